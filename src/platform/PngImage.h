@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace com::velk::platform {
+
+// A decoded image: RGBA8, rows from the top.
+struct PngImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    // Nothing when the bytes are not a readable PNG.
+    static std::optional<PngImage> decode(const std::uint8_t* data, std::size_t size);
+    // Encodes RGBA rows (top first) as PNG; false when writing failed.
+    static bool write(const char* path, int width, int height, const std::uint8_t* rgba);
+
+    std::vector<std::uint8_t> readRect(int x, int y, int w, int h) const;
+};
+
+} // namespace com::velk::platform

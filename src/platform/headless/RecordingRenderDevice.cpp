@@ -1,0 +1,67 @@
+#include "platform/headless/RecordingRenderDevice.h"
+
+#include "platform/Log.h"
+#include "platform/PngImage.h"
+#include "platform/headless/HeadlessTexture.h"
+
+namespace com::velk::platform::headless {
+
+std::shared_ptr<Texture> RecordingRenderDevice::createTexture(const std::uint8_t* png, std::size_t size) {
+    auto image = PngImage::decode(png, size);
+    if (!image) {
+        Log::line("Cannot decode PNG image");
+        return nullptr;
+    }
+    return std::make_shared<HeadlessTexture>(std::move(*image));
+}
+
+void RecordingRenderDevice::beginFrame(int screenWidth, int screenHeight) {
+    screenW = screenWidth;
+    screenH = screenHeight;
+    frameDraws.clear();
+    clearCount = 0;
+    batches = 0;
+    haveLast = false;
+}
+
+void RecordingRenderDevice::clear(float, float, float, float) {
+    ++clearCount;
+}
+
+void RecordingRenderDevice::countBatch(Kind kind, const TexturedState* state) {
+    // Same rule as the GLES2 device: one program and, for textures, one texture, pass and mask.
+    bool merges = haveLast && kind == lastKind && (kind != Kind::Textured || state->sameBatch(lastState));
+    if (!merges) {
+        ++batches;
+    }
+    haveLast = true;
+    lastKind = kind;
+    if (state != nullptr) {
+        lastState = *state;
+    }
+}
+
+void RecordingRenderDevice::drawTextured(const TexturedState& state, const TexVertex* vertices, std::size_t count) {
+    countBatch(Kind::Textured, &state);
+    if (recording) {
+        frameDraws.push_back({Kind::Textured, state, std::vector<TexVertex>(vertices, vertices + count), {}});
+    }
+}
+
+void RecordingRenderDevice::drawColorTriangles(const ColorVertex* vertices, std::size_t count) {
+    countBatch(Kind::ColorTriangles, nullptr);
+    if (recording) {
+        frameDraws.push_back({Kind::ColorTriangles, {}, {}, std::vector<ColorVertex>(vertices, vertices + count)});
+    }
+}
+
+void RecordingRenderDevice::drawColorLines(const ColorVertex* vertices, std::size_t count) {
+    countBatch(Kind::ColorLines, nullptr);
+    if (recording) {
+        frameDraws.push_back({Kind::ColorLines, {}, {}, std::vector<ColorVertex>(vertices, vertices + count)});
+    }
+}
+
+void RecordingRenderDevice::endFrame() {}
+
+} // namespace com::velk::platform::headless

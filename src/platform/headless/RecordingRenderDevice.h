@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/RenderDevice.h"
+
+namespace com::velk::platform::headless {
+
+// Keeps everything a frame drew, in order, so tests can read it back. Nothing is rasterised.
+class RecordingRenderDevice : public RenderDevice {
+public:
+    enum class Kind { Textured, ColorTriangles, ColorLines };
+
+    // One draw call as the game issued it (before any batching).
+    struct Draw {
+        Kind kind;
+        TexturedState state;                 // textured draws only
+        std::vector<TexVertex> texVertices;  // textured draws
+        std::vector<ColorVertex> colorVertices;
+    };
+
+    std::shared_ptr<Texture> createTexture(const std::uint8_t* png, std::size_t size) override;
+    void beginFrame(int screenWidth, int screenHeight) override;
+    void clear(float r, float g, float b, float a) override;
+    void drawTextured(const TexturedState& state, const TexVertex* vertices, std::size_t count) override;
+    void drawColorTriangles(const ColorVertex* vertices, std::size_t count) override;
+    void drawColorLines(const ColorVertex* vertices, std::size_t count) override;
+    void endFrame() override;
+    int drawCallCount() const override { return batches; }
+
+    // The frame being drawn, or the last finished one.
+    const std::vector<Draw>& draws() const { return frameDraws; }
+    int clears() const { return clearCount; }
+    int width() const { return screenW; }
+    int height() const { return screenH; }
+    // When off, draws are only counted (benchmarks).
+    void setRecording(bool on) { recording = on; }
+
+private:
+    void countBatch(Kind kind, const TexturedState* state);
+
+    std::vector<Draw> frameDraws;
+    int clearCount = 0;
+    int screenW = 0;
+    int screenH = 0;
+    bool recording = true;
+    // What the batching device would merge: consecutive draws of one program and state.
+    int batches = 0;
+    bool haveLast = false;
+    Kind lastKind = Kind::ColorLines;
+    TexturedState lastState;
+};
+
+} // namespace com::velk::platform::headless

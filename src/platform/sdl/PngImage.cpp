@@ -1,0 +1,76 @@
+#include "platform/PngImage.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <limits>
+
+namespace com::velk::platform {
+
+std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t size) {
+    static const std::uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (data == nullptr || size < 8 || size > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        std::memcmp(data, SIGNATURE, 8) != 0) {
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (rw == nullptr) {
+        return std::nullopt;
+    }
+    SDL_Surface* loaded = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    if (loaded == nullptr) {
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0); // bytes R, G, B, A
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        return std::nullopt;
+    }
+    PngImage image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row) {
+        std::memcpy(image.rgba.data() + static_cast<std::size_t>(row) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+bool PngImage::write(const char* path, int width, int height, const std::uint8_t* rgba) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (surface == nullptr) {
+        return false;
+    }
+    int rc = IMG_SavePNG(surface, path);
+    SDL_FreeSurface(surface);
+    return rc == 0;
+}
+
+std::vector<std::uint8_t> PngImage::readRect(int x, int y, int w, int h) const {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0) * 4, 0);
+    for (int row = 0; row < h; ++row) {
+        int sy = y + row;
+        if (sy < 0 || sy >= height) {
+            continue;
+        }
+        for (int col = 0; col < w; ++col) {
+            int sx = x + col;
+            if (sx < 0 || sx >= width) {
+                continue;
+            }
+            std::memcpy(&out[(static_cast<std::size_t>(row) * w + col) * 4],
+                        &rgba[(static_cast<std::size_t>(sy) * width + sx) * 4], 4);
+        }
+    }
+    return out;
+}
+
+} // namespace com::velk::platform

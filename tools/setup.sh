@@ -1,0 +1,33 @@
+# Shared by ./play and ./test: installs what is missing, configures and builds.
+# Sourced, not run; expects QM_ROOT to be set.
+
+QM_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libfreetype-dev libvorbis-dev fonts-dejavu-core fonts-noto-core
+  xvfb xauth
+)
+
+qm_install_packages() {
+  local missing=()
+  local p
+  for p in "${QM_PACKAGES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null >/dev/null || return 1
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >/dev/null || return 1
+}
+
+qm_build() {
+  local build="$QM_ROOT/build"
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$QM_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+  fi
+  cmake --build "$build" -- --quiet 2>&1 | grep -v '^ninja: no work to do' 
+  return "${PIPESTATUS[0]}"
+}
