@@ -6,7 +6,9 @@ namespace com::velk::platform {
 
 Host::~Host() {
     for (auto& r : routines) {
-        r.handle.destroy();
+        if (r.handle) {
+            r.handle.destroy();
+        }
     }
 }
 

@@ -25,6 +25,8 @@ public:
     virtual void onFrame() = 0;
     virtual void onPostRender() = 0;
     virtual void onTeardown() = 0;
+    // The app is going to the background or being ended by the system: store what must not be lost.
+    virtual void onPause() {}
 };
 
 // The engine stand-in as the game sees it ("activity"): the frame loop, resumable routines and the

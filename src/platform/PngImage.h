@@ -17,6 +17,8 @@ struct PngImage {
     static std::optional<PngImage> decode(const std::uint8_t* data, std::size_t size);
     // Encodes RGBA rows (top first) as PNG; false when writing failed.
     static bool write(const char* path, int width, int height, const std::uint8_t* rgba);
+    // The same encoding into memory; nothing when encoding failed.
+    static std::optional<std::vector<std::uint8_t>> encode(int width, int height, const std::uint8_t* rgba);
 
     std::vector<std::uint8_t> readRect(int x, int y, int w, int h) const;
 };

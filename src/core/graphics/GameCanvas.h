@@ -16,6 +16,10 @@ namespace com::velk::core::graphics {
 // above and below on screens narrower than 800:640. All drawing goes through it, in canvas units.
 class GameCanvas {
 public:
+    // The canvas never gets narrower than this; wider screens widen it.
+    static constexpr int MIN_CANVAS_WIDTH = 800;
+    static constexpr int BASE_CANVAS_HEIGHT = 640;
+
     // activity: the host; its render device and screen size are used every frame.
     GameCanvas(platform::Host& activity, int canvasWidth, int canvasHeight);
 

@@ -50,8 +50,16 @@ public:
     float getRatio() const { return ratio; }
     int getMaskType() const { return maskType; }
     const float* getMaskInfo() const { return maskInfo; }
+    // Between beginDraw (with a non-empty screen) and endDraw; drawing calls outside do nothing.
+    bool isDrawing() const { return drawing; }
 
 private:
+    misc::Vector2 toUnitSquare(float x, float y) const;
+    // Sets the material's properties for one textured draw and returns the device state.
+    platform::TexturedState prepareTextured(Material& material, misc::Color color);
+    void pushTex(float x, float y, misc::Vector2 uv, misc::Color tint);
+    void pushColor(float x, float y, misc::Color color);
+
     int canvasWidth = 0;
     int canvasHeight = 0;
     int canvasX = 0;
@@ -59,6 +67,7 @@ private:
     float ratio = 1.0f;
     int maskType = MASK_TYPE_NONE;
     float maskInfo[4] = {0, 0, 0, 0};
+    bool drawing = false;
     platform::RenderDevice& device;
     // Reused scratch space, so drawing allocates nothing per call once warmed up.
     std::vector<platform::ColorVertex> colorScratch;

@@ -54,6 +54,37 @@ bool PngImage::write(const char* path, int width, int height, const std::uint8_t
     return rc == 0;
 }
 
+std::optional<std::vector<std::uint8_t>> PngImage::encode(int width, int height, const std::uint8_t* rgba) {
+    if (rgba == nullptr || width <= 0 || height <= 0 || width > 65535 || height > 65535) {
+        return std::nullopt;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (surface == nullptr) {
+        return std::nullopt;
+    }
+    // Worst case is stored (uncompressed) deflate: the raw rows with their filter bytes, plus block,
+    // chunk and header overhead well under a percent.
+    std::size_t raw = (static_cast<std::size_t>(width) * 4 + 1) * static_cast<std::size_t>(height);
+    std::size_t capacity = raw + raw / 100 + 4096;
+    std::optional<std::vector<std::uint8_t>> result;
+    if (capacity <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        std::vector<std::uint8_t> out(capacity);
+        SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
+        if (rw != nullptr) {
+            int rc = IMG_SavePNG_RW(surface, rw, 0);
+            Sint64 written = SDL_RWtell(rw);
+            SDL_RWclose(rw);
+            if (rc == 0 && written > 0) {
+                out.resize(static_cast<std::size_t>(written));
+                result = std::move(out);
+            }
+        }
+    }
+    SDL_FreeSurface(surface);
+    return result;
+}
+
 std::vector<std::uint8_t> PngImage::readRect(int x, int y, int w, int h) const {
     std::vector<std::uint8_t> out(static_cast<std::size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0) * 4, 0);
     for (int row = 0; row < h; ++row) {

@@ -1,0 +1,96 @@
+#include "core/graphics/ArmatureLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+
+namespace com::velk::core::graphics {
+
+namespace sk = platform::skeleton;
+
+ArmatureLoader::ArmatureLoader(platform::Host& activity) : activity(activity) {}
+
+ArmatureLoader::~ArmatureLoader() {
+    if (routine != 0) {
+        activity.stopRoutine(routine);
+    }
+}
+
+void ArmatureLoader::load(const std::string& dataUrl) {
+    if (routine != 0) {
+        activity.stopRoutine(routine);
+        routine = 0;
+    }
+    url = dataUrl;
+    loaded = false;
+    routine = activity.startRoutine(loadArmatureJson(this, dataPath()));
+}
+
+platform::Routine ArmatureLoader::loadArmatureJson(ArmatureLoader* self, std::string path) {
+    std::optional<platform::Bytes> bytes = co_await self->activity.readFile(path);
+    // The data folder has already said why a read failed.
+    if (bytes) {
+        self->loaded = true;
+        self->armatureJson.assign(bytes->begin(), bytes->end());
+    } else {
+        self->loaded = false;
+    }
+    self->routine = 0;
+    self->onLoaded();
+}
+
+bool ArmatureLoader::init(const std::string& name, float scale, ArmatureComponent::SpritesTable spritesTable) {
+    sprites = std::make_shared<const ArmatureComponent::SpritesTable>(std::move(spritesTable));
+    const std::string source = dataPath();
+    if (armatureJson.starts_with("DBDT")) {
+        return parsePackedData(platform::Bytes(armatureJson.begin(), armatureJson.end()), name, scale, source) !=
+               nullptr;
+    }
+    const auto tree = nlohmann::ordered_json::parse(armatureJson, nullptr, false);
+    if (tree.is_discarded()) {
+        platform::Log::line("Incorrect armature data " + source + ": not valid JSON");
+        return false;
+    }
+    return parseSkeletonData(tree, name, scale, source) != nullptr;
+}
+
+void ArmatureLoader::initArmatureComponent(ArmatureComponent& armatureComponent, const std::string& armatureName,
+                                           const std::string& armatureDataName, const std::string& skinName) {
+    if (armatureComponent.updating) {
+        platform::Log::line("Armature " + armatureName + " of " + dataPath() + " cannot be rebuilt inside its own update");
+        return;
+    }
+    lastCreatedArmatureComponent = &armatureComponent;
+    armatureComponent.sprites = sprites;
+    armatureComponent.activity = &activity;
+    std::unique_ptr<sk::Armature> built = buildArmature(armatureName, armatureDataName, skinName);
+    if (!built) {
+        armatureComponent.runtimeInstance.reset();
+    }
+    armatureComponent.armatureObject = std::move(built);
+    armatureComponent.destroyed = false;
+    armatureComponent.initialize();
+}
+
+std::unique_ptr<sk::Armature> ArmatureLoader::makeArmature(const BuildPackage& package) {
+    ArmatureComponent* component = lastCreatedArmatureComponent;
+    auto instance = std::make_unique<sk::RuntimeInstance>(component);
+    currentInstance = instance.get();
+    auto armature = std::make_unique<sk::Armature>();
+    armature->init(package.data, *package.armature, component, nullptr, component ? instance.get() : nullptr);
+    if (component) {
+        component->runtimeInstance = std::move(instance);
+    } else {
+        currentInstance = &armature->runtime();
+    }
+    return armature;
+}
+
+std::unique_ptr<sk::Slot> ArmatureLoader::makeSlot(const BuildPackage& package, const sk::SlotData& slotData,
+                                                   sk::Armature& armature) {
+    auto slot = std::make_unique<sk::Slot>();
+    slot->init(slotData, armature);
+    return slot;
+}
+
+} // namespace com::velk::core::graphics

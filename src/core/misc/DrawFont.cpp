@@ -1,0 +1,345 @@
+#include "core/misc/DrawFont.h"
+
+#include <algorithm>
+
+#include "core/graphics/GameCanvas.h"
+#include "platform/Log.h"
+
+namespace com::velk::core::misc {
+
+namespace {
+
+// The character after the last one of a line, for kerning.
+constexpr char16_t LINE_END = u'-';
+constexpr char16_t NEWLINE = u'\n';
+
+std::string glyphRegionName(const std::string& fontName, int k) {
+    std::string digits = std::to_string(k);
+    if (digits.size() < 2) {
+        digits.insert(0, 1, '0');
+    }
+    return fontName + "/" + digits;
+}
+
+} // namespace
+
+DrawFont::DrawFont(std::string_view mapping, float distance, int space, std::string_view extra,
+                   std::string_view extraSource, bool sensitive)
+    : charsMapping(toUtf16(mapping)),
+      spaceWidth(space),
+      charsDistance(distance),
+      caseSensitive(sensitive),
+      extraMapping(toUtf16(extra)),
+      extraMappingSource(toUtf16(extraSource)) {
+    if (extraMapping.size() != extraMappingSource.size()) {
+        platform::Log::line("Font look-alike tables differ in length");
+    }
+}
+
+void DrawFont::setSprite(std::unique_ptr<graphics::SimpleSprite> newSprite, std::vector<int> widths) {
+    sprite = std::move(newSprite);
+    atlas.reset();
+    charsWidth = std::move(widths);
+    charHeight = sprite ? sprite->getHeight() : 0;
+    if (charsWidth.size() < charsMapping.size()) {
+        platform::Log::line("Font widths cover " + std::to_string(charsWidth.size()) + " of " +
+                            std::to_string(charsMapping.size()) + " characters");
+    }
+}
+
+void DrawFont::setAtlas(std::shared_ptr<graphics::TexturesAtlas> newAtlas, std::string name) {
+    sprite.reset();
+    atlas = std::move(newAtlas);
+    fontName = std::move(name);
+    charsWidth.assign(charsMapping.size(), 0);
+    charHeight = 0;
+    if (!atlas) {
+        platform::Log::line("Incorrect texture atlas: " + fontName);
+        return;
+    }
+    for (std::size_t k = 0; k < charsMapping.size(); ++k) {
+        std::string region = glyphRegionName(fontName, static_cast<int>(k));
+        if (const auto* s = atlas->getTextureSettings(region)) {
+            charsWidth[k] = s->width;
+        } else {
+            platform::Log::line("Incorrect texture: " + region);
+        }
+    }
+    if (const auto* first = atlas->getTextureSettings(glyphRegionName(fontName, 0))) {
+        charHeight = first->height;
+    }
+}
+
+std::u16string DrawFont::toUtf16(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t need = 0;
+        char32_t cp = lead;
+        char32_t least = 0;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            need = 3;
+            cp = lead & 0x07;
+            least = 0x10000;
+        } else if ((lead & 0xF0) == 0xE0) {
+            need = 2;
+            cp = lead & 0x0F;
+            least = 0x800;
+        } else if ((lead & 0xE0) == 0xC0) {
+            need = 1;
+            cp = lead & 0x1F;
+            least = 0x80;
+        } else if (lead >= 0x80) {
+            cp = 0xFFFD;
+        }
+        std::size_t used = 1;
+        if (need > 0) {
+            bool ok = i + need < text.size();
+            for (std::size_t k = 1; ok && k <= need; ++k) {
+                const auto b = static_cast<unsigned char>(text[i + k]);
+                ok = (b & 0xC0) == 0x80;
+                cp = (cp << 6) | (b & 0x3F);
+            }
+            if (ok && cp >= least && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) {
+                used = need + 1;
+            } else {
+                cp = 0xFFFD; // resynchronise at the next byte
+            }
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+        i += used;
+    }
+    return out;
+}
+
+char16_t DrawFont::toUpper(char16_t c) {
+    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x430 && c <= 0x44F)) {
+        return static_cast<char16_t>(c - 0x20);
+    }
+    if (c >= 0x450 && c <= 0x45F) {
+        return static_cast<char16_t>(c - 0x50);
+    }
+    return c;
+}
+
+DrawFont::Glyph DrawFont::lookup(char16_t c) const {
+    Glyph g;
+    std::size_t k = charsMapping.find(c);
+    if (k == std::u16string::npos) {
+        std::size_t j = extraMapping.find(c);
+        if (j != std::u16string::npos && j < extraMappingSource.size()) {
+            k = charsMapping.find(extraMappingSource[j]);
+        }
+    }
+    if (k != std::u16string::npos) {
+        g.kind = Kind::Own;
+        g.own = static_cast<int>(k);
+        return g;
+    }
+    if (linkedBitmapFont != nullptr) {
+        if (const auto* linked = linkedBitmapFont->getCharSettings(c)) {
+            g.kind = Kind::Linked;
+            g.linked = linked;
+        }
+    }
+    return g;
+}
+
+int DrawFont::ownWidth(int k) const {
+    return k >= 0 && static_cast<std::size_t>(k) < charsWidth.size() ? charsWidth[static_cast<std::size_t>(k)] : 0;
+}
+
+std::u16string DrawFont::prepare(std::string_view text) const {
+    std::u16string t = toUtf16(text);
+    if (!caseSensitive) {
+        std::transform(t.begin(), t.end(), t.begin(), toUpper);
+    }
+    return t;
+}
+
+std::u16string DrawFont::rightToLeft(std::u16string_view line) const {
+    // Characters without a glyph of their own go in front of everything so far, the others at the
+    // end: the fronts come out reversed, the rest keep their order behind them.
+    std::u16string fronts;
+    std::u16string backs;
+    for (char16_t c : line) {
+        if (lookup(c).kind == Kind::Own) {
+            backs.push_back(c);
+        } else {
+            fronts.push_back(c);
+        }
+    }
+    std::reverse(fronts.begin(), fronts.end());
+    return fronts + backs;
+}
+
+float DrawFont::totalWidth(std::u16string_view logical, float scaleX) const {
+    std::u16string rebuilt;
+    std::u16string_view text = logical;
+    if (isRTL) {
+        rebuilt = rightToLeft(logical);
+        text = rebuilt;
+    }
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const char16_t n = i + 1 < text.size() ? text[i + 1] : LINE_END;
+        Glyph g = lookup(c);
+        if (sum > 0.0f) {
+            sum += g.kind == Kind::Linked ? linkedBitmapFont->charsDistance : charsDistance;
+        }
+        switch (g.kind) {
+        case Kind::Own:
+            sum += static_cast<float>(ownWidth(g.own));
+            break;
+        case Kind::Linked:
+            sum += linkedBitmapFont->charsScale *
+                   static_cast<float>(g.linked->xadvance + linkedBitmapFont->getPairKerning(c, n));
+            break;
+        case Kind::Blank:
+            sum += static_cast<float>(spaceWidth);
+            break;
+        }
+    }
+    return sum * scaleX;
+}
+
+float DrawFont::getTotalWidth(std::string_view text, float scaleX) const {
+    return totalWidth(prepare(text), scaleX);
+}
+
+void DrawFont::drawOwn(graphics::GameCanvas& canvas, int k, float x, float y, Vector2 scale) const {
+    if (sprite) {
+        sprite->draw(canvas, x, y, k, scale, 0.0f, {0.0f, 0.0f});
+    } else if (atlas) {
+        atlas->drawTexture(canvas, glyphRegionName(fontName, k), {x, y}, 0.0f, scale, {0.0f, 0.0f}, 1.0f);
+    }
+}
+
+void DrawFont::lineOut(graphics::GameCanvas* canvas, float x, float y, std::u16string_view logical, int align,
+                       Vector2 scale) const {
+    const float w = totalWidth(logical, scale.x);
+    if (align == ALIGN_CENTER) {
+        x -= w / 2.0f;
+    } else if (align == ALIGN_RIGHT || (align == ALIGN_AUTO && isRTL)) {
+        x -= w;
+    }
+    std::u16string rebuilt;
+    std::u16string_view text = logical;
+    if (isRTL) {
+        rebuilt = rightToLeft(logical);
+        text = rebuilt;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const char16_t n = i + 1 < text.size() ? text[i + 1] : LINE_END;
+        Glyph g = lookup(c);
+        switch (g.kind) {
+        case Kind::Own:
+            if (canvas != nullptr) {
+                drawOwn(*canvas, g.own, x, y, scale);
+            }
+            x += scale.x * (charsDistance + static_cast<float>(ownWidth(g.own)));
+            break;
+        case Kind::Linked: {
+            const graphics::BitmapFontLoader& font = *linkedBitmapFont;
+            const float s = font.charsScale;
+            if (canvas != nullptr && font.getTexturesAtlas()) {
+                font.getTexturesAtlas()->drawTexture(
+                    *canvas, g.linked->charId,
+                    {x + scale.x * s * static_cast<float>(g.linked->xoffset),
+                     y + scale.y * (font.yOffset + s * static_cast<float>(g.linked->yoffset))},
+                    0.0f, {scale.x * s, scale.y * s}, {0.0f, 0.0f}, 1.0f);
+            }
+            x += scale.x * (font.charsDistance + s * static_cast<float>(g.linked->xadvance + font.getPairKerning(c, n)));
+            break;
+        }
+        case Kind::Blank:
+            x += scale.x * (charsDistance + static_cast<float>(spaceWidth));
+            break;
+        }
+    }
+}
+
+void DrawFont::singleLineOut(graphics::GameCanvas* canvas, float x, float y, std::string_view text, int align,
+                             Vector2 scale) const {
+    lineOut(canvas, x, y, prepare(text), align, scale);
+}
+
+Vector2 DrawFont::textOut(graphics::GameCanvas* canvas, float x, float y, std::string_view source, float distanceY,
+                          int displayWidth, int align, Vector2 scale) const {
+    const std::u16string text = prepare(source);
+    const std::size_t length = text.size();
+    const std::size_t NONE = length + 1;
+    const float lineHeight = scale.y * (static_cast<float>(charHeight) + distanceY);
+    const float blankAdvance = charsDistance + static_cast<float>(spaceWidth);
+    const float lineX = (align == ALIGN_AUTO && isRTL && displayWidth > 0) ? x + static_cast<float>(displayWidth) : x;
+
+    std::size_t lineStart = 0;
+    std::size_t lastBreak = NONE;
+    float w = 0.0f;
+    float wAtBreak = 0.0f;
+    float widest = 0.0f;
+    float height = 0.0f;
+    for (std::size_t k = 0; k < length; ++k) {
+        const char16_t c = text[k];
+        Glyph g = lookup(c);
+        if (g.kind == Kind::Own) {
+            w += charsDistance + static_cast<float>(ownWidth(g.own));
+        } else {
+            // Blanks and the linked font's letters measure as blanks and are where lines may break.
+            w += blankAdvance;
+            lastBreak = k;
+            wAtBreak = w;
+        }
+        const bool last = k + 1 == length;
+        if (!last && c != NEWLINE && !(displayWidth > 0 && scale.x * w > static_cast<float>(displayWidth))) {
+            continue;
+        }
+        const std::size_t end = last ? length : lastBreak;
+        if (end == NONE) {
+            continue; // a word wider than the line stays whole
+        }
+        if (lineStart < end) {
+            if (canvas != nullptr) {
+                lineOut(canvas, lineX, y + height, std::u16string_view(text).substr(lineStart, end - lineStart), align,
+                        scale);
+            }
+            height += lineHeight;
+        }
+        // A blank at the break is dropped; a letter of the linked font there starts the next line.
+        const bool keepBreak = end < length && lookup(text[end]).kind == Kind::Linked;
+        lineStart = keepBreak ? end : end + 1;
+        widest = std::max(widest, w);
+        if (c == NEWLINE) {
+            w = 0.0f;
+        } else {
+            w = keepBreak ? w - wAtBreak + blankAdvance : w - wAtBreak;
+        }
+        lastBreak = NONE;
+    }
+    return {scale.x * widest, height};
+}
+
+Vector2 DrawFont::textOut(graphics::GameCanvas* canvas, float x, float y, std::string_view text, float distanceY,
+                          int displayWidth, int align, float scale) const {
+    return textOut(canvas, x, y, text, distanceY, displayWidth, align, Vector2{scale, scale});
+}
+
+int DrawFont::getTextHeight(std::string_view text, float distanceY, int displayWidth, float scale) const {
+    return getTextHeight(text, distanceY, displayWidth, Vector2{scale, scale});
+}
+
+int DrawFont::getTextHeight(std::string_view text, float distanceY, int displayWidth, Vector2 scale) const {
+    return static_cast<int>(textOut(nullptr, 0.0f, 0.0f, text, distanceY, displayWidth, ALIGN_LEFT, scale).y);
+}
+
+} // namespace com::velk::core::misc

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/graphics/BitmapFontLoader.h"
+#include "core/graphics/SimpleSprite.h"
+#include "core/graphics/TexturesAtlas.h"
+#include "core/misc/Types.h"
+
+namespace com::velk::core::graphics {
+class GameCanvas;
+}
+
+namespace com::velk::core::misc {
+
+// Draws text from pictures of characters: its own glyph sheet, look-alike characters drawn with
+// another glyph, and a linked glyph font for scripts the sheet lacks. Wraps lines, breaks at
+// newlines, aligns each line on a point and handles right-to-left text simply. Text is UTF-8; glyph
+// work is done on UTF-16 code units.
+class DrawFont {
+public:
+    static constexpr int ALIGN_AUTO = 0;
+    static constexpr int ALIGN_LEFT = 1;
+    static constexpr int ALIGN_CENTER = 2;
+    static constexpr int ALIGN_RIGHT = 3;
+
+    DrawFont(std::string_view charsMapping, float charsDistance, int spaceWidth, std::string_view extraMapping,
+             std::string_view extraMappingSource, bool caseSensitive);
+
+    // Sprite mode: frame k of the sheet is glyph k; the line height is the sheet's cell height.
+    void setSprite(std::unique_ptr<graphics::SimpleSprite> sprite, std::vector<int> charsWidth);
+    // Atlas mode: glyph k is the region fontName + "/" + k (at least two digits).
+    void setAtlas(std::shared_ptr<graphics::TexturesAtlas> atlas, std::string fontName);
+
+    // Draws the text with y the top of its first line (a null canvas only measures) and returns
+    // (width, height) of what was drawn. displayWidth 0 breaks only at newlines.
+    Vector2 textOut(graphics::GameCanvas* canvas, float x, float y, std::string_view text, float distanceY,
+                    int displayWidth, int align, Vector2 scale = {1.0f, 1.0f}) const;
+    Vector2 textOut(graphics::GameCanvas* canvas, float x, float y, std::string_view text, float distanceY,
+                    int displayWidth, int align, float scale) const;
+    // The height textOut would return, truncated.
+    int getTextHeight(std::string_view text, float distanceY, int displayWidth, float scale) const;
+    int getTextHeight(std::string_view text, float distanceY, int displayWidth, Vector2 scale) const;
+    // The drawn width of one line.
+    float getTotalWidth(std::string_view text, float scaleX) const;
+    void singleLineOut(graphics::GameCanvas* canvas, float x, float y, std::string_view text, int align,
+                       Vector2 scale) const;
+
+    int getCharHeight() const { return charHeight; }
+    int getSpaceWidth() const { return spaceWidth; }
+    float getCharsDistance() const { return charsDistance; }
+    bool isCaseSensitive() const { return caseSensitive; }
+    const std::vector<int>& getCharsWidth() const { return charsWidth; }
+    const graphics::SimpleSprite* getSprite() const { return sprite.get(); }
+
+    // UTF-8 to UTF-16 code units; a broken sequence becomes U+FFFD (drawn as a blank).
+    static std::u16string toUtf16(std::string_view text);
+
+    // Set by the resources manager when the language changes; not owned.
+    graphics::BitmapFontLoader* linkedBitmapFont = nullptr;
+    bool isRTL = false;
+
+private:
+    enum class Kind { Own, Linked, Blank };
+    struct Glyph {
+        Kind kind = Kind::Blank;
+        int own = -1;
+        const graphics::BitmapFontCharSettings* linked = nullptr;
+    };
+
+    Glyph lookup(char16_t c) const;
+    int ownWidth(int k) const;
+    std::u16string prepare(std::string_view text) const;
+    std::u16string rightToLeft(std::u16string_view line) const;
+    float totalWidth(std::u16string_view text, float scaleX) const;
+    void lineOut(graphics::GameCanvas* canvas, float x, float y, std::u16string_view text, int align,
+                 Vector2 scale) const;
+    void drawOwn(graphics::GameCanvas& canvas, int k, float x, float y, Vector2 scale) const;
+    static char16_t toUpper(char16_t c);
+
+    std::u16string charsMapping;
+    std::vector<int> charsWidth;
+    int charHeight = 0;
+    std::unique_ptr<graphics::SimpleSprite> sprite;
+    std::shared_ptr<graphics::TexturesAtlas> atlas;
+    std::string fontName;
+    int spaceWidth;
+    float charsDistance;
+    bool caseSensitive;
+    std::u16string extraMapping;
+    std::u16string extraMappingSource;
+};
+
+} // namespace com::velk::core::misc

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/managers/SettingsManager.h"
+#include "platform/sdl/FilePreferences.h"
+#include "support/LogCapture.h"
+
+namespace fs = std::filesystem;
+using com::velk::platform::sdl::FilePreferences;
+using com::velk::quillmoor::managers::SettingsManager;
+using com::velk::testing::LogCapture;
+
+namespace {
+
+class FilePreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "qm-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    fs::path file(const std::string& suffix = "") const { return dir / (std::string("prefs.json") + suffix); }
+
+    std::string read(const fs::path& p) const {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void write(const fs::path& p, const std::string& text) const {
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+
+    fs::path dir;
+};
+
+} // namespace
+
+TEST_F(FilePreferencesTest, ProgressSurvivesARestart) {
+    {
+        FilePreferences prefs(dir.string());
+        SettingsManager s(prefs);
+        s.setState(3, 12, 77);
+        s.setArrState(3, 5, std::make_shared<std::vector<int>>(std::vector<int>{4, 0, 9}));
+        s.addInventoryItem(3, 21, 4);
+        s.addInventoryItem(3, 22, 4);
+        s.setBestTime(2, 4321);
+        s.activeLevel = 3;
+        s.saveState();
+        s.destroy();
+        // Values the game never writes but a store may hold.
+        prefs.setInt("gameRated", 2);
+        prefs.setInt("soundsEnabled", 0);
+        ASSERT_TRUE(prefs.save());
+    }
+    {
+        FilePreferences raw(dir.string());
+        EXPECT_EQ(raw.getInt("level_3_state12", -1), 77);
+        EXPECT_EQ(raw.getInt("level_3_arrState5_2", -1), 9);
+        EXPECT_EQ(raw.getInt("level_3_inventoryCount", -1), 2);
+        EXPECT_TRUE(raw.hasKey("langCode"));
+        EXPECT_EQ(raw.getString("langCode", "unset"), "");
+    }
+    LogCapture log;
+    FilePreferences prefs(dir.string());
+    SettingsManager s(prefs);
+    EXPECT_EQ(s.getState(3, 12), 77);
+    EXPECT_EQ(*s.getArrState(3, 5), (std::vector<int>{4, 0, 9}));
+    EXPECT_TRUE(s.isInventoryItemExist(3, 21));
+    EXPECT_TRUE(s.isInventoryItemExist(3, 22));
+    EXPECT_EQ(s.inventoryCount[3], 2);
+    EXPECT_EQ(s.getBestTime(2), 4321);
+    EXPECT_TRUE(s.isLevelUnlocked(3));
+    EXPECT_EQ(s.activeLevel, 3);
+    EXPECT_EQ(s.langCode, "");
+    EXPECT_FALSE(s.rated);
+    EXPECT_FALSE(s.soundsEnabled);
+    EXPECT_FALSE(s.isNewPlayer());
+    EXPECT_TRUE(log.lines.empty());
+
+    // A chosen language comes back after the next restart.
+    s.langCode = "tr";
+    s.rated = true;
+    s.saveState();
+    s.destroy();
+    FilePreferences again(dir.string());
+    SettingsManager restarted(again);
+    EXPECT_EQ(restarted.langCode, "tr");
+    EXPECT_TRUE(restarted.rated);
+}
+
+TEST_F(FilePreferencesTest, KeysKeepTheirKindAndTextsTheirBytes) {
+    FilePreferences prefs(dir.string());
+    EXPECT_FALSE(prefs.hasKey("a"));
+    prefs.setInt("a", -2147483647 - 1);
+    prefs.setInt("b", 2147483647);
+    prefs.setString("c", "\"quoted\"\\ and \xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A");
+    prefs.setString("d", "");
+    prefs.setInt("gone", 1);
+    prefs.deleteKey("gone");
+    // Setting a key of the other kind replaces it.
+    prefs.setString("kind", "text");
+    prefs.setInt("kind", 4);
+    ASSERT_TRUE(prefs.save());
+
+    FilePreferences back(dir.string());
+    EXPECT_EQ(back.getInt("a", 0), -2147483647 - 1);
+    EXPECT_EQ(back.getInt("b", 0), 2147483647);
+    EXPECT_EQ(back.getString("c", ""), "\"quoted\"\\ and \xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A");
+    EXPECT_TRUE(back.hasKey("d"));
+    EXPECT_EQ(back.getString("d", "x"), "");
+    EXPECT_FALSE(back.hasKey("gone"));
+    EXPECT_EQ(back.getInt("kind", 0), 4);
+    EXPECT_EQ(back.getString("kind", "none"), "none");
+    // Asking for the other kind gives the default.
+    EXPECT_EQ(back.getInt("c", 7), 7);
+    EXPECT_EQ(back.getString("a", "def"), "def");
+}
+
+TEST_F(FilePreferencesTest, SaveReplacesTheFileAndLeavesNoTemporary) {
+    FilePreferences prefs(dir.string());
+    prefs.setInt("x", 1);
+    ASSERT_TRUE(prefs.save());
+    prefs.setInt("x", 2);
+    ASSERT_TRUE(prefs.save());
+    EXPECT_FALSE(fs::exists(file(".tmp")));
+
+    auto json = nlohmann::json::parse(read(file()), nullptr, false);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json.value("x", 0), 2);
+}
+
+TEST_F(FilePreferencesTest, LeftoverTemporaryFromACrashIsIgnored) {
+    {
+        FilePreferences prefs(dir.string());
+        prefs.setInt("level_1_state0", 2);
+        ASSERT_TRUE(prefs.save());
+    }
+    // A write that died half-way left its temporary file behind; the store is the old one.
+    write(file(".tmp"), "{\"level_1_state0\": 9, \"lev");
+    LogCapture log;
+    FilePreferences prefs(dir.string());
+    EXPECT_EQ(prefs.getInt("level_1_state0", 0), 2);
+    EXPECT_TRUE(log.lines.empty());
+    ASSERT_TRUE(prefs.save());
+    EXPECT_FALSE(fs::exists(file(".tmp")));
+}
+
+TEST_F(FilePreferencesTest, UnreadableStoreIsMovedAside) {
+    const std::string cases[] = {
+        "{\"level_1_bestTime\": 120, \"level_1_inv",  // truncated
+        "",                                           // empty
+        "[1, 2, 3]",                                  // not an object
+        "null",
+        "{\"a\": \"\xff\xfe\"}",                      // not UTF-8
+        std::string("{\"a\": 1}\0garbage", 16),
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text);
+        write(file(), text);
+        fs::remove(file(".broken"));
+        LogCapture log;
+        FilePreferences prefs(dir.string());
+        EXPECT_FALSE(prefs.hasKey("a"));
+        EXPECT_FALSE(prefs.hasKey("level_1_bestTime"));
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.count("moved"), 1);
+        // Nothing is lost: the broken bytes are kept for inspection.
+        EXPECT_FALSE(fs::exists(file()));
+        EXPECT_EQ(read(file(".broken")), text);
+        // And the game can store its fresh progress again.
+        prefs.setInt("a", 3);
+        ASSERT_TRUE(prefs.save());
+        EXPECT_EQ(FilePreferences(dir.string()).getInt("a", 0), 3);
+    }
+}
+
+TEST_F(FilePreferencesTest, TruncatedStoreStartsTheGameFromDefaults) {
+    {
+        FilePreferences prefs(dir.string());
+        SettingsManager s(prefs);
+        s.setBestTime(1, 900);
+        s.activeLevel = 2;
+        s.saveState();
+        s.destroy();
+    }
+    std::string full = read(file());
+    write(file(), full.substr(0, full.size() / 2));
+    LogCapture log;
+    FilePreferences prefs(dir.string());
+    SettingsManager s(prefs);
+    EXPECT_TRUE(s.isNewPlayer());
+    EXPECT_EQ(s.activeLevel, 1);
+    EXPECT_EQ(log.count("starting from defaults"), 1);
+    EXPECT_EQ(read(file(".broken")), full.substr(0, full.size() / 2));
+}
+
+TEST_F(FilePreferencesTest, ValuesOfOtherKindsAreDropped) {
+    write(file(), R"({"a": 1, "b": "x", "c": 2.5, "d": true, "e": null, "f": [1], "g": {"h": 1},
+                      "big": 9999999999, "small": -2147483648, "neg": -9999999999, "last": 5})");
+    LogCapture log;
+    FilePreferences prefs(dir.string());
+    EXPECT_EQ(prefs.getInt("a", 0), 1);
+    EXPECT_EQ(prefs.getString("b", ""), "x");
+    EXPECT_EQ(prefs.getInt("small", 0), -2147483647 - 1);
+    EXPECT_EQ(prefs.getInt("last", 0), 5);
+    for (const char* key : {"c", "d", "e", "f", "g", "big", "neg"}) {
+        EXPECT_FALSE(prefs.hasKey(key)) << key;
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.count("dropped 7"), 1);
+    EXPECT_TRUE(fs::exists(file()));
+    EXPECT_FALSE(fs::exists(file(".broken")));
+}
+
+TEST_F(FilePreferencesTest, FailedSaveKeepsTheOldFile) {
+    FilePreferences prefs(dir.string());
+    prefs.setInt("x", 1);
+    ASSERT_TRUE(prefs.save());
+    const std::string before = read(file());
+
+    // Something in the way of the temporary file: the write cannot even start (this holds for root too).
+    fs::create_directory(file(".tmp"));
+    prefs.setInt("x", 2);
+    {
+        LogCapture log;
+        EXPECT_FALSE(prefs.save());
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.count("save failed"), 1);
+    }
+    EXPECT_EQ(read(file()), before);
+    EXPECT_TRUE(fs::is_directory(file(".tmp")));
+    EXPECT_EQ(prefs.getInt("x", 0), 2);
+
+    // Once the way is clear the pending value reaches the disk.
+    fs::remove(file(".tmp"));
+    EXPECT_TRUE(prefs.save());
+    EXPECT_EQ(FilePreferences(dir.string()).getInt("x", 0), 2);
+}
+
+TEST_F(FilePreferencesTest, FailedSaveIsRetriedByTheSettings) {
+    FilePreferences prefs(dir.string());
+    SettingsManager s(prefs);
+    fs::create_directory(file(".tmp"));
+    s.setState(4, 30, 6);
+    s.saveState();
+    LogCapture log;
+    for (int frame = 0; frame < 60; ++frame) {
+        s.update();
+    }
+    EXPECT_EQ(log.count("save failed"), 1);
+    EXPECT_TRUE(s.hasUnsavedChanges());
+    fs::remove(file(".tmp"));
+    for (int frame = 0; frame < 60; ++frame) {
+        s.update();
+    }
+    EXPECT_FALSE(s.hasUnsavedChanges());
+    FilePreferences back(dir.string());
+    EXPECT_EQ(back.getInt("level_4_state30", 0), 6);
+}
+
+TEST_F(FilePreferencesTest, SaveCreatesAMissingFolder) {
+    const fs::path nested = dir / "a" / "b";
+    FilePreferences prefs(nested.string());
+    prefs.setString("langCode", "hi");
+    ASSERT_TRUE(prefs.save());
+    EXPECT_EQ(FilePreferences(nested.string()).getString("langCode", ""), "hi");
+}
+
+TEST_F(FilePreferencesTest, FolderThatIsAFileFailsCleanly) {
+    write(dir / "plain", "x");
+    LogCapture log;
+    FilePreferences prefs((dir / "plain").string());
+    prefs.setInt("x", 1);
+    EXPECT_FALSE(prefs.save());
+    EXPECT_EQ(log.count("save failed"), 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(read(dir / "plain"), "x");
+}
