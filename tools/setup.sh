@@ -28,6 +28,9 @@ qm_build() {
   if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$QM_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
   fi
-  cmake --build "$build" -- --quiet 2>&1 | grep -v '^ninja: no work to do' 
-  return "${PIPESTATUS[0]}"
+  local out rc=0
+  out=$(cmake --build "$build" -- --quiet 2>&1) || rc=$?
+  # Quiet when there was nothing to do.
+  [ -n "$out" ] && printf '%s\n' "$out" | grep -v '^ninja: no work to do' || true
+  return "$rc"
 }
