@@ -24,6 +24,12 @@ GameManager::~GameManager() {
     if (loadRoutine != 0) {
         activity.stopRoutine(loadRoutine);
     }
+    // The scene and its holder use every manager, so they go first.
+    scenesManager.reset();
+    videoAdManager.reset();
+    remoteSettingsManager.reset();
+    settingsManager.reset();
+    resourcesManager.reset();
 }
 
 void GameManager::onLaunch() {

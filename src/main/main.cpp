@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "main/CanvasDemo.h"
+#include "app/AppComponents.h"
 #include "platform/Log.h"
 #include "platform/sdl/EngineOptions.h"
 #include "platform/sdl/InputScript.h"
@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     {
         SdlHost host(std::move(*options), std::move(script));
         if (host.open()) {
-            com::velk::main::CanvasDemo demo(host);
-            rc = host.run(demo);
+            com::velk::quillmoor::AppComponents game(host);
+            rc = host.run(game);
         }
     }
     SDL_Quit();

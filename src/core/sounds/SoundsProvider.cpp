@@ -1,5 +1,7 @@
 #include "core/sounds/SoundsProvider.h"
 
+#include "platform/Log.h"
+
 #include <algorithm>
 
 namespace com::velk::core::sounds {
@@ -70,6 +72,8 @@ SoundsLib* SoundsProvider::findLib(const std::string& name) {
 void SoundsProvider::playSound(const std::string& name, bool loop) {
     if (SoundsLib* lib = findLib(name)) {
         lib->playSound(name, loop);
+    } else if (reportedMissing.insert(name).second) {
+        platform::Log::line("Missing sound: " + name);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/misc/Event.h"
@@ -44,6 +45,8 @@ public:
 private:
     void onSoundsLibDataLoaded(SoundsLibLoader& loader);
     SoundsLib* findLib(const std::string& name);
+    // Names asked for that no library held, each reported once.
+    std::unordered_set<std::string> reportedMissing;
     void removeLib(SoundsLib* lib);
     // Frees loaders whose routine has ended; never the one whose event is being raised.
     void dropFinishedLoaders();

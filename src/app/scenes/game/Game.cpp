@@ -1,92 +1,376 @@
 #include "app/scenes/game/Game.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "app/GameManager.h"
 #include "app/managers/GameSounds.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/managers/SettingsManager.h"
 #include "app/misc/MainControls.h"
 #include "app/scenes/ScenesCodes.h"
+#include "app/scenes/game/LevelFactory.h"
+#include "app/scenes/game/SceneResources.h"
+#include "app/scenes/game/common/ILevel.h"
+#include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/MiniGameManager.h"
+#include "app/scenes/game/common/SLevelHelp.h"
+#include "app/scenes/game/common/SMiniGame.h"
+#include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
-#include "core/sounds/MusicManager.h"
+#include "core/misc/GameAction.h"
+#include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game {
 
+using core::misc::Common;
+using core::misc::GameAction;
 using managers::SettingsManager;
 using misc::MainControls;
+using platform::Log;
 
-Game::Game(ScenesManager* manager)
-    : PlainScene(manager, "", {0.15f, 0.4f, 0.25f, 1.0f}), level(settingsManager->activeLevel) {
-    gameTime = settingsManager->getState(level, SettingsManager::STATE_GAME_TIME);
-    onInitialized();
+Game::Game(ScenesManager* manager) : Game(manager, &LevelFactory::createLevel) {}
+
+Game::Game(ScenesManager* manager, LevelBuilder builder) : SScene(manager), levelBuilder(std::move(builder)) {
+    swipeAllowed = true;
+    sceneResources = std::make_unique<SceneResources>(resourcesManager);
+    resourcesHandle = sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
+    sceneResources->load();
+}
+
+Game::~Game() {
+    // An open mini-game and the help refer to the level's parts: they go before it.
+    miniGameManager.reset();
+    help.reset();
+    level.reset();
 }
 
 void Game::onInitialized() {
-    PlainScene::onInitialized();
-    setButtons({MainControls::NONE, MainControls::BUTTON_BACK});
-    settingsManager->setState(level, SettingsManager::STATE_LEVEL_STARTED, 1);
-    settingsManager->saveState();
-    resourcesManager->musicManager->startPlayMusic({"main", "minigame"}, {gameSounds->musicRoom, gameSounds->musicMiniGame},
-                                                   {1.0f, 0.0f});
-    const float cx = static_cast<float>(GameManager::GAME_WIDTH / 2);
-    targets = {{TARGET_COMPLETE, "Finish chapter", cx - 200.0f, 300.0f, 400.0f, 100.0f}};
-    title = "Chapter " + std::to_string(level);
+    inventory = std::make_unique<common::Inventory>(this);
+    miniGameManager = std::make_unique<common::MiniGameManager>(this);
+    mainControls = std::make_unique<MainControls>(
+        this, resourcesManager->controlsMain.get(),
+        std::vector<int>{MainControls::NONE, MainControls::BUTTON_BACK, MainControls::NONE, MainControls::NONE,
+                         MainControls::NONE});
+
+    gameTimerEnabled = true;
+    elementsModOffset = ELEMENTS_MOD_OFFSET;
+    levelXStartOffset = LEVEL_X_START_OFFSET;
+
+    levelId = settingsManager->activeLevel;
+    if (levelId < FIRST_LEVEL || levelId > LAST_LEVEL) {
+        Log::line("Game: active level " + std::to_string(levelId) + " is outside " + std::to_string(FIRST_LEVEL) +
+                  ".." + std::to_string(LAST_LEVEL) + ", playing level " + std::to_string(FIRST_LEVEL));
+        levelId = FIRST_LEVEL;
+    }
+
+    gameTime = getState(SettingsManager::STATE_GAME_TIME);
+    if (gameTime < 0) {
+        Log::line("Game: stored play time " + std::to_string(gameTime) + " of level " + std::to_string(levelId) +
+                  " is negative, read as 0");
+        gameTime = 0;
+    }
+    setState(SettingsManager::STATE_LEVEL_STARTED, 2);
+
+    buildingLevel = true;
+    level = levelBuilder ? levelBuilder(this, levelId) : nullptr;
+    buildingLevel = false;
+    if (!level) {
+        Log::line("Game: there is no level " + std::to_string(levelId));
+        return;
+    }
+    playGameMusic();
+    if (levelInitPending) {
+        levelInitPending = false;
+        onLevelInitialized();
+    }
+}
+
+void Game::onLevelInitialized() {
+    if (levelReady) {
+        return;
+    }
+    if (buildingLevel || !level) {
+        // Reported from inside the level's constructor: finished once the scene holds the level.
+        levelInitPending = true;
+        return;
+    }
+    if (totalLength <= 0) {
+        Log::line("Game: level " + std::to_string(levelId) + " set the panorama length " +
+                  std::to_string(totalLength) + ", using " + std::to_string(GameManager::GAME_WIDTH));
+        totalLength = GameManager::GAME_WIDTH;
+    }
+    const int stored = getState(SettingsManager::STATE_LEVEL_X);
+    if (stored == 0) {
+        levelBaseX = static_cast<float>(levelXStartOffset - GameManager::GAME_WIDTH / 2);
+    } else {
+        // In range it is kept as it is; a broken store cannot push the scroll into float's coarse range.
+        levelBaseX = static_cast<float>(Common::mod(stored, totalLength));
+    }
+    levelX = levelBaseX;
+    saveLevelXTime = 0;
+    levelReady = true;
+    saveLevelState();
+    SScene::onInitialized();
+}
+
+void Game::playGameMusic() {
+    if (level) {
+        level->playMusic();
+    }
+}
+
+void Game::stopFling() {
+    if (levelSpeedX != 0.0f) {
+        // The finger stopped the panorama: it is at rest, so its place is stored as after a fling.
+        levelSpeedX = 0.0f;
+        saveLevelXTime = SAVE_LEVEL_X_DELAY;
+    }
+}
+
+void Game::startFling(const GameAction& action) {
+    const float move = std::clamp(action.currentPosition.x - action.lastPosition.x, -FLING_MAX_MOVE, FLING_MAX_MOVE);
+    levelSpeedX = 2.0f * move;
+}
+
+bool Game::isOverBackButton(float x, float y) const {
+    const core::graphics::SimpleSprite* sprite = resourcesManager->controlsMain.get();
+    if (sprite == nullptr || sprite->getTotalFrames() == 0) {
+        return false;
+    }
+    const core::misc::Vector2 centre = mainControls->getButtonPosition(BACK_BUTTON_SLOT);
+    const float scale = mainControls->getButtonScale(BACK_BUTTON_SLOT);
+    const float w = static_cast<float>(sprite->getWidth()) * scale;
+    const float h = static_cast<float>(sprite->getHeight()) * scale;
+    return Common::checkPointCollision(x, y, centre.x - w * 0.5f, centre.y - h * 0.5f, w, h);
+}
+
+void Game::makeAction(GameAction& action) {
+    SScene::makeAction(action);
+    if (isAnimated()) {
+        return;
+    }
+    const core::misc::Vector2 at = action.currentPosition;
+    const int x = static_cast<int>(at.x);
+    const int y = static_cast<int>(at.y);
+    switch (action.action) {
+    case GameAction::BACK_BUTTON_PRESSED:
+        closeGame();
+        break;
+    case GameAction::TOUCH_DOWN:
+    case GameAction::TOUCH_MOVE: {
+        if (action.action == GameAction::TOUCH_DOWN) {
+            stopFling();
+        }
+        mainControls->checkTouch();
+        // On narrow canvases the right paging arrow is drawn inside the back button's touch box: a finger
+        // on the arrow's picture, and not on the button's, pages instead of leaving the level.
+        if (!miniGameManager->isActive() && mainControls->isButtonClicked(MainControls::BUTTON_BACK) &&
+            inventory->isOverArrow(at.x, at.y) && !isOverBackButton(at.x, at.y)) {
+            mainControls->reset();
+        }
+        if (help) {
+            help->checkTouch(action.inTouchDistance(), at.x, at.y);
+        }
+        if (mainControls->isAnyButtonClicked() || (help && help->buttonClicked) ||
+            action.action == GameAction::TOUCH_MOVE) {
+            break;
+        }
+        if (miniGameManager->isActive()) {
+            miniGameManager->hitTest(x, y, false, false);
+        } else {
+            dragged = true;
+            startTouchLevelX = levelBaseX;
+        }
+        break;
+    }
+    case GameAction::TOUCH_UP: {
+        const bool tap = action.inTouchDistance();
+        bool handled = false;
+        if (tap) {
+            if (mainControls->isButtonClicked(MainControls::BUTTON_BACK)) {
+                closeGame();
+                handled = true;
+            } else if (help && help->buttonClicked) {
+                help->triggerHelp();
+                handled = true;
+            }
+        }
+        if (!handled) {
+            if (miniGameManager->isActive()) {
+                miniGameManager->hitTest(x, y, true, tap);
+            } else if (tap) {
+                if (!inventory->hitTest(x, y)) {
+                    level->touchElements(x, y);
+                }
+            } else if (dragged && swipeAllowed) {
+                startFling(action);
+            }
+        }
+        dragged = false;
+        mainControls->reset();
+        action.resetTouch();
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void Game::update() {
-    PlainScene::update();
-    if (!gameCompleted && ++frameCounter >= 30) {
-        frameCounter = 0;
+    if (gameTimerEnabled) {
         ++gameTime;
     }
-    subtitle = core::misc::Common::secToTime(gameTime);
-    if (gameCompleted && ++completeCounter == COMPLETE_DELAY) {
-        int times = settingsManager->getState(level, SettingsManager::STATE_COMPLETE_TIMES) + 1;
-        settingsManager->setState(level, SettingsManager::STATE_COMPLETE_TIMES, times);
-        settingsManager->saveState();
-        close(ScenesCodes::SCENE_INTRO_END, false);
+    if (miniGameManager->isActive()) {
+        miniGameManager->update();
+    } else {
+        if (swipeAllowed && dragged) {
+            levelBaseX = startTouchLevelX + (gameAction->startPosition.x - gameAction->currentPosition.x);
+        } else if (levelSpeedX != 0.0f) {
+            levelSpeedX *= FLING_DAMPING;
+            levelBaseX -= levelSpeedX;
+            if (std::fabs(levelSpeedX) < 1.0f) {
+                levelSpeedX = 0.0f;
+                saveLevelXTime = SAVE_LEVEL_X_DELAY;
+            }
+        }
+        if (saveLevelXTime > 0 && --saveLevelXTime == 0) {
+            saveLevelState();
+        }
+        inventory->update();
+        level->update();
+        if (gameCompleteTime > 0 && --gameCompleteTime == 0) {
+            finishCompletion();
+        }
     }
+    mainControls->update();
+    if (help) {
+        help->update();
+    }
+    SScene::update();
+}
+
+void Game::redraw(core::graphics::GameCanvas& canvas) {
+    levelX = levelBaseX;
+    if (level) {
+        level->redraw(canvas);
+    }
+    inventory->redraw(canvas);
+    miniGameManager->redraw(canvas);
+    if (help) {
+        help->redraw(canvas);
+    }
+    mainControls->redraw(canvas);
+    SScene::redraw(canvas);
+}
+
+void Game::onRewarded(bool skipped) {
+    SScene::onRewarded(skipped);
+    if (help) {
+        help->onRewarded();
+    }
+    miniGameManager->onRewarded();
+}
+
+void Game::openMiniGame(std::unique_ptr<common::SMiniGame> miniGame, bool toggleMusic) {
+    miniGameManager->openGame(std::move(miniGame), toggleMusic);
+}
+
+void Game::closeMiniGame() {
+    miniGameManager->closeGame();
 }
 
 void Game::setGameCompleted() {
-    if (gameCompleted) {
-        return;
-    }
-    gameCompleted = true;
-    int best = settingsManager->getBestTime(level);
-    if (best <= 0 || gameTime < best) {
-        settingsManager->setBestTime(level, std::max(1, gameTime));
+    gameCompleteTime = COMPLETE_DELAY;
+    settingsManager->setBestTime(levelId, gameTime);
+    saveLevelState();
+}
+
+void Game::countCompletion() {
+    gameCompleteTime = 0;
+    setState(SettingsManager::STATE_COMPLETE_TIMES, getState(SettingsManager::STATE_COMPLETE_TIMES) + 1);
+    settingsManager->saveState();
+}
+
+void Game::finishCompletion() {
+    countCompletion();
+    close(ScenesCodes::SCENE_INTRO_END, false);
+}
+
+void Game::saveLevelState() {
+    setState(SettingsManager::STATE_GAME_TIME, gameTime);
+    if (totalLength > 0) {
+        setState(SettingsManager::STATE_LEVEL_X, Common::mod(static_cast<int>(levelBaseX), totalLength));
     }
     settingsManager->saveState();
 }
 
-void Game::onTarget(int id) {
-    if (id == TARGET_COMPLETE && !gameCompleted) {
-        gameSounds->playSound(gameSounds->complete, false);
-        setGameCompleted();
+int Game::getState(int id) const {
+    return settingsManager->getState(levelId, id);
+}
+
+void Game::setState(int id, int value) {
+    settingsManager->setState(levelId, id, value);
+}
+
+core::misc::IntArray Game::getArrState(int id) const {
+    return settingsManager->getArrState(levelId, id);
+}
+
+void Game::setArrState(int id, core::misc::IntArray value) {
+    settingsManager->setArrState(levelId, id, std::move(value));
+}
+
+void Game::saveState(bool updateHelp) {
+    if (updateHelp && help) {
+        help->updateState();
     }
+    settingsManager->saveState();
 }
 
-void Game::onButton(int code) {
-    if (code == MainControls::BUTTON_BACK) {
-        gameSounds->playSound(gameSounds->click, false);
-        leave();
+bool Game::backPressed() {
+    closeGame();
+    return false;
+}
+
+void Game::closeGame() {
+    if (isAnimated()) {
+        return;
     }
-}
-
-void Game::onBack() {
-    leave();
-}
-
-void Game::leave() {
-    showVideoAd(false);
+    gameSounds->playSound(gameSounds->click, false);
+    if (miniGameManager->isActive()) {
+        miniGameManager->closeGame();
+        return;
+    }
+    saveLevelState();
+    if (gameCompleteTime > 0) {
+        // Leaving during the countdown still ends the level as won.
+        finishCompletion();
+        return;
+    }
     close(ScenesCodes::SCENE_MENU_CHAPTERS, false);
+    showVideoAd(false);
 }
 
 void Game::destroy() {
-    // The level's play time is kept for the next visit.
-    settingsManager->setState(level, SettingsManager::STATE_GAME_TIME, gameTime);
-    settingsManager->saveState();
-    PlainScene::destroy();
+    // The app may end in the middle of play (teardown destroys the scene before the settings are
+    // written): what has not been stored yet is stored now. A scene that is closing stored it already.
+    if (levelReady && state != STATE_HIDE_ANIMATION) {
+        if (gameCompleteTime > 0) {
+            countCompletion();
+        }
+        saveLevelState();
+    }
+    if (level) {
+        level->destroy();
+    }
+    SScene::destroy();
+}
+
+int Game::getDrawX(int x) const {
+    const float shifted = static_cast<float>(x) - levelX + static_cast<float>(elementsModOffset);
+    return Common::mod(static_cast<int>(shifted), totalLength) - elementsModOffset;
 }
 
 } // namespace com::velk::quillmoor::scenes::game

@@ -1,46 +1,86 @@
 #include "app/scenes/introFrames/IntroFrames.h"
 
+#include <algorithm>
+
+#include "app/GameManager.h"
 #include "app/managers/GameSounds.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/managers/SettingsManager.h"
+#include "app/misc/MainControls.h"
 #include "app/scenes/ScenesCodes.h"
+#include "app/scenes/introFrames/SceneResources.h"
+#include "core/graphics/GameCanvas.h"
+#include "core/graphics/SimpleSprite.h"
+#include "core/misc/Common.h"
+#include "core/misc/DrawFont.h"
+#include "core/misc/GameAction.h"
 #include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::introFrames {
 
+using core::misc::Common;
+using core::misc::DrawFont;
+using core::misc::GameAction;
 using managers::SettingsManager;
+using misc::MainControls;
 
-IntroFrames::IntroFrames(ScenesManager* manager, int frameKind)
-    : PlainScene(manager, "", {0.25f, 0.2f, 0.3f, 1.0f}), kind(frameKind), level(settingsManager->activeLevel) {
-    showFrame();
-    onInitialized();
+IntroFrames::IntroFrames(ScenesManager* manager, int frameKind) : SScene(manager), kind(frameKind) {
+    sceneResources = std::make_unique<SceneResources>(resourcesManager, settingsManager->activeLevel, kind);
+    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
+    sceneResources->load();
 }
 
+IntroFrames::~IntroFrames() = default;
+
 void IntroFrames::onInitialized() {
-    PlainScene::onInitialized();
+    SScene::onInitialized();
+    mainControls = std::make_unique<MainControls>(
+        this, resourcesManager->controlsMain.get(),
+        std::vector<int>{MainControls::NONE, MainControls::NONE, MainControls::NONE, MainControls::BUTTON_NEXT});
+    const int level = settingsManager->activeLevel;
+    gameTime = settingsManager->getState(level, SettingsManager::STATE_GAME_TIME);
+    textsPrefix = "level" + std::to_string(level) + (kind == KIND_END ? "_end_" : "_intro_");
+    frame = 0;
     resourcesManager->musicManager->startPlayMusic({"main"}, {gameSounds->musicIntro}, {1.0f});
 }
 
-void IntroFrames::showFrame() {
-    title = "Chapter " + std::to_string(level) + (kind == 0 ? " - story" : " - the end");
-    subtitle = std::to_string(frame + 1) + " / " + std::to_string(FRAMES_COUNT);
+int IntroFrames::getFramesCount() const {
+    return sceneResources->introFrames ? sceneResources->introFrames->getTotalFrames() : 0;
 }
 
-void IntroFrames::onTapElsewhere() {
-    if (frame + 1 < FRAMES_COUNT) {
-        ++frame;
-        showFrame();
+void IntroFrames::makeAction(GameAction& gameAction) {
+    SScene::makeAction(gameAction);
+    if (isAnimated() || !mainControls) {
         return;
     }
-    finish();
+    switch (gameAction.action) {
+    case GameAction::TOUCH_UP:
+        // The next button only shows its press: a release anywhere turns the picture.
+        if (gameAction.inTouchDistance()) {
+            releaseTouch();
+        }
+        mainControls->reset();
+        gameAction.resetTouch();
+        break;
+    case GameAction::BACK_BUTTON_PRESSED:
+        releaseTouch();
+        break;
+    case GameAction::TOUCH_DOWN:
+    case GameAction::TOUCH_MOVE:
+        mainControls->checkTouch();
+        break;
+    default:
+        break;
+    }
 }
 
-void IntroFrames::onBack() {
-    finish();
-}
-
-void IntroFrames::finish() {
-    if (kind == 0) {
+void IntroFrames::releaseTouch() {
+    gameSounds->playSound(gameSounds->click, false);
+    if (frame < getFramesCount() - 1) {
+        ++frame;
+        return;
+    }
+    if (kind == KIND_INTRO) {
         close(ScenesCodes::SCENE_GAME, false);
         return;
     }
@@ -49,12 +89,57 @@ void IntroFrames::finish() {
         close(settingsManager->rated ? ScenesCodes::SCENE_MENU_CHAPTERS : ScenesCodes::SCENE_INTRO_RATE, false);
         return;
     }
-    // The next level becomes the active one unless the player has already begun it.
     if (settingsManager->getState(active + 1, SettingsManager::STATE_LEVEL_STARTED) <= 0) {
+        // Stored here, so the next chapter is remembered even if the player quits before the menu.
         settingsManager->activeLevel = active + 1;
         settingsManager->saveState();
     }
     close(ScenesCodes::SCENE_MENU_CHAPTERS, false);
+}
+
+void IntroFrames::update() {
+    SScene::update();
+    if (mainControls) {
+        mainControls->update();
+    }
+}
+
+std::string IntroFrames::getCaption() const {
+    const int minutes = std::max(1, gameTime / FRAMES_PER_MINUTE);
+    return resourcesManager->getText(textsPrefix + std::to_string(frame), {"time", std::to_string(minutes)});
+}
+
+void IntroFrames::redraw(core::graphics::GameCanvas& canvas) {
+    const SceneResources& res = *sceneResources;
+    res.drawBackground(canvas);
+    const int cx = GameManager::GAME_WIDTH / 2;
+    const auto a = static_cast<float>(cx - res.border->getWidth() / 2);
+    res.introFrames->draw(canvas, a + 30.0f, 130.0f, frame);
+    res.border->draw(canvas, a, 100.0f, 0);
+    if (kind == KIND_INTRO && frame == 3 && !res.topSprites.empty()) {
+        if (res.level == 1) {
+            res.topSprites[0]->draw(canvas, a + 165.0f, 30.0f, 0);
+        } else if (res.level == 5) {
+            res.topSprites[0]->draw(canvas, a + 230.0f, 30.0f, 0);
+        }
+    }
+    const DrawFont* font = resourcesManager->defaultFont.get();
+    if (font != nullptr) {
+        font->textOut(&canvas, static_cast<float>(cx), static_cast<float>(res.introFrames->getHeight() + 175),
+                      getCaption(), -10.0f, 790, DrawFont::ALIGN_CENTER, 0.6f);
+        if (kind == KIND_END && frame == getFramesCount() - 1) {
+            font->textOut(&canvas, static_cast<float>(cx), 570.0f,
+                          resourcesManager->getText("level_time", {"time", Common::secToTime(gameTime / 30)}), 0.0f,
+                          0, DrawFont::ALIGN_CENTER, 0.6f);
+        }
+    }
+    mainControls->redraw(canvas);
+    SScene::redraw(canvas);
+}
+
+void IntroFrames::destroy() {
+    sceneResources->destroy();
+    SScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::introFrames

@@ -1,30 +1,53 @@
 #pragma once
 
-#include "app/scenes/PlainScene.h"
+#include <memory>
+#include <string>
+
+#include "app/scenes/SScene.h"
+
+namespace com::velk::quillmoor::misc {
+class MainControls;
+}
 
 namespace com::velk::quillmoor::scenes::introFrames {
 
-// The story frames before (kind 0) or after (kind 1) a level; each tap shows the next frame.
-class IntroFrames : public PlainScene {
-public:
-    static constexpr int FRAMES_COUNT = 3;
+class SceneResources;
 
-    IntroFrames(ScenesManager* scenesManager, int kind);
+// A level's story as framed pictures with a caption under each, turned by taps: kind 0 before the
+// level (then the game), kind 1 after it (then the chapter menu, or the rating prompt after the last).
+class IntroFrames : public SScene {
+public:
+    static constexpr int KIND_INTRO = 0;
+    static constexpr int KIND_END = 1;
+    // Play time is counted in frames of 1/30 s.
+    static constexpr int FRAMES_PER_MINUTE = 1800;
+
+    IntroFrames(ScenesManager* manager, int kind);
+    ~IntroFrames() override;
+
     void onInitialized() override;
+    void makeAction(core::misc::GameAction& gameAction) override;
+    void releaseTouch();
+    void update() override;
+    void redraw(core::graphics::GameCanvas& canvas) override;
+    void destroy() override;
+
     int getKind() const { return kind; }
     int getFrame() const { return frame; }
-
-protected:
-    void onTapElsewhere() override;
-    void onBack() override;
+    int getFramesCount() const;
+    const std::string& getTextsPrefix() const { return textsPrefix; }
+    // The caption of the picture shown, as drawn.
+    std::string getCaption() const;
+    SceneResources* getSceneResources() const { return sceneResources.get(); }
+    misc::MainControls* getMainControls() const { return mainControls.get(); }
 
 private:
-    void showFrame();
-    void finish();
-
+    std::unique_ptr<SceneResources> sceneResources;
+    std::unique_ptr<misc::MainControls> mainControls;
+    std::string textsPrefix;
     int kind;
-    int level;
     int frame = 0;
+    int gameTime = 0;
 };
 
 } // namespace com::velk::quillmoor::scenes::introFrames

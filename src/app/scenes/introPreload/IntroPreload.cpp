@@ -1,42 +1,63 @@
 #include "app/scenes/introPreload/IntroPreload.h"
 
-#include <algorithm>
-
 #include "app/GameManager.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/scenes/ScenesCodes.h"
-#include "core/graphics/GameCanvas.h"
+#include "app/scenes/introPreload/SceneResources.h"
+#include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::introPreload {
 
-IntroPreload::IntroPreload(ScenesManager* manager) : PlainScene(manager, "", {0.08f, 0.08f, 0.12f, 1.0f}) {
-    loadedHandle = resourcesManager->onResourcesLoaded.add([this] { resourcesReady = true; });
-    resourcesReady = resourcesManager->isReady();
-    onInitialized();
+IntroPreload::IntroPreload(ScenesManager* manager) : SScene(manager) {
+    sceneResources = std::make_unique<SceneResources>(resourcesManager);
+    // The entry component subscribed first, so the managers exist when this runs.
+    loadedHandle = resourcesManager->onResourcesLoaded.add([this] { onResourcesLoaded(); });
+    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
+    sceneResources->load();
 }
 
 IntroPreload::~IntroPreload() {
     destroy();
 }
 
+void IntroPreload::onInitialized() {
+    SScene::onInitialized();
+    imageScale = 0.5f;
+    splashTime = SPLASH_FRAMES;
+}
+
+void IntroPreload::onResourcesLoaded() {
+    loaded = true;
+}
+
 void IntroPreload::initFadeAnimation() {
     fadeMode = FADE_MODE_ALPHA;
     SScene::initFadeAnimation();
+    hideRadius = 0.0f;
 }
 
 void IntroPreload::update() {
-    PlainScene::update();
-    if (state == STATE_NORMAL && framesSinceInit >= MIN_FRAMES && resourcesReady && !isAnimated()) {
+    SScene::update();
+    imageScale += (1.0f - imageScale) * 0.02f;
+    if (splashTime > 0) {
+        splashTime -= 1;
+    }
+    if (splashTime == 0 && loaded && !isAnimated()) {
         close(ScenesCodes::SCENE_INTRO_LOGO, false);
     }
 }
 
-void IntroPreload::drawContent(core::graphics::GameCanvas& canvas) {
-    const float width = static_cast<float>(GameManager::GAME_WIDTH);
-    const float barWidth = 400.0f;
-    const float progress = std::min(1.0f, static_cast<float>(framesSinceInit) / MIN_FRAMES) * (resourcesReady ? 1.0f : 0.8f);
-    canvas.drawColorRectangle({0.3f, 0.3f, 0.35f, 1.0f}, {(width - barWidth) * 0.5f, 400.0f}, {barWidth, 16.0f});
-    canvas.drawColorRectangle({0.95f, 0.75f, 0.3f, 1.0f}, {(width - barWidth) * 0.5f, 400.0f}, {barWidth * progress, 16.0f});
+void IntroPreload::redraw(core::graphics::GameCanvas& canvas) {
+    const int cx = GameManager::GAME_WIDTH / 2;
+    sceneResources->splash->draw(canvas, static_cast<float>(cx), 320.0f, 0, {imageScale, imageScale}, 0.0f,
+                                 {0.5f, 0.5f});
+    // The dots go out one by one from the left as the splash time runs down.
+    for (int i = 0; i < POINTS_COUNT; ++i) {
+        const int frame = splashTime * 5 / SPLASH_FRAMES >= 5 - i ? 1 : 0;
+        sceneResources->point->draw(canvas, static_cast<float>(cx) + (static_cast<float>(i) - 2.5f) * 30.0f, 600.0f,
+                                    frame);
+    }
+    SScene::redraw(canvas);
 }
 
 void IntroPreload::destroy() {
@@ -44,6 +65,10 @@ void IntroPreload::destroy() {
         resourcesManager->onResourcesLoaded.remove(loadedHandle);
         loadedHandle = 0;
     }
+    if (sceneResources) {
+        sceneResources->destroy();
+    }
+    SScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::introPreload

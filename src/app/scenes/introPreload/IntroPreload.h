@@ -1,29 +1,45 @@
 #pragma once
 
-#include "app/scenes/PlainScene.h"
+#include <memory>
+
+#include "app/scenes/SScene.h"
+#include "core/misc/Event.h"
 
 namespace com::velk::quillmoor::scenes::introPreload {
 
-// The loading screen: built at launch before the other managers exist; moves on to the logo once the
-// common resources are ready and it has shown for 60 frames.
-class IntroPreload : public PlainScene {
+class SceneResources;
+
+// The loading screen: built at launch, before the settings, ads and sounds exist, so it uses none of
+// them. Shows its splash for at least 60 frames and moves on to the logo once the common resources
+// are ready. Silent fades through black; no input.
+class IntroPreload : public SScene {
 public:
-    static constexpr int MIN_FRAMES = 60;
+    static constexpr int SPLASH_FRAMES = 60;
+    static constexpr int POINTS_COUNT = 5;
 
     explicit IntroPreload(ScenesManager* scenesManager);
     ~IntroPreload() override;
 
+    void onInitialized() override;
+    // The common resources are ready.
+    void onResourcesLoaded();
     void playFadeOutSound() override {}
     void initFadeAnimation() override;
     void update() override;
+    void redraw(core::graphics::GameCanvas& canvas) override;
     void destroy() override;
 
-protected:
-    void drawContent(core::graphics::GameCanvas& canvas) override;
+    SceneResources& getSceneResources() const { return *sceneResources; }
+    float getImageScale() const { return imageScale; }
+    int getSplashTime() const { return splashTime; }
+    bool isLoaded() const { return loaded; }
 
 private:
-    std::uint64_t loadedHandle = 0;
-    bool resourcesReady = false;
+    std::unique_ptr<SceneResources> sceneResources;
+    float imageScale = 0.5f;
+    int splashTime = SPLASH_FRAMES;
+    bool loaded = false;
+    core::misc::Event<>::Handle loadedHandle = 0;
 };
 
 } // namespace com::velk::quillmoor::scenes::introPreload

@@ -7,26 +7,84 @@
 #include "app/misc/MainControls.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
+#include "app/scenes/introRate/SceneResources.h"
+#include "core/graphics/GameCanvas.h"
+#include "core/graphics/SimpleSprite.h"
+#include "core/misc/Common.h"
+#include "core/misc/DrawFont.h"
+#include "core/misc/GameAction.h"
+#include "core/misc/Math.h"
 #include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::introRate {
 
+using core::misc::Common;
+using core::misc::DrawFont;
+using core::misc::GameAction;
+using core::misc::Math;
 using misc::MainControls;
 
-IntroRate::IntroRate(ScenesManager* manager) : PlainScene(manager, "Enjoying Quillmoor?", {0.2f, 0.3f, 0.45f, 1.0f}) {
-    onInitialized();
+IntroRate::IntroRate(ScenesManager* manager) : SScene(manager) {
+    sceneResources = std::make_unique<SceneResources>(resourcesManager);
+    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
+    sceneResources->load();
 }
+
+IntroRate::~IntroRate() = default;
 
 void IntroRate::onInitialized() {
-    PlainScene::onInitialized();
-    setButtons({MainControls::NONE, MainControls::NONE, MainControls::NONE, MainControls::BUTTON_NEXT});
+    SScene::onInitialized();
+    mainControls = std::make_unique<MainControls>(
+        this, resourcesManager->controlsMain.get(),
+        std::vector<int>{MainControls::NONE, MainControls::NONE, MainControls::NONE, MainControls::BUTTON_NEXT});
+    buttonScale = 1.0f;
+    message = resourcesManager->getText("rate_text");
     resourcesManager->musicManager->startPlayMusic({"main"}, {gameSounds->musicIntro}, {1.0f});
-    const float cx = static_cast<float>(GameManager::GAME_WIDTH / 2);
-    targets = {{TARGET_RATE, "Rate", cx - 150.0f, 300.0f, 300.0f, 100.0f}};
 }
 
-void IntroRate::onTarget(int id) {
-    if (id != TARGET_RATE) {
+bool IntroRate::isOnButton(float x, float y) const {
+    const auto& button = *sceneResources->button;
+    const float w = static_cast<float>(button.getWidth()) * BUTTON_SCALE_X;
+    const float h = static_cast<float>(button.getHeight()) * BUTTON_SCALE_Y;
+    const float cx = static_cast<float>(GameManager::GAME_WIDTH / 2);
+    const float cy = static_cast<float>(buttonYOffset + 480);
+    return Common::checkPointCollision(x, y, cx - w / 2.0f, cy - h / 2.0f, w, h);
+}
+
+void IntroRate::makeAction(GameAction& gameAction) {
+    SScene::makeAction(gameAction);
+    if (isAnimated() || !mainControls) {
+        return;
+    }
+    switch (gameAction.action) {
+    case GameAction::TOUCH_UP:
+        if (gameAction.inTouchDistance()) {
+            releaseTouch();
+        }
+        mainControls->reset();
+        gameAction.resetTouch();
+        break;
+    case GameAction::BACK_BUTTON_PRESSED:
+        close(ScenesCodes::SCENE_MENU_CHAPTERS, false);
+        break;
+    case GameAction::TOUCH_DOWN:
+    case GameAction::TOUCH_MOVE:
+        mainControls->checkTouch();
+        buttonPressed = gameAction.inTouchDistance() && !mainControls->isAnyButtonClicked() &&
+                        isOnButton(gameAction.currentPosition.x, gameAction.currentPosition.y);
+        break;
+    default:
+        break;
+    }
+}
+
+void IntroRate::releaseTouch() {
+    if (mainControls->isButtonClicked(MainControls::BUTTON_NEXT)) {
+        gameSounds->playSound(gameSounds->click, false);
+        close(ScenesCodes::SCENE_MENU_CHAPTERS, false);
+        return;
+    }
+    if (!buttonPressed) {
         return;
     }
     gameSounds->playSound(gameSounds->click, false);
@@ -36,15 +94,42 @@ void IntroRate::onTarget(int id) {
     close(ScenesCodes::SCENE_MENU_CHAPTERS, false);
 }
 
-void IntroRate::onButton(int code) {
-    if (code == MainControls::BUTTON_NEXT) {
-        gameSounds->playSound(gameSounds->click, false);
-        onBack();
+void IntroRate::update() {
+    SScene::update();
+    if (mainControls) {
+        mainControls->update();
     }
+    animationTime += 0.1f;
+    buttonScale += ((buttonPressed ? 0.9f : 1.0f) - buttonScale) * 0.5f;
 }
 
-void IntroRate::onBack() {
-    close(ScenesCodes::SCENE_MENU_CHAPTERS, false);
+void IntroRate::redraw(core::graphics::GameCanvas& canvas) {
+    const SceneResources& res = *sceneResources;
+    res.drawBackground(canvas);
+    const int cx = GameManager::GAME_WIDTH / 2;
+    const auto x = static_cast<float>(cx);
+    const auto yOffset = static_cast<float>(buttonYOffset);
+    const DrawFont* font = resourcesManager->defaultFont.get();
+    if (font != nullptr) {
+        font->textOut(&canvas, x, 100.0f, message, -10.0f, 790, DrawFont::ALIGN_CENTER, 0.7f);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const auto fi = static_cast<float>(i);
+        res.star->draw(canvas, x - 255.0f + 105.0f * fi, yOffset + 300.0f + 5.0f * Math::cos(animationTime + fi), 0);
+    }
+    res.button->draw(canvas, x, yOffset + 480.0f, 0, {BUTTON_SCALE_X * buttonScale, BUTTON_SCALE_Y * buttonScale},
+                     0.0f, {0.5f, 0.5f});
+    if (font != nullptr) {
+        font->textOut(&canvas, x, yOffset + 450.0f + 15.0f * (1.0f - buttonScale), resourcesManager->getText("rate_button"),
+                      0.0f, 0, DrawFont::ALIGN_CENTER, 0.7f * buttonScale);
+    }
+    mainControls->redraw(canvas);
+    SScene::redraw(canvas);
+}
+
+void IntroRate::destroy() {
+    sceneResources->destroy();
+    SScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::introRate

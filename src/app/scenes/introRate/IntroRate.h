@@ -1,21 +1,52 @@
 #pragma once
 
-#include "app/scenes/PlainScene.h"
+#include <memory>
+#include <string>
+
+#include "app/scenes/SScene.h"
+
+namespace com::velk::quillmoor::misc {
+class MainControls;
+}
 
 namespace com::velk::quillmoor::scenes::introRate {
 
-// Asks the player to rate the game after the last chapter.
-class IntroRate : public PlainScene {
+class SceneResources;
+
+// The prompt to rate the game after the last chapter: the rate button stores the rating and opens the
+// store page; the next button and the back key go on without rating.
+class IntroRate : public SScene {
 public:
-    static constexpr int TARGET_RATE = 0;
+    // The rate button is the green picture stretched to this size around its centre.
+    static constexpr float BUTTON_SCALE_X = 2.0f;
+    static constexpr float BUTTON_SCALE_Y = 1.8f;
 
-    explicit IntroRate(ScenesManager* scenesManager);
+    explicit IntroRate(ScenesManager* manager);
+    ~IntroRate() override;
+
     void onInitialized() override;
+    void makeAction(core::misc::GameAction& gameAction) override;
+    void releaseTouch();
+    void update() override;
+    void redraw(core::graphics::GameCanvas& canvas) override;
+    void destroy() override;
 
-protected:
-    void onTarget(int id) override;
-    void onButton(int code) override;
-    void onBack() override;
+    // True when (x, y) lies strictly inside the rate button as it is drawn at rest.
+    bool isOnButton(float x, float y) const;
+    bool isButtonPressed() const { return buttonPressed; }
+    float getButtonScale() const { return buttonScale; }
+    const std::string& getMessage() const { return message; }
+    SceneResources* getSceneResources() const { return sceneResources.get(); }
+    misc::MainControls* getMainControls() const { return mainControls.get(); }
+
+private:
+    std::unique_ptr<SceneResources> sceneResources;
+    std::unique_ptr<misc::MainControls> mainControls;
+    std::string message;
+    float buttonScale = 1.0f;
+    bool buttonPressed = false;
+    int buttonYOffset = 50;
+    float animationTime = 0.0f;
 };
 
 } // namespace com::velk::quillmoor::scenes::introRate

@@ -1,33 +1,70 @@
 #pragma once
 
-#include "app/scenes/PlainScene.h"
+#include <memory>
+
+#include "app/scenes/SScene.h"
+
+namespace com::velk::quillmoor::misc {
+class MainControls;
+}
 
 namespace com::velk::quillmoor::scenes::menuChapters {
 
-// The chapter choice: arrows turn through the levels, the card starts or continues the active one.
-class MenuChapters : public PlainScene {
+class RestartMenu;
+class SceneResources;
+
+// The endless carousel of chapter cards. The card that settles in the middle is the active level; a tap
+// on it starts a new level with its story, or opens the continue-or-restart dialog for a started one.
+class MenuChapters : public SScene {
 public:
-    static constexpr int TARGET_PREVIOUS = 0;
-    static constexpr int TARGET_NEXT = 1;
-    static constexpr int TARGET_CARD = 2;
-    static constexpr int TARGET_CONTINUE = 3;
-    static constexpr int TARGET_RESTART = 4;
-    static constexpr int LAST_LEVEL = 7;
+    // The update button of an announced chapter is pressed inside this box, centred under the card.
+    static constexpr int UPDATE_BUTTON_WIDTH = 300;
+    static constexpr int UPDATE_BUTTON_HEIGHT = 120;
+    static constexpr float UPDATE_BUTTON_Y = 560.0f;
+    static constexpr float MAX_SWAP_SPEED = 5.0f;
 
-    explicit MenuChapters(ScenesManager* scenesManager);
+    explicit MenuChapters(ScenesManager* manager);
+    ~MenuChapters() override;
+
     void onInitialized() override;
-    bool isDialogOpen() const { return dialogOpen; }
+    void makeAction(core::misc::GameAction& gameAction) override;
+    void update() override;
+    void redraw(core::graphics::GameCanvas& canvas) override;
+    void destroy() override;
 
-protected:
-    void onTarget(int id) override;
-    void onButton(int code) override;
-    void onBack() override;
+    void setTargetChapter(int value);
+    static int getMappingId(int id);
+    void releaseTouch();
+    void onRestartMenuClosed();
+
+    SceneResources* getSceneResources() const { return sceneResources.get(); }
+    RestartMenu* getRestartMenu() const { return restartMenu.get(); }
+    misc::MainControls* getMainControls() const { return mainControls.get(); }
+    float getSwapSpeed() const { return swapSpeed; }
+    float getActiveChapter() const { return activeChapter; }
+    int getTargetChapter() const { return targetChapter; }
+    bool isDragged() const { return dragged; }
+    float getButtonScale() const { return buttonScale; }
 
 private:
-    void layout();
-    void turn(int step);
+    // A playable, locked or announced level as the cards show it.
+    bool isAnnounced(int level) const;
+    bool isUpdateShown(int level) const;
+    void setMusicVolume(float volumeWhenOn);
+    void drawLevelLine(core::graphics::GameCanvas& canvas, int level);
 
-    bool dialogOpen = false;
+    std::unique_ptr<SceneResources> sceneResources;
+    std::unique_ptr<misc::MainControls> mainControls;
+    std::unique_ptr<RestartMenu> restartMenu;
+    float swapSpeed = 0.0f;
+    float activeChapter = 0.0f;
+    float activeChapterOffset = 0.0f;
+    int lastActiveChapter = 0;
+    int targetChapter = 0;
+    bool dragged = false;
+    bool buttonClicked = false;
+    bool updateButtonClicked = false;
+    float buttonScale = 1.0f;
 };
 
 } // namespace com::velk::quillmoor::scenes::menuChapters

@@ -1,0 +1,164 @@
+#include "app/scenes/game/common/Inventory.h"
+
+#include <algorithm>
+
+#include "app/GameManager.h"
+#include "app/managers/SettingsManager.h"
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/SceneResources.h"
+#include "core/graphics/SimpleSprite.h"
+#include "core/misc/Common.h"
+
+namespace com::velk::quillmoor::scenes::game::common {
+
+using core::graphics::SimpleSprite;
+using core::misc::Common;
+using managers::SettingsManager;
+
+namespace {
+
+bool inside(float x, float y, int left, int top, int width, int height) {
+    return Common::checkPointCollision(x, y, static_cast<float>(left), static_cast<float>(top),
+                                       static_cast<float>(width), static_cast<float>(height));
+}
+
+} // namespace
+
+Inventory::Inventory(Game* owner) : game(owner) {}
+
+void Inventory::setItemsSprite(std::shared_ptr<const SimpleSprite> sprite) {
+    itemsSprite = std::move(sprite);
+}
+
+int Inventory::getCount() const {
+    const int level = game->levelId;
+    if (level < 0 || level >= SettingsManager::LEVELS_COUNT) {
+        return 0;
+    }
+    return std::clamp(game->settingsManager->inventoryCount[level], 0, SettingsManager::MAX_ITEMS_COUNT);
+}
+
+int Inventory::getItemAt(int index) const {
+    const int n = getCount();
+    if (n == 0) {
+        return NONE;
+    }
+    return game->settingsManager->inventoryList[game->levelId][Common::mod(index, n)];
+}
+
+int Inventory::indexOf(int id) const {
+    const int n = getCount();
+    for (int i = 0; i < n; ++i) {
+        if (game->settingsManager->inventoryList[game->levelId][i] == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool Inventory::isInventoryItemExist(int id) const {
+    return game->settingsManager->isInventoryItemExist(game->levelId, id);
+}
+
+int Inventory::boxesCount() const {
+    return std::min(MAX_COUNT, getCount());
+}
+
+int Inventory::firstBoxX() const {
+    return (GameManager::GAME_WIDTH - boxesCount() * BOX_SIZE) / 2;
+}
+
+void Inventory::addItem(int id) {
+    game->settingsManager->addInventoryItem(game->levelId, id, pageIndex + MAX_COUNT);
+    const int index = indexOf(id);
+    // A full list drops the id (the settings say so); there is then nothing to page to.
+    if (getCount() > MAX_COUNT && index >= 0) {
+        pageIndex = index - (MAX_COUNT - 1);
+        onInventoryUpdated(true);
+    }
+}
+
+void Inventory::removeItem(int id) {
+    if (id == activeItem) {
+        activeItem = NONE;
+    }
+    const int n = getCount();
+    if (n > MAX_COUNT) {
+        pageIndex = Common::mod(pageIndex, n);
+    }
+    game->settingsManager->removeInventoryItem(game->levelId, id);
+    onInventoryUpdated(false);
+}
+
+void Inventory::replaceItem(int id, int newId) {
+    game->settingsManager->replaceInventoryItem(game->levelId, id, newId);
+    activeItem = newId;
+}
+
+bool Inventory::hitTest(int hitX, int hitY) {
+    const int n = getCount();
+    const int c = boxesCount();
+    const int x0 = firstBoxX();
+    const float x = static_cast<float>(hitX);
+    const float y = static_cast<float>(hitY);
+    if (n > MAX_COUNT) {
+        if (inside(x, y, x0 - BOX_SIZE, BOX_Y, BOX_SIZE, BOX_SIZE)) {
+            --pageIndex;
+            return true;
+        }
+        if (inside(x, y, x0 + BOX_STEP * c, BOX_Y, BOX_SIZE, BOX_SIZE)) {
+            ++pageIndex;
+            return true;
+        }
+    }
+    for (int i = 0; i < c; ++i) {
+        if (inside(x, y, x0 + BOX_STEP * i, BOX_Y, BOX_SIZE, BOX_SIZE)) {
+            const int item = getItemAt(i + pageIndex);
+            activeItem = item == activeItem ? NONE : item;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Inventory::isOverArrow(float x, float y) const {
+    const SimpleSprite* arrow = game->sceneResources ? game->sceneResources->inventory_arrow.get() : nullptr;
+    if (getCount() <= MAX_COUNT || arrow == nullptr || arrow->getTotalFrames() == 0) {
+        return false;
+    }
+    const int x0 = firstBoxX();
+    const int left = x0 - 60 + arrow->getXOffset();
+    const int right = x0 + BOX_STEP * boxesCount() + 8 + arrow->getXOffset();
+    const int top = 25 + arrow->getYOffset();
+    return inside(x, y, left, top, arrow->getWidth(), arrow->getHeight()) ||
+           inside(x, y, right, top, arrow->getWidth(), arrow->getHeight());
+}
+
+void Inventory::update() {}
+
+void Inventory::redraw(core::graphics::GameCanvas& canvas) {
+    const SceneResources* res = game->sceneResources.get();
+    if (res == nullptr) {
+        return;
+    }
+    const int n = getCount();
+    const int c = boxesCount();
+    const int x0 = firstBoxX();
+    if (n > MAX_COUNT) {
+        res->inventory_arrow->draw(canvas, static_cast<float>(x0 - 60), 25.0f, 0);
+        res->inventory_arrow->draw(canvas, static_cast<float>(x0 + BOX_STEP * c + 8), 25.0f, 1);
+    }
+    for (int i = 0; i < c; ++i) {
+        const float x = static_cast<float>(x0 + BOX_STEP * i);
+        const int item = getItemAt(i + pageIndex);
+        res->inventory_box->draw(canvas, x, static_cast<float>(BOX_Y), 0);
+        if (item == activeItem) {
+            res->inventory_selected->draw(canvas, x - 8.0f, 0.0f, 0);
+        }
+        if (itemsSprite) {
+            itemsSprite->draw(canvas, x, static_cast<float>(BOX_Y), item);
+        }
+    }
+}
+
+} // namespace com::velk::quillmoor::scenes::game::common

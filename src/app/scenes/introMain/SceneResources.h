@@ -1,0 +1,70 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "core/misc/Event.h"
+
+namespace com::velk::core::graphics {
+class ArmatureLoader;
+class SimpleSprite;
+class TexturesAtlas;
+} // namespace com::velk::core::graphics
+namespace com::velk::quillmoor::managers {
+class ResourcesManager;
+}
+
+namespace com::velk::quillmoor::scenes::introMain {
+
+// The title screen's pictures and the two pets' armature data.
+class SceneResources {
+public:
+    static constexpr const char* ATLAS_URL = "introMain/images";
+    static constexpr const char* VAROD_ANIMATION_URL = "introVarod_ske";
+    static constexpr const char* ZUVU_ANIMATION_URL = "introZuvu_ske";
+    // Names the title picture's region in each language.
+    static constexpr const char* TITLE_TEXT_KEY = "tarnfell_image";
+
+    explicit SceneResources(managers::ResourcesManager* resourcesManager);
+    ~SceneResources();
+    SceneResources(const SceneResources&) = delete;
+    SceneResources& operator=(const SceneResources&) = delete;
+
+    void load();
+    void onTexturesAtlasLoaded(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& data);
+    void onAnimationLoaded();
+    // Raises onResourcesLoaded, once, when the atlas and both pets' data are in and the data parsed.
+    void checkResourcesLoaded();
+    void destroy();
+
+    core::misc::Event<> onResourcesLoaded;
+    managers::ResourcesManager* resourcesManager;
+    std::shared_ptr<core::graphics::TexturesAtlas> atlasData;
+    std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
+    std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
+    std::unique_ptr<core::graphics::SimpleSprite> background;
+    std::unique_ptr<core::graphics::SimpleSprite> cloud;
+    std::unique_ptr<core::graphics::SimpleSprite> grass_back;
+    std::unique_ptr<core::graphics::SimpleSprite> grass_front_1;
+    std::unique_ptr<core::graphics::SimpleSprite> grass_front_2;
+    std::unique_ptr<core::graphics::SimpleSprite> grass_green;
+    std::unique_ptr<core::graphics::SimpleSprite> picnic;
+    std::unique_ptr<core::graphics::SimpleSprite> title;
+    std::unique_ptr<core::graphics::SimpleSprite> tree1;
+    std::unique_ptr<core::graphics::SimpleSprite> tree2;
+
+private:
+    using PartNames = std::initializer_list<const char*>;
+    void unsubscribe();
+    // The pet's sprites by part name (each the region of that name); eyes and mouths are 1 x 3 sheets.
+    std::unordered_map<std::string, core::graphics::SimpleSprite*> makeParts(PartNames names);
+
+    std::unordered_map<std::string, std::unique_ptr<core::graphics::SimpleSprite>> parts;
+    core::misc::Event<>::Handle atlasHandle = 0;
+    bool reported = false;
+    bool failed = false;
+};
+
+} // namespace com::velk::quillmoor::scenes::introMain

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/managers/ResourcesManager.h"
+#include "app/managers/SettingsManager.h"
+#include "app/scenes/ScenesCodes.h"
+#include "app/scenes/ScenesManager.h"
+#include "support/LogCapture.h"
+#include "support/harness/GameHarness.h"
+
+using com::velk::quillmoor::managers::ResourcesManager;
+using com::velk::quillmoor::scenes::ScenesCodes;
+using com::velk::testing::GameHarness;
+using com::velk::testing::LogCapture;
+
+namespace {
+
+// Lines through which the game reports a data item it asked for and did not find.
+const char* const MISSING[] = {"Incorrect texture", "Missing text", "Missing sound", "Cannot read data file",
+                               "Cannot decode", "Incorrect"};
+
+std::vector<std::string> missingLines(const LogCapture& log) {
+    std::vector<std::string> found;
+    for (const auto& line : log.lines) {
+        for (const char* m : MISSING) {
+            if (line.find(m) != std::string::npos) {
+                found.push_back(line);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Every scene of the shell, drawn in every language, finds every picture, text and sound it asks for.
+TEST(DataCoverage, EverySceneInEveryLanguageFindsItsData) {
+    const int scenes[] = {ScenesCodes::SCENE_INTRO_MAIN,    ScenesCodes::SCENE_MENU_CHAPTERS, ScenesCodes::SCENE_MENU_SETTINGS,
+                          ScenesCodes::SCENE_INTRO_ABOUT,   ScenesCodes::SCENE_INTRO_RATE,    ScenesCodes::SCENE_INTRO_WELCOME,
+                          ScenesCodes::SCENE_INTRO_END,     ScenesCodes::SCENE_GAME};
+    for (const std::string& lang : ResourcesManager::LANGUAGES) {
+        SCOPED_TRACE(lang);
+        LogCapture log;
+        GameHarness game;
+        game.host.prefs.setString("langCode", lang);
+        game.start();
+        ASSERT_TRUE(game.runUntilScene(ScenesCodes::SCENE_INTRO_LOGO, 300)) << "the common resources never loaded";
+        ASSERT_EQ(game.game().resourcesManager->langCode, lang);
+        for (int code : scenes) {
+            game.scenes().setScene(code);
+            EXPECT_TRUE(game.runUntilScene(code, 120)) << "scene " << code << " never became ready";
+            game.frames(30);
+        }
+        for (const auto& line : missingLines(log)) {
+            ADD_FAILURE() << line;
+        }
+    }
+}

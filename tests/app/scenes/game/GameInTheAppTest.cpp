@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/GameManager.h"
+#include "app/managers/SettingsManager.h"
+#include "app/scenes/ScenesCodes.h"
+#include "app/scenes/ScenesManager.h"
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/ElementsList.h"
+#include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/MiniGameManager.h"
+#include "app/scenes/game/common/SBasicLevel.h"
+#include "app/scenes/game/common/SElement.h"
+#include "support/LogCapture.h"
+#include "support/harness/GameHarness.h"
+
+using com::velk::quillmoor::managers::SettingsManager;
+using com::velk::quillmoor::scenes::ScenesCodes;
+using com::velk::quillmoor::scenes::game::Game;
+namespace common = com::velk::quillmoor::scenes::game::common;
+
+namespace {
+
+// The whole game with the generated data pack, switched straight to the game scene of a level.
+Game* openLevel(com::velk::testing::GameHarness& h, int level) {
+    h.start();
+    if (!h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300)) {
+        return nullptr;
+    }
+    h.game().settingsManager->activeLevel = level;
+    h.scenes().setScene(ScenesCodes::SCENE_GAME);
+    if (!h.runUntilScene(ScenesCodes::SCENE_GAME, 30)) {
+        return nullptr;
+    }
+    h.frames(10);
+    return h.scenes().sceneAs<Game>();
+}
+
+// Lines through which the game reports data it asked for and did not find, or its own failures.
+int troubleLines(const com::velk::testing::LogCapture& log) {
+    return log.count("Incorrect") + log.count("Missing") + log.count("Cannot") + log.count("Game:") +
+           log.count("MiniGameManager:");
+}
+
+// Ends the app. The scene holder is let go before the entry component's other managers, as it still
+// holds a handler on the ad manager's reward event.
+void closeApp(com::velk::testing::GameHarness& h) {
+    h.stop();
+    h.game().scenesManager.reset();
+}
+
+} // namespace
+
+TEST(GameInTheApp, StandInLevelScrollsWrapsAndOpensItsMiniGameByMouse) {
+    com::velk::testing::LogCapture log;
+    com::velk::testing::GameHarness h;
+    Game* game = openLevel(h, 1);
+    ASSERT_NE(game, nullptr);
+    auto* level = dynamic_cast<common::SBasicLevel*>(game->getLevel());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(game->totalLength, 3780);
+
+    // The first box stands across the seam at level x -60, i.e. 3720: dragged to the right it comes in.
+    const common::SElement* seamBox = level->getElements()->findElement(1);
+    ASSERT_NE(seamBox, nullptr);
+    const float start = game->getLevelBaseX();
+    h.drag(200, 300, 500, 300, 6);
+    h.frames(60);
+    EXPECT_LT(game->getLevelBaseX(), start - 300.0f);
+    EXPECT_GT(game->getDrawX(seamBox->getX()), 0);
+    EXPECT_LT(game->getDrawX(seamBox->getX()), com::velk::quillmoor::GameManager::GAME_WIDTH);
+    // Stored wrapped into the panorama, though the live position went below 0.
+    const int stored = h.game().settingsManager->getState(1, SettingsManager::STATE_LEVEL_X);
+    EXPECT_GE(stored, 0);
+    EXPECT_LT(stored, 3780);
+
+    // The puzzle box (level x 1150) opens a mini-game; a tap beside it closes it again.
+    int boxX = 0;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        boxX = game->getDrawX(1150) + 70;
+        const int off = boxX - 400;
+        if (off > -250 && off < 250) {
+            break;
+        }
+        h.drag(400.0f + static_cast<float>(std::clamp(off, -300, 300)), 300, 400, 300, 6);
+        h.frames(60);
+    }
+    ASSERT_GT(boxX, 100);
+    ASSERT_LT(boxX, 700);
+    h.tap(static_cast<float>(boxX), 440);
+    EXPECT_TRUE(game->getMiniGameManager()->isActive());
+    h.tap(50, 600);
+    EXPECT_FALSE(game->getMiniGameManager()->isActive());
+
+    h.back();
+    EXPECT_TRUE(h.runUntilScene(ScenesCodes::SCENE_MENU_CHAPTERS, 60));
+    EXPECT_EQ(troubleLines(log), 0);
+    closeApp(h);
+}
+
+TEST(GameInTheApp, LevelsFourToSevenOpenAndLeaveCleanly) {
+    for (int level = 4; level <= 7; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        com::velk::testing::LogCapture log;
+        com::velk::testing::GameHarness h;
+        Game* game = openLevel(h, level);
+        ASSERT_NE(game, nullptr);
+        h.drag(600, 300, 200, 300, 8);
+        h.frames(5);
+        h.back();
+        EXPECT_TRUE(h.runUntilScene(ScenesCodes::SCENE_MENU_CHAPTERS, 60));
+        EXPECT_EQ(h.game().settingsManager->getState(level, SettingsManager::STATE_LEVEL_STARTED), 2);
+        EXPECT_EQ(troubleLines(log), 0);
+        closeApp(h);
+    }
+}

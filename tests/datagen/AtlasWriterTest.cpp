@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "AtlasWriter.h"
+#include "ManifestReader.h"
+#include "PlaceholderPainter.h"
+#include "TempFolder.h"
+#include "platform/PngImage.h"
+
+using com::velk::platform::PngImage;
+using datagen::testing::TempFolder;
+
+namespace {
+
+const char* MANIFEST = R"({"atlases": [{"url": "test/images", "regions": {
+    "wide": {"size": [300, 40]},
+    "sheet": {"size": [120, 60], "grid": [3, 2]},
+    "arrows": {"size": [100, 50], "grid": [2, 1], "looks": ["arrow-left", "arrow-right"]},
+    "ground": {"size": [80, 60], "hitMap": [{"rect": [0, 40, 80, 20]}, {"circle": [40, 20, 10]}]},
+    "tiny": {"size": [3, 3]}}}]})";
+
+struct Written {
+    nlohmann::ordered_json table;
+    PngImage image;
+};
+
+Written writeAtlas(const TempFolder& folder) {
+    datagen::ManifestReader reader;
+    reader.readText(MANIFEST, "test.json");
+    reader.finish();
+    EXPECT_TRUE(reader.errors().empty());
+    datagen::OutputFolder out(folder.str());
+    std::vector<std::string> errors;
+    datagen::AtlasWriter(QM_FONT_DIR, "dejavu/DejaVuSans-Bold.ttf").write(reader.plan().atlases[0], out, errors);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
+    Written w;
+    w.table = nlohmann::ordered_json::parse(folder.read("Images/test/images.json"), nullptr, false);
+    const std::string png = folder.read("Images/test/images.png");
+    std::optional<PngImage> decoded =
+        PngImage::decode(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
+    EXPECT_TRUE(decoded.has_value());
+    if (decoded) {
+        w.image = *decoded;
+    }
+    return w;
+}
+
+int alpha(const PngImage& img, int x, int y) {
+    return img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4 + 3];
+}
+
+} // namespace
+
+TEST(AtlasWriter, TableHasTheAtlasFormatInManifestOrder) {
+    TempFolder folder;
+    const Written w = writeAtlas(folder);
+    ASSERT_FALSE(w.table.is_discarded());
+    ASSERT_TRUE(w.table.is_object());
+    ASSERT_EQ(w.table.size(), 1u);
+    const auto& frames = w.table.at("frames");
+    const std::vector<std::string> names = {"wide", "sheet", "arrows", "ground", "tiny"};
+    ASSERT_EQ(frames.size(), names.size());
+    std::size_t i = 0;
+    for (auto it = frames.begin(); it != frames.end(); ++it, ++i) {
+        EXPECT_EQ(it.key(), names[i]);
+        const auto& frame = it.value().at("frame");
+        for (const char* member : {"x", "y", "w", "h"}) {
+            EXPECT_TRUE(frame.at(member).is_number_integer()) << it.key() << "." << member;
+        }
+        EXPECT_LE(frame.at("x").get<int>() + frame.at("w").get<int>(), w.image.width);
+        EXPECT_LE(frame.at("y").get<int>() + frame.at("h").get<int>(), w.image.height);
+    }
+    EXPECT_EQ(frames.at("sheet").at("frame").at("w"), 120);
+    EXPECT_EQ(frames.at("sheet").at("frame").at("h"), 60);
+}
+
+TEST(AtlasWriter, PicturesFillTheirRegionsAndGuttersStayClear) {
+    TempFolder folder;
+    const Written w = writeAtlas(folder);
+    ASSERT_GT(w.image.width, 0);
+    const auto& frames = w.table.at("frames");
+    for (const char* name : {"wide", "sheet", "tiny"}) {
+        const auto& f = frames.at(name).at("frame");
+        const int x = f.at("x"), y = f.at("y"), fw = f.at("w"), fh = f.at("h");
+        SCOPED_TRACE(name);
+        // a box fills its whole region ...
+        EXPECT_EQ(alpha(w.image, x, y), 255);
+        EXPECT_EQ(alpha(w.image, x + fw - 1, y + fh - 1), 255);
+        // ... and nothing leaks into the gutter around it
+        EXPECT_EQ(alpha(w.image, x - 1, y), 0);
+        EXPECT_EQ(alpha(w.image, x + fw, y + fh - 1), 0);
+        EXPECT_EQ(alpha(w.image, x, y + fh), 0);
+    }
+    // the box's colour comes from its name, the outline is darker
+    const auto& wide = frames.at("wide").at("frame");
+    const datagen::Rgba colour = datagen::PlaceholderPainter::colourOf("wide");
+    const std::size_t inner = (static_cast<std::size_t>(wide.at("y").get<int>() + 4) * w.image.width +
+                               wide.at("x").get<int>() + 4) * 4;
+    EXPECT_EQ(w.image.rgba[inner], colour.r);
+    EXPECT_EQ(w.image.rgba[inner + 1], colour.g);
+    const std::size_t edge = (static_cast<std::size_t>(wide.at("y").get<int>()) * w.image.width +
+                              wide.at("x").get<int>()) * 4;
+    EXPECT_LT(w.image.rgba[edge] + w.image.rgba[edge + 1] + w.image.rgba[edge + 2], colour.r + colour.g + colour.b);
+}
+
+TEST(AtlasWriter, HitMapsAreExactlyTheirShapes) {
+    TempFolder folder;
+    const Written w = writeAtlas(folder);
+    const auto& f = w.table.at("frames").at("ground").at("frame");
+    const int x = f.at("x"), y = f.at("y");
+    // solid: the floor strip and the disc; clear: the air around the disc
+    struct Probe {
+        int px, py;
+        bool solid;
+    };
+    const Probe probes[] = {{0, 59, true}, {79, 40, true}, {40, 20, true}, {31, 20, true},
+                            {40, 8, false}, {5, 5, false}, {75, 39, false}, {49, 29, false}};
+    for (const Probe& p : probes) {
+        EXPECT_EQ(alpha(w.image, x + p.px, y + p.py) > 127, p.solid) << p.px << "," << p.py;
+    }
+}
+
+TEST(AtlasWriter, ArrowFramesPointTheirWay) {
+    TempFolder folder;
+    const Written w = writeAtlas(folder);
+    const auto& f = w.table.at("frames").at("arrows").at("frame");
+    const int x = f.at("x"), y = f.at("y");
+    // each 50 × 50 frame: the tip touches its pointing side at mid-height, the far corners stay clear
+    EXPECT_EQ(alpha(w.image, x + 1, y + 25), 255);
+    EXPECT_EQ(alpha(w.image, x + 48, y + 2), 0);
+    EXPECT_EQ(alpha(w.image, x + 50 + 48, y + 25), 255);
+    EXPECT_EQ(alpha(w.image, x + 50 + 1, y + 2), 0);
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ManifestReader.h"
+
+using datagen::ManifestReader;
+
+namespace {
+
+std::string allLanguages(const std::string& text) {
+    std::string out;
+    for (const char* lang : ManifestReader::LANGUAGES) {
+        out += std::string(out.empty() ? "" : ",") + "\"" + lang + "\":\"" + text + "\"";
+    }
+    return "{" + out + "}";
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) {
+        out += l + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(ManifestReader, BrokenManifestsAreReportedWithTheirPlace) {
+    struct Case {
+        const char* manifest;
+        const char* expected; // a part of the message
+    };
+    const Case cases[] = {
+        {"not json", "not a JSON object"},
+        {R"({"atlas": []})", "unknown section \"atlas\""},
+        {R"({"atlases":[{"url":"a/images","regions":{"box":{"size":[100,30],"grid":[3,1]}}}]})",
+         "does not divide into a grid of 3x1"},
+        {R"({"atlases":[{"url":"a/images","regions":{"box":{"size":[10]}}}]})", "regions.box.size"},
+        {R"({"atlases":[{"url":"a/images","regions":{"box":{"size":[20,10],"gird":[2,1]}}}]})",
+         "regions.box: unknown member \"gird\""},
+        {R"({"atlases":[{"url":"../a","regions":{"box":{"size":[10,10]}}}]})", "without \"..\""},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"hitMap":[{"circle":[5,5]}]}}}]})",
+         "wrong values for \"circle\""},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"looks":["round"]}}}]})",
+         "regions.m.looks"},
+        {R"({"texts":{"k":{"en":"a"}}})", "texts.k: no text for \"ru\""},
+        {R"({"texts":{"k":{"en":"say \"hi\"","ru":"a","it":"a","es":"a","ar":"a","hi":"a","vi":"a","tr":"a"}}})",
+         "texts.k.en: holds a quote"},
+        {R"({"texts":{"k":{"en":"tab\there","ru":"a","it":"a","es":"a","ar":"a","hi":"a","vi":"a","tr":"a"}}})",
+         "control character"},
+        {R"({"music":[{"name":"short","bpm":120,"bars":2}]})", "tracks last 20 to 40 s"},
+        {R"({"music":[{"name":"odd","bpm":97,"bars":10,"sampleRate":44100}]})", "whole number of samples"},
+        {R"({"soundLibraries":[{"url":"Sounds/x","sounds":{"a":{"fileName":"../b","layers":[{}]}}}]})",
+         "neither \"/\" nor \"..\""},
+        {R"({"soundLibraries":[{"url":"Sounds/x","sounds":{"a":{"layers":[{"wave":"bell"}]}}}]})",
+         "expected sine, triangle"},
+    };
+    for (const Case& c : cases) {
+        ManifestReader reader;
+        reader.readText(c.manifest, "case.json");
+        reader.finish();
+        const std::string errors = joined(reader.errors());
+        EXPECT_NE(errors.find(c.expected), std::string::npos) << c.manifest << "\ngave:\n" << errors;
+        EXPECT_NE(errors.find("case.json"), std::string::npos) << errors;
+    }
+}
+
+TEST(ManifestReader, NamesGivenTwiceAcrossFilesAreReported) {
+    ManifestReader reader;
+    const std::string atlas = R"({"atlases":[{"url":"a/images","regions":{"box":{"size":[10,10]}}}],
+                                  "texts":{"k":)" + allLanguages("x") + "}}";
+    reader.readText(atlas, "one.json");
+    reader.readText(atlas, "two.json");
+    reader.finish();
+    const std::string errors = joined(reader.errors());
+    EXPECT_NE(errors.find("atlas \"a/images\" is also described in one.json"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("text key \"k\" is also given in one.json"), std::string::npos) << errors;
+}
+
+TEST(ManifestReader, AGoodManifestReadsCompletely) {
+    ManifestReader reader;
+    reader.readText(R"({
+        "atlases": [{"url": "demo/images", "regions": {
+            "sheet": {"size": [200, 50], "grid": [4, 1], "labels": ["a", "b"]},
+            "map": {"size": [40, 40], "hitMap": [{"rect": [0, 30, 40, 10]}, {"polygon": [0, 0, 10, 0, 0, 10]}]}}}],
+        "soundLibraries": [{"url": "Sounds/demo", "sounds": {
+            "snd_a": {"layers": [{"wave": "square", "freq": [400, 800], "len": 0.2, "repeat": [2, 0.3]}]},
+            "snd_b": {"fileName": "bee", "layers": [{"wave": "noise", "len": 0.1, "lowpass": 900}]}}}],
+        "texts": {"greeting": )" + allLanguages("Hello\\nthere") + R"(}
+    })", "demo.json");
+    reader.finish();
+    ASSERT_TRUE(reader.errors().empty()) << joined(reader.errors());
+    const datagen::PackPlan& plan = reader.plan();
+    ASSERT_EQ(plan.atlases.size(), 1u);
+    ASSERT_EQ(plan.atlases[0].regions.size(), 2u);
+    EXPECT_EQ(plan.atlases[0].regions[0].name, "sheet");
+    EXPECT_EQ(plan.atlases[0].regions[0].cols, 4);
+    EXPECT_EQ(plan.atlases[0].regions[1].shapes.size(), 2u);
+    ASSERT_EQ(plan.soundLibraries.size(), 1u);
+    EXPECT_EQ(plan.soundLibraries[0].sounds[1].fileName, "bee");
+    EXPECT_EQ(plan.soundLibraries[0].sounds[0].layers[0].repeatCount, 2);
+    EXPECT_EQ(plan.soundLibraries[0].sounds[0].layers[0].freq, (std::vector<float>{400.0f, 800.0f}));
+    ASSERT_EQ(plan.texts.size(), 1u);
+    EXPECT_EQ(plan.texts[0].byLanguage.at("tr"), "Hello\nthere");
+}
