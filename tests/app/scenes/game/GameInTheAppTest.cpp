@@ -43,13 +43,6 @@ int troubleLines(const com::velk::testing::LogCapture& log) {
            log.count("MiniGameManager:");
 }
 
-// Ends the app. The scene holder is let go before the entry component's other managers, as it still
-// holds a handler on the ad manager's reward event.
-void closeApp(com::velk::testing::GameHarness& h) {
-    h.stop();
-    h.game().scenesManager.reset();
-}
-
 } // namespace
 
 TEST(GameInTheApp, StandInLevelScrollsWrapsAndOpensItsMiniGameByMouse) {
@@ -96,7 +89,6 @@ TEST(GameInTheApp, StandInLevelScrollsWrapsAndOpensItsMiniGameByMouse) {
     h.back();
     EXPECT_TRUE(h.runUntilScene(ScenesCodes::SCENE_MENU_CHAPTERS, 60));
     EXPECT_EQ(troubleLines(log), 0);
-    closeApp(h);
 }
 
 TEST(GameInTheApp, LevelsFourToSevenOpenAndLeaveCleanly) {
@@ -112,6 +104,5 @@ TEST(GameInTheApp, LevelsFourToSevenOpenAndLeaveCleanly) {
         EXPECT_TRUE(h.runUntilScene(ScenesCodes::SCENE_MENU_CHAPTERS, 60));
         EXPECT_EQ(h.game().settingsManager->getState(level, SettingsManager::STATE_LEVEL_STARTED), 2);
         EXPECT_EQ(troubleLines(log), 0);
-        closeApp(h);
     }
 }
