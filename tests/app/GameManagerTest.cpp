@@ -23,7 +23,7 @@ public:
         float x, y;
         bool touchDown;
     };
-    bool isInitialized() override { return true; }
+    bool isInitialized() override { return ready; }
     void update() override { ++updates; }
     void onRewarded(bool) override {}
     void makeAction(GameAction& a) override { events.push_back({a.action, a.currentPosition.x, a.currentPosition.y, a.touchDown}); }
@@ -32,6 +32,7 @@ public:
 
     std::vector<Event> events;
     int updates = 0;
+    bool ready = true;
 };
 
 // The game on an 800 x 640 screen (one unit a pixel), its loading scene swapped for a recorder.
@@ -152,4 +153,19 @@ TEST(GameManagerInput, AMinimisedWindowDeliversNothingAndDrawsNothing) {
     f.game.frames(3);
     EXPECT_TRUE(f.scene->events.empty());
     EXPECT_EQ(f.scene->updates, 4);
+}
+
+TEST(GameManagerInput, ASceneStillLoadingGetsNoInputUpdatesOrRedraws) {
+    InputFixture f;
+    f.scene->ready = false;
+    const int updates = f.scene->updates;
+    f.game.host.mouseDown(10, 10);
+    f.game.host.back();
+    f.game.frames(3);
+    EXPECT_TRUE(f.scene->events.empty());
+    EXPECT_EQ(f.scene->updates, updates);
+    f.scene->ready = true;
+    f.game.host.back();
+    f.game.frames(1);
+    EXPECT_EQ(f.kinds(), "B");
 }

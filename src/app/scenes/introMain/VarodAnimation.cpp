@@ -58,7 +58,7 @@ void VarodAnimation::drawSprite(core::graphics::GameCanvas& canvas, const std::s
                                core::misc::Vector2 pivotPoint) {
     int frame = 0;
     if (spriteName.find("_eye_point") != std::string::npos) {
-        x += 0;
+        x += eyeAnimation.pointPosition.x;
         y += eyeAnimation.pointPosition.y;
     } else if (spriteName.find("_eye") != std::string::npos) {
         frame = eyeAnimation.getFrame();

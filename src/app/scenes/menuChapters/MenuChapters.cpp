@@ -237,10 +237,11 @@ void MenuChapters::redraw(core::graphics::GameCanvas& canvas) {
         if (cardX > -cw - 10 && cardX < GameManager::GAME_WIDTH + 10) {
             icons.draw(canvas, x + 43.0f, y + 30.0f, level - 1);
             border.draw(canvas, x, y - 10.0f, 0);
-        }
-        if (!isAnnounced(level) && !settingsManager->isLevelUnlocked(level)) {
-            sceneResources->lockFade->draw(canvas, x + 34.0f, y + 24.0f, 0);
-            sceneResources->levelLock->draw(canvas, x + 140.0f, y + 105.0f, 0);
+            // Only cards on the canvas get their lock drawn; off it they would only cost draw calls.
+            if (!isAnnounced(level) && !settingsManager->isLevelUnlocked(level)) {
+                sceneResources->lockFade->draw(canvas, x + 34.0f, y + 24.0f, 0);
+                sceneResources->levelLock->draw(canvas, x + 140.0f, y + 105.0f, 0);
+            }
         }
         if (std::abs(cardX - centreX) < 100) {
             centreLevel = level;

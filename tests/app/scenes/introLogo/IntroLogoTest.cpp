@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/managers/GameSounds.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/introLogo/CatAnimation.h"
