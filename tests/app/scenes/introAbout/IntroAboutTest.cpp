@@ -3,6 +3,7 @@
 #include "app/scenes/MenuScenesHarness.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/introAbout/IntroAbout.h"
+#include "core/misc/DrawFont.h"
 #include "support/LogCapture.h"
 
 using com::velk::quillmoor::scenes::ScenesCodes;
@@ -55,4 +56,26 @@ TEST(IntroAbout, PicturesThatDoNotLoadLeaveTheSceneUnready) {
     h.game.frames(60);
     EXPECT_FALSE(h.game.scenes().getScene()->isInitialized());
     EXPECT_EQ(log.count("About: the atlas introAbout/images did not load"), 1);
+}
+
+// The about texts are drawn unwrapped, so their own line breaks must keep every line on the canvas.
+TEST(IntroAbout, TextsFitTheNarrowestCanvasInEveryLanguage) {
+    struct Text {
+        const char* key;
+        float scale;
+    };
+    const Text texts[] = {{"about_title", 1.0f}, {"about_text1", 0.7f}, {"about_text2", 0.55f}};
+    MenuScenesHarness h;
+    ASSERT_TRUE(h.booted);
+    for (const std::string& lang : com::velk::quillmoor::managers::ResourcesManager::LANGUAGES) {
+        h.settings().langCode = lang;
+        h.resources().reloadTexts();
+        h.game.frames(3);
+        ASSERT_EQ(h.resources().langCode, lang);
+        for (const Text& t : texts) {
+            const auto size = h.resources().defaultFont->textOut(nullptr, 0.0f, 0.0f, h.resources().getText(t.key), 0.0f,
+                                                                 0, com::velk::core::misc::DrawFont::ALIGN_CENTER, t.scale);
+            EXPECT_LE(size.x, 800.0f) << lang << " " << t.key;
+        }
+    }
 }

@@ -11,6 +11,8 @@
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/introAbout/IntroAbout.h"
 #include "app/scenes/menuSettings/MenuSettings.h"
+#include "core/graphics/BitmapFontLoader.h"
+#include "core/misc/DrawFont.h"
 #include "core/sounds/SoundsProvider.h"
 
 using com::velk::quillmoor::managers::SettingsManager;
@@ -154,5 +156,27 @@ TEST(MenuSettings, BackButtonAndBackKeyReturnToTheTitle) {
         }
         EXPECT_TRUE(h.closingTo(ScenesCodes::SCENE_INTRO_MAIN));
         EXPECT_EQ(h.playCount("snd_click"), key ? 0 : 1);
+    }
+}
+
+// Each language's name is drawn while that language is in use: every character must have a glyph in
+// the default font (its own or a look-alike) or in the glyph font linked for that language.
+TEST(MenuSettings, LanguageNamesAreDrawableInTheirOwnLanguage) {
+    using com::velk::core::misc::DrawFont;
+    using com::velk::quillmoor::managers::ResourcesManager;
+    MenuScenesHarness h;
+    ASSERT_TRUE(h.booted);
+    const std::u16string own = DrawFont::toUtf16(ResourcesManager::DEFAULT_FONT_CHARS);
+    const std::u16string lookAlike = DrawFont::toUtf16("АВЕКМНОРСТХаеикопрсух");
+    for (std::size_t i = 0; i < MenuSettings::LANG_ORDER.size(); ++i) {
+        const std::string lang = MenuSettings::LANG_ORDER[i];
+        const auto* glyphFont = lang == "ar" ? h.resources().arabicFont.get()
+                                : lang == "hi" ? h.resources().hindiFont.get()
+                                               : nullptr;
+        for (char16_t c : DrawFont::toUtf16(MenuSettings::LANG_TITLE[i])) {
+            const bool drawable = own.find(c) != std::u16string::npos || lookAlike.find(c) != std::u16string::npos ||
+                                  (glyphFont != nullptr && glyphFont->getCharSettings(c) != nullptr);
+            EXPECT_TRUE(drawable) << lang << ": U+" << std::hex << static_cast<int>(c);
+        }
     }
 }
