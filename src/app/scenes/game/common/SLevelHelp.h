@@ -1,21 +1,29 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/scenes/game/common/HelpItem.h"
 #include "core/misc/Types.h"
 
 namespace com::velk::core::graphics {
 class GameCanvas;
-}
+class SimpleSprite;
+} // namespace com::velk::core::graphics
 namespace com::velk::quillmoor::scenes::game {
 class Game;
 }
 
 namespace com::velk::quillmoor::scenes::game::common {
 
-// The level's help: its ordered steps, the help button at the right edge and the arrow to the active
-// step's target. This base holds the operations the game scene and the mini-game manager call; it has
-// no steps yet, so its button stays hidden, takes no presses and offers no rewarded video.
+// The level's help: its ordered steps, the round button at the right edge with its caption cloud,
+// and the arrow to the target of the active step. Each press of the enabled button plays a rewarded
+// video; when it closes the help either activates the first open step or counts one skip of the
+// puzzle at hand, and the level solves the puzzle once its skips are used up.
+//
+// A level's help derives from this class: in its constructor it sets inventorySprite, calls
+// initSettings with its active-step slot, adds its steps in playing order and ends with updateState().
 class SLevelHelp {
 public:
     // x distance of an off-screen target's arrow beyond the screen edge.
@@ -26,13 +34,28 @@ public:
     static constexpr int KIND_TAKE = 3;
     static constexpr int KIND_DRAG = 4;
     static constexpr int KIND_SEARCH = 4;
-    // Where the button sits and how near a press must be.
+    // The button's centre is (GAME_WIDTH - BUTTON_RIGHT_OFFSET, BUTTON_Y); a press counts within the radius.
     static constexpr float BUTTON_RIGHT_OFFSET = 64.0f;
     static constexpr float BUTTON_Y = 180.0f;
     static constexpr float BUTTON_TOUCH_RADIUS = 60.0f;
 
+    // Where an arrow stands and where it points (radians, clockwise on screen); beyond is how far the
+    // target lies outside the screen horizontally, 0 exactly when it is on screen.
+    struct ArrowPosition {
+        float x = 0.0f;
+        float y = 0.0f;
+        float angle = 0.0f;
+        int beyond = 0;
+    };
+
+    // What the button shows: its frame and the caption in the cloud (empty for none).
+    struct ButtonLook {
+        int frame = 0;
+        std::string caption;
+    };
+
     explicit SLevelHelp(Game* game);
-    virtual ~SLevelHelp() = default;
+    virtual ~SLevelHelp();
     SLevelHelp(const SLevelHelp&) = delete;
     SLevelHelp& operator=(const SLevelHelp&) = delete;
 
@@ -40,30 +63,88 @@ public:
     // Re-evaluates which steps are done; run after every stored change made with Game::saveState(true).
     virtual void updateState();
     virtual bool checkCustomCondition(const std::string& customCondition);
+    // Solves the puzzle whose skip counter reached its skip steps; the base knows no puzzle.
     virtual void processUnlockPuzzle(int settingsId);
     virtual void update();
+    // The named point of an element in level coordinates; the base answers (0, 0).
     virtual core::misc::Vector2 getElementPosition(int elementId, const std::string& positionId);
     virtual void redraw(core::graphics::GameCanvas& canvas);
 
     // For the game scene.
     void checkTouch(bool inTouchDistance, float touchX, float touchY);
+    // The released tap on the button.
     void triggerHelp();
+    // A rewarded video closed.
     void onRewarded();
     void setMiniGameActive(bool active, int settingsId);
+    // The active step; none while a mini-game is open or no step is active.
+    const HelpItem* getActiveHelp() const;
+    // Sets the open puzzle's skip counter back to 0.
+    void resetPuzzleStep();
+
+    bool processHelpCondition(const HelpItem& helpItem);
+    // The first step skipping that puzzle; none for -1 or when no step has it.
+    const HelpItem* getPuzzleHelpItem(int settingsId) const;
+    // The stored skip count of a puzzle (a broken negative count reads as 0).
+    int getPuzzleStep(int settingsId) const;
+    ArrowPosition getArrowPosition(core::misc::Vector2 target, int arrowLocation) const;
+    ButtonLook getButtonLook() const;
+    const std::vector<std::unique_ptr<HelpItem>>& getHelpList() const { return helpList; }
+    float getButtonScale() const { return buttonScale; }
+    bool isButtonSkipPuzzle() const { return buttonSkipPuzzle; }
+    bool isAdAvailable() const { return adAvailable; }
+    int getArrowTime() const { return arrowTime; }
 
     // The current touch is on the button.
     bool buttonClicked = false;
     // 1-based number of the active step, 0 for none.
     int activeHelp = 0;
+    // Some step is not done.
     bool isAvailable = false;
     bool isMiniGameActive = false;
     int activeMiniGameSettingsId = -1;
+    // Not drawn and takes no presses; hidden until the first frame has worked out the button.
     bool buttonHidden = true;
     bool buttonEnabled = false;
+    // A video was started by the button and has not closed yet.
     bool helpTriggered = false;
 
 protected:
+    // Appends a step and returns it for the setters.
+    HelpItem& addItem(int kind, int elementId, const std::string& positionId, int arrowLocation);
+    // Remembers the slot of the active step and reads the step from it.
+    void initSettings(int activeHelpSettingsId);
+    // Writes the active step to its slot; a bookkeeping write, so the steps are not re-evaluated.
+    void saveState();
+    // One paid skip of a puzzle; the level solves it when the skips are used up.
+    void makePuzzleStep(int settingsId);
+
     Game* game;
+    // The level's item pictures (frame N is item N).
+    std::shared_ptr<const core::graphics::SimpleSprite> inventorySprite;
+    std::unique_ptr<core::graphics::SimpleSprite> arrow1Sprite;
+    std::unique_ptr<core::graphics::SimpleSprite> arrow2Sprite;
+    std::unique_ptr<core::graphics::SimpleSprite> buttonSprite;
+    std::unique_ptr<core::graphics::SimpleSprite> buttonEffectSprite;
+    std::unique_ptr<core::graphics::SimpleSprite> cloudSprite;
+    std::vector<std::unique_ptr<HelpItem>> helpList;
+    int activeHelpSettingsId = -1;
+    int buttonBlinkTime = 0;
+    float buttonScale = 1.0f;
+    int arrowTime = 0;
+    bool adAvailable = false;
+    bool buttonSkipPuzzle = false;
+
+private:
+    // The index of the first step not done, or -1.
+    int firstOpenStep();
+    // A stored active step outside the list, or a negative skip count, is mended before use.
+    void checkStoredState();
+    // The puzzle step the button works for now: the open mini-game's, or the active step when it is one.
+    const HelpItem* currentPuzzleItem() const;
+    std::string text(const std::string& key, const std::vector<std::string>& params = {}) const;
+    void drawArrow(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite& sprite,
+                   const ArrowPosition& at, int frame, float distance) const;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::common
