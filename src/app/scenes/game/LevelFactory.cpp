@@ -1,5 +1,6 @@
 #include "app/scenes/game/LevelFactory.h"
 
+#include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level4/Level4.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level6/Level6.h"
@@ -11,6 +12,7 @@ namespace com::velk::quillmoor::scenes::game {
 std::unique_ptr<common::ILevel> LevelFactory::createLevel(Game* game, int levelId) {
     switch (levelId) {
     case 1:
+        return std::make_unique<level1::Level1>(game);
     case 2:
     case 3:
         // Until their own classes are in.

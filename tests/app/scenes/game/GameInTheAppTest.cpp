@@ -48,7 +48,7 @@ int troubleLines(const com::velk::testing::LogCapture& log) {
 TEST(GameInTheApp, StandInLevelScrollsWrapsAndOpensItsMiniGameByMouse) {
     com::velk::testing::LogCapture log;
     com::velk::testing::GameHarness h;
-    Game* game = openLevel(h, 1);
+    Game* game = openLevel(h, 2);
     ASSERT_NE(game, nullptr);
     auto* level = dynamic_cast<common::SBasicLevel*>(game->getLevel());
     ASSERT_NE(level, nullptr);
@@ -64,7 +64,7 @@ TEST(GameInTheApp, StandInLevelScrollsWrapsAndOpensItsMiniGameByMouse) {
     EXPECT_GT(game->getDrawX(seamBox->getX()), 0);
     EXPECT_LT(game->getDrawX(seamBox->getX()), com::velk::quillmoor::GameManager::GAME_WIDTH);
     // Stored wrapped into the panorama, though the live position went below 0.
-    const int stored = h.game().settingsManager->getState(1, SettingsManager::STATE_LEVEL_X);
+    const int stored = h.game().settingsManager->getState(2, SettingsManager::STATE_LEVEL_X);
     EXPECT_GE(stored, 0);
     EXPECT_LT(stored, 3780);
 

@@ -1,0 +1,113 @@
+#include "app/scenes/game/level1/minigames/ModelTableBox1.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/level1/Level1Constants.h"
+#include "platform/Log.h"
+
+namespace com::velk::quillmoor::scenes::game::level1::minigames {
+
+using core::misc::Vector2;
+using C = Level1Constants;
+
+ModelTableBox1::ModelTableBox1(Game* owner) : game(owner) {
+    gameCompleted = game->getState(C::STATE_TABLE_BOX1_COMPLETED) == 1;
+    setField(INITIAL_STATE);
+    const core::misc::IntArray stored = game->getArrState(C::ARR_STATE_TABLE_BOX1);
+    if (stored && !stored->empty()) {
+        if (isValidBoard(*stored)) {
+            std::array<int, CELLS> cells{};
+            std::copy(stored->begin(), stored->end(), cells.begin());
+            setField(cells);
+        } else {
+            platform::Log::line("Table box 1: stored board is not valid, starting from the initial layout");
+        }
+    }
+}
+
+bool ModelTableBox1::isValidBoard(const std::vector<int>& cells) {
+    if (cells.size() != static_cast<std::size_t>(CELLS)) {
+        return false;
+    }
+    // Moves only swap balls, so a playable board holds the same balls as the initial one.
+    std::array<int, 5> counts{};
+    std::array<int, 5> expected{};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i] < 0 || cells[i] > 4) {
+            return false;
+        }
+        ++counts[static_cast<std::size_t>(cells[i])];
+        ++expected[static_cast<std::size_t>(INITIAL_STATE[i])];
+    }
+    return counts == expected;
+}
+
+void ModelTableBox1::setField(const std::array<int, CELLS>& cells) {
+    for (int y = 0; y < FIELD_HEIGHT; ++y) {
+        for (int x = 0; x < FIELD_WIDTH; ++x) {
+            field[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                cells[static_cast<std::size_t>(y * FIELD_WIDTH + x)];
+        }
+    }
+}
+
+bool ModelTableBox1::inField(Vector2 cell) {
+    return cell.x >= 0.0f && cell.x < static_cast<float>(FIELD_WIDTH) && cell.y >= 0.0f &&
+           cell.y < static_cast<float>(FIELD_HEIGHT);
+}
+
+Vector2 ModelTableBox1::getEmptyCellPosition() const {
+    for (int x = 0; x < FIELD_WIDTH; ++x) {
+        for (int y = 0; y < FIELD_HEIGHT; ++y) {
+            if (cell(x, y) == 0) {
+                return {static_cast<float>(x), static_cast<float>(y)};
+            }
+        }
+    }
+    return {-1.0f, 0.0f};
+}
+
+void ModelTableBox1::swapCells(Vector2 emptyCell, Vector2 swapCell) {
+    if (!inField(emptyCell) || !inField(swapCell)) {
+        return;
+    }
+    int& to = field[static_cast<std::size_t>(emptyCell.x)][static_cast<std::size_t>(emptyCell.y)];
+    int& from = field[static_cast<std::size_t>(swapCell.x)][static_cast<std::size_t>(swapCell.y)];
+    to = from;
+    from = 0;
+    saveState();
+}
+
+void ModelTableBox1::saveState() {
+    auto cells = std::make_shared<std::vector<int>>(static_cast<std::size_t>(CELLS));
+    for (int y = 0; y < FIELD_HEIGHT; ++y) {
+        for (int x = 0; x < FIELD_WIDTH; ++x) {
+            (*cells)[static_cast<std::size_t>(y * FIELD_WIDTH + x)] = cell(x, y);
+        }
+    }
+    game->setArrState(C::ARR_STATE_TABLE_BOX1, cells);
+    game->setState(C::STATE_TABLE_BOX1_COMPLETED, gameCompleted ? 1 : 0);
+    game->saveState(true);
+}
+
+void ModelTableBox1::checkGameComplete() {
+    for (int y = 0; y < FIELD_HEIGHT; ++y) {
+        for (int x = 0; x < FIELD_WIDTH; ++x) {
+            if (cell(x, y) != TARGET_STATE[static_cast<std::size_t>(y * FIELD_WIDTH + x)]) {
+                return;
+            }
+        }
+    }
+    setGameComplete();
+}
+
+void ModelTableBox1::setGameComplete() {
+    gameCompleted = true;
+    setField(TARGET_STATE);
+    saveState();
+}
+
+} // namespace com::velk::quillmoor::scenes::game::level1::minigames

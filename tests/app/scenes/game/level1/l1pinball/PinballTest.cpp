@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/ItemDropDown.h"
+#include "app/scenes/game/level1/Level1Constants.h"
+#include "app/scenes/game/level1/elements/ElementPinball.h"
+#include "core/misc/Math.h"
+#include "core/physics/PhysicsBall.h"
+#include "app/scenes/game/level1/l1pinball/RoomFixture.h"
+
+namespace com::velk::testing::game::level1room {
+namespace {
+
+using C = l1::Level1Constants;
+using l1::Level1Elements;
+using l1::elements::ElementPinball;
+
+// The lever's handle circle and the middle of the launch lane circles, element-local.
+constexpr Vector2 STICK{109, 461};
+constexpr Vector2 LANE{-5, 512};
+
+class L1RoomPinball : public RoomFixture {
+public:
+    void openWithBall(std::map<int, int> slots = {}) {
+        slots[C::STATE_PINBALL_BALL_PLACED] = 1;
+        open(Level1Elements::KIND_PINBALL, slots);
+    }
+    ElementPinball& pinball() { return as<ElementPinball>(); }
+
+    // A pull of the lever: press on the handle, drag down by `down` units, let go.
+    void pull(float down) {
+        rig.press(sx(STICK.x), STICK.y);
+        rig.moveTo(sx(STICK.x), STICK.y + down * 0.5f);
+        rig.moveTo(sx(STICK.x), STICK.y + down);
+        rig.release(sx(STICK.x), STICK.y + down);
+    }
+
+    // The ball resting against the right bumper for one step, so that the step counts one hit.
+    void bumpOnce() {
+        auto& ball = pinball().getBall();
+        ball.x = 30.0f + 28.0f;
+        ball.y = 368.0f;
+        ball.xSpeed = 0.0f;
+        ball.ySpeed = 0.0f;
+        rig.frames(1);
+    }
+    void backToLane() {
+        auto& ball = pinball().getBall();
+        ball.x = 0.0f;
+        ball.y = 513.0f;
+        ball.xSpeed = 0.0f;
+        ball.ySpeed = 0.0f;
+        rig.frames(1);
+    }
+};
+
+TEST_F(L1RoomPinball, TheBallRestsInTheLaneUntilShot) {
+    ASSERT_NO_FATAL_FAILURE(openWithBall());
+    rig.frames(60);
+    const auto& ball = pinball().getBall();
+    EXPECT_GT(ball.y, ElementPinball::LANE_RETURN_Y);
+    EXPECT_LT(std::fabs(ball.ySpeed), 5.0f);
+    EXPECT_LT(std::fabs(ball.x), 14.0f);
+    EXPECT_EQ(pinball().getScoreTarget(), 0);
+}
+
+TEST_F(L1RoomPinball, PullOfFiftyUnitsShootsAtTwentyTwoAndAHalfWithoutMovingThePanorama) {
+    core::misc::Math::seed(11);
+    ASSERT_NO_FATAL_FAILURE(openWithBall());
+    rig.frames(30);
+    const float levelX = game->getLevelBaseX();
+    rig.press(sx(STICK.x), STICK.y);
+    EXPECT_TRUE(pinball().isStickDragged());
+    EXPECT_FALSE(game->swipeAllowed);
+    EXPECT_EQ(plays("click"), 1);
+    rig.moveTo(sx(STICK.x) - 30.0f, STICK.y + 50.0f);
+    EXPECT_FLOAT_EQ(pinball().getStickRotation(), 0.0f) << "50 units down turns the lever to 0 degrees";
+    rig.release(sx(STICK.x) - 30.0f, STICK.y + 50.0f);
+    EXPECT_FLOAT_EQ(pinball().getPower(), 45.0f);
+    EXPECT_FLOAT_EQ(pinball().getBall().ySpeed, -22.5f);
+    EXPECT_LE(std::fabs(pinball().getBall().xSpeed), 2.0f);
+    EXPECT_EQ(plays("pinball_start"), 1);
+    EXPECT_TRUE(game->swipeAllowed);
+    rig.frames(10);
+    EXPECT_FLOAT_EQ(game->getLevelBaseX(), levelX) << "neither dragged nor flung";
+    EXPECT_LT(pinball().getBall().y, 420.0f) << "the ball went up the table";
+}
+
+TEST_F(L1RoomPinball, PullsThatDoNotShoot) {
+    struct Case {
+        const char* what;
+        bool ballPlaced;
+        bool won;
+        float down;
+        int starts, swaps;
+    };
+    const Case cases[] = {
+        {"a drag up leaves the lever at rest", true, false, -60.0f, 0, 0},
+        {"without the ball", false, false, 60.0f, 0, 1},
+        {"after the win", true, true, 60.0f, 0, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Room room;
+        std::map<int, int> slots;
+        slots[C::STATE_PINBALL_BALL_PLACED] = k.ballPlaced ? 1 : 0;
+        slots[C::STATE_PINBALL_COMPLETED] = k.won ? 1 : 0;
+        slots[C::STATE_PINBALL_KEY_TAKEN] = k.won ? 1 : 0;
+        ASSERT_NO_FATAL_FAILURE(room.open(Level1Elements::KIND_PINBALL, slots));
+        auto& p = room.as<ElementPinball>();
+        room.rig.frames(30);
+        const float restY = p.getBall().y;
+        room.rig.press(room.sx(STICK.x), STICK.y);
+        room.rig.moveTo(room.sx(STICK.x), STICK.y + k.down);
+        room.rig.release(room.sx(STICK.x), STICK.y + k.down);
+        EXPECT_EQ(room.plays("pinball_start"), k.starts);
+        EXPECT_EQ(room.plays("swap"), k.swaps);
+        room.rig.frames(5);
+        EXPECT_NEAR(p.getBall().y, restY, 2.0f);
+    }
+}
+
+TEST_F(L1RoomPinball, APanoramaDragPassingOverTheLeverDoesNotTakeHoldOfIt) {
+    ASSERT_NO_FATAL_FAILURE(openWithBall());
+    rig.frames(30);
+    const float restY = pinball().getBall().y;
+    // Down from above the handle, across it and past it.
+    rig.press(sx(STICK.x), STICK.y - 90.0f);
+    rig.moveTo(sx(STICK.x), STICK.y - 40.0f);
+    rig.moveTo(sx(STICK.x), STICK.y);
+    EXPECT_FALSE(pinball().isStickDragged());
+    EXPECT_TRUE(game->swipeAllowed);
+    rig.moveTo(sx(STICK.x), STICK.y + 60.0f);
+    rig.release(sx(STICK.x), STICK.y + 60.0f);
+    EXPECT_EQ(plays("pinball_start"), 0);
+    EXPECT_FLOAT_EQ(pinball().getStickRotation(), ElementPinball::STICK_REST);
+    rig.frames(5);
+    EXPECT_NEAR(pinball().getBall().y, restY, 2.0f);
+}
+
+TEST_F(L1RoomPinball, TwentyFourHitsAndTheLaneStartOverTwentyFiveWin) {
+    ASSERT_NO_FATAL_FAILURE(openWithBall());
+    for (int i = 1; i <= 24; ++i) {
+        bumpOnce();
+        ASSERT_EQ(pinball().getScoreTarget(), i);
+    }
+    EXPECT_EQ(plays("pinball_hit"), 24);
+    EXPECT_FLOAT_EQ(pinball().getScore(), 24.0f) << "a rising count is shown at once";
+    EXPECT_EQ(plays("oops"), 0);
+
+    backToLane();
+    EXPECT_EQ(pinball().getScoreTarget(), 0);
+    EXPECT_EQ(plays("oops"), 1);
+    // The shown number comes back over several frames.
+    rig.frames(1);
+    const float afterOne = pinball().getScore();
+    EXPECT_GT(afterOne, 1.0f);
+    EXPECT_LT(afterOne, 24.0f);
+    rig.frames(30);
+    EXPECT_LT(pinball().getScore(), 1.0f);
+    EXPECT_EQ(plays("oops"), 1) << "an empty run ends silently";
+    EXPECT_FALSE(pinball().isKeySearched());
+
+    for (int i = 1; i <= 25; ++i) {
+        bumpOnce();
+    }
+    EXPECT_TRUE(pinball().isKeySearched());
+    EXPECT_EQ(pinball().getScoreTarget(), 25);
+    EXPECT_EQ(slot(C::STATE_PINBALL_COMPLETED), 1);
+    EXPECT_EQ(plays("complete"), 1);
+    EXPECT_EQ(plays("key_drop_down"), 1);
+    EXPECT_GT(pinball().getWinTime(), 0);
+    EXPECT_TRUE(pinball().getItemKey().isActive());
+    bumpOnce();
+    EXPECT_EQ(pinball().getScoreTarget(), 25) << "the count stops at 25";
+    EXPECT_EQ(plays("complete"), 1);
+}
+
+TEST_F(L1RoomPinball, TwoBumpersTouchedInOneStepCountTwo) {
+    ASSERT_NO_FATAL_FAILURE(openWithBall());
+    // Against the right bumper and close enough to the left one to count it as well.
+    auto& ball = pinball().getBall();
+    ball.x = 2.0f;
+    ball.y = 368.0f;
+    ball.xSpeed = 0.0f;
+    ball.ySpeed = 0.0f;
+    rig.frames(1);
+    EXPECT_EQ(pinball().getScoreTarget(), 2);
+    EXPECT_EQ(plays("pinball_hit"), 2);
+}
+
+TEST_F(L1RoomPinball, TheHelpsSkipReleasesTheKeyTheNextFrameQuietly) {
+    ASSERT_NO_FATAL_FAILURE(openWithBall());
+    game->setState(C::STATE_PINBALL_COMPLETED, 1);
+    EXPECT_FALSE(pinball().isKeySearched());
+    rig.frames(1);
+    EXPECT_TRUE(pinball().isKeySearched());
+    EXPECT_TRUE(pinball().getItemKey().isActive());
+    EXPECT_EQ(plays("key_drop_down"), 1);
+    EXPECT_EQ(plays("complete"), 0);
+    EXPECT_EQ(pinball().getWinTime(), 0) << "no fast lamps";
+}
+
+TEST_F(L1RoomPinball, RodAndBallAreTakenAndPutInByTaps) {
+    ASSERT_NO_FATAL_FAILURE(open(Level1Elements::KIND_PINBALL));
+    auto& p = pinball();
+    EXPECT_FALSE(hit(LANE.x, LANE.y)) << "nothing to put in";
+    rig.tap(sx(-135.0f), 535.0f);
+    EXPECT_TRUE(p.isRodTaken());
+    EXPECT_EQ(rig.items(), std::vector<int>{C::INVENTORY_ROD});
+    EXPECT_EQ(slot(C::STATE_ROD_TAKEN), 1);
+    EXPECT_FALSE(hit(-135.0f, 535.0f)) << "the rod is gone";
+
+    select({C::INVENTORY_ROD, C::INVENTORY_BALL}, C::INVENTORY_BALL);
+    rig.tap(sx(LANE.x), LANE.y);
+    EXPECT_TRUE(p.isBallPlaced());
+    EXPECT_EQ(rig.items(), std::vector<int>{C::INVENTORY_ROD});
+    EXPECT_EQ(slot(C::STATE_PINBALL_BALL_PLACED), 1);
+    EXPECT_EQ(plays("item_pick"), 2);
+}
+
+TEST_F(L1RoomPinball, PlayedByMouseToItsKey) {
+    core::misc::Math::seed(3);
+    ASSERT_NO_FATAL_FAILURE(openWithBall());
+    auto& p = pinball();
+    int shots = 0;
+    for (; shots < 400 && !p.isKeySearched(); ++shots) {
+        pull(40.0f + 10.0f * static_cast<float>(shots % 15));
+        // Until the ball is back in the lane.
+        for (int f = 0; f < 600; ++f) {
+            rig.frames(1);
+            if (f > 5 && p.getBall().y > 510.0f && std::fabs(p.getBall().ySpeed) < 5.0f) {
+                break;
+            }
+            if (p.isKeySearched()) {
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(p.isKeySearched()) << "no run of 25 hits in " << shots << " shots";
+    rig.frames(120);
+    const Vector2 keyAt = p.getPosition("itemKey");
+    rig.tap(keyAt.x - static_cast<float>(p.getX()) + sx(0.0f), keyAt.y);
+    EXPECT_TRUE(p.isKeyTaken());
+    EXPECT_EQ(rig.items(), std::vector<int>{C::INVENTORY_KEY_PINBALL});
+    EXPECT_EQ(slot(C::STATE_PINBALL_KEY_TAKEN), 1);
+}
+
+} // namespace
+} // namespace com::velk::testing::game::level1room
