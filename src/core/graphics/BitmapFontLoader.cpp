@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/graphics/TexturesAtlasLoader.h"
 #include "platform/Log.h"
 
 namespace com::velk::core::graphics {
@@ -143,18 +144,8 @@ platform::Routine BitmapFontLoader::run(std::string loadUrl) {
     }
     const std::string pngPath = "Fonts/" + loadUrl + "/font.png";
     std::optional<platform::Bytes> png = co_await activity.readFile(pngPath);
-    if (!png) {
-        finish(false);
-        co_return;
-    }
-    std::shared_ptr<platform::Texture> texture = activity.renderDevice().createTexture(png->data(), png->size());
-    if (!texture) {
-        platform::Log::line("Cannot decode glyph font image: " + pngPath);
-        finish(false);
-        co_return;
-    }
-    texturesAtlas->setTextureAtlas(std::move(texture));
-    finish(true);
+    finish(TexturesAtlasLoader::attachImage(activity.renderDevice(), png, pngPath, "Cannot decode glyph font image: ",
+                                            *texturesAtlas));
 }
 
 void BitmapFontLoader::finish(bool ok) {

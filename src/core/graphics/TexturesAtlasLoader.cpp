@@ -98,18 +98,21 @@ platform::Routine TexturesAtlasLoader::run(std::string loadUrl) {
     }
     const std::string pngPath = "Images/" + loadUrl + ".png";
     std::optional<platform::Bytes> png = co_await activity.readFile(pngPath);
+    finish(attachImage(activity.renderDevice(), png, pngPath, "Cannot decode texture atlas image: ", *texturesAtlas));
+}
+
+bool TexturesAtlasLoader::attachImage(platform::RenderDevice& device, const std::optional<platform::Bytes>& png,
+                                      const std::string& pngPath, const char* decodeFailure, TexturesAtlas& atlas) {
     if (!png) {
-        finish(false);
-        co_return;
+        return false;
     }
-    std::shared_ptr<platform::Texture> texture = activity.renderDevice().createTexture(png->data(), png->size());
+    std::shared_ptr<platform::Texture> texture = device.createTexture(png->data(), png->size());
     if (!texture) {
-        platform::Log::line("Cannot decode texture atlas image: " + pngPath);
-        finish(false);
-        co_return;
+        platform::Log::line(decodeFailure + pngPath);
+        return false;
     }
-    texturesAtlas->setTextureAtlas(std::move(texture));
-    finish(true);
+    atlas.setTextureAtlas(std::move(texture));
+    return true;
 }
 
 void TexturesAtlasLoader::finish(bool ok) {

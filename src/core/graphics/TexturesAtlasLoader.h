@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/graphics/TexturesAtlas.h"
@@ -34,6 +35,11 @@ public:
     // Fills atlas from the text of an atlas file; false (one log line naming path) when the text is
     // not an atlas table. Public so that a fuzz target can drive it.
     static bool readRegionTable(const platform::Bytes& text, const std::string& path, TexturesAtlas& atlas);
+    // Gives atlas the picture read from pngPath (nothing when the read failed, the data folder has
+    // logged it); false, and decodeFailure + pngPath logged, when the bytes are not a picture. Shared
+    // with the glyph fonts, whose pictures are atlases too.
+    static bool attachImage(platform::RenderDevice& device, const std::optional<platform::Bytes>& png,
+                            const std::string& pngPath, const char* decodeFailure, TexturesAtlas& atlas);
 
 private:
     platform::Routine run(std::string url);

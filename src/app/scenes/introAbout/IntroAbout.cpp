@@ -11,13 +11,11 @@
 #include "core/graphics/GameCanvas.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/DrawFont.h"
-#include "core/misc/GameAction.h"
 #include "core/misc/Math.h"
 
 namespace com::velk::quillmoor::scenes::introAbout {
 
 using core::misc::DrawFont;
-using core::misc::GameAction;
 using core::misc::Math;
 using misc::MainControls;
 
@@ -29,44 +27,20 @@ constexpr std::array<float, SceneResources::ITEMS_COUNT> ITEM_Y = {255.0f, 38.0f
 
 } // namespace
 
-IntroAbout::IntroAbout(ScenesManager* manager) : SScene(manager) {
+IntroAbout::IntroAbout(ScenesManager* manager) : ShellScene(manager) {
     sceneResources = std::make_unique<SceneResources>(resourcesManager);
-    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
-    sceneResources->load();
+    loadResources(*sceneResources);
 }
 
 IntroAbout::~IntroAbout() = default;
 
 void IntroAbout::onInitialized() {
     SScene::onInitialized();
-    mainControls = std::make_unique<MainControls>(
-        this, resourcesManager->controlsMain.get(),
-        std::vector<int>{MainControls::NONE, MainControls::NONE, MainControls::BUTTON_BACK, MainControls::NONE});
+    makeControls({MainControls::NONE, MainControls::NONE, MainControls::BUTTON_BACK, MainControls::NONE});
 }
 
-void IntroAbout::makeAction(GameAction& gameAction) {
-    SScene::makeAction(gameAction);
-    if (isAnimated() || !mainControls) {
-        return;
-    }
-    switch (gameAction.action) {
-    case GameAction::TOUCH_UP:
-        if (gameAction.inTouchDistance()) {
-            releaseTouch();
-        }
-        mainControls->reset();
-        gameAction.resetTouch();
-        break;
-    case GameAction::BACK_BUTTON_PRESSED:
-        close(settingsManager->aboutCloseScene, false);
-        break;
-    case GameAction::TOUCH_DOWN:
-    case GameAction::TOUCH_MOVE:
-        mainControls->checkTouch();
-        break;
-    default:
-        break;
-    }
+void IntroAbout::onBackPressed() {
+    close(settingsManager->aboutCloseScene, false);
 }
 
 void IntroAbout::releaseTouch() {
@@ -103,11 +77,6 @@ void IntroAbout::redraw(core::graphics::GameCanvas& canvas) {
     }
     mainControls->redraw(canvas);
     SScene::redraw(canvas);
-}
-
-void IntroAbout::destroy() {
-    sceneResources->destroy();
-    SScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::introAbout

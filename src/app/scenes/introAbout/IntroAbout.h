@@ -2,11 +2,7 @@
 
 #include <memory>
 
-#include "app/scenes/SScene.h"
-
-namespace com::velk::quillmoor::misc {
-class MainControls;
-}
+#include "app/scenes/ShellScene.h"
 
 namespace com::velk::quillmoor::scenes::introAbout {
 
@@ -14,25 +10,24 @@ class SceneResources;
 
 // A page about the game among six floating pictures. It returns to the scene that opened it
 // (SettingsManager::aboutCloseScene) and leaves the music as it is.
-class IntroAbout : public SScene {
+class IntroAbout : public ShellScene {
 public:
     explicit IntroAbout(ScenesManager* manager);
     ~IntroAbout() override;
 
     void onInitialized() override;
-    void makeAction(core::misc::GameAction& gameAction) override;
-    void releaseTouch();
+    void releaseTouch() override;
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas) override;
-    void destroy() override;
 
     float getAnimationTime() const { return animationTime; }
     SceneResources* getSceneResources() const { return sceneResources.get(); }
-    misc::MainControls* getMainControls() const { return mainControls.get(); }
+
+protected:
+    void onBackPressed() override;
 
 private:
     std::unique_ptr<SceneResources> sceneResources;
-    std::unique_ptr<misc::MainControls> mainControls;
     float animationTime = 0.0f;
 };
 

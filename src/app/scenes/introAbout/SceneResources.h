@@ -1,48 +1,38 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "core/misc/Event.h"
+#include "app/scenes/SceneResourcesBase.h"
 
 namespace com::velk::core::graphics {
 class GameCanvas;
 class SimpleSprite;
-class TexturesAtlas;
 } // namespace com::velk::core::graphics
-namespace com::velk::quillmoor::managers {
-class ResourcesManager;
-}
 
 namespace com::velk::quillmoor::scenes::introAbout {
 
 // The about page's six floating pictures, from its own atlas, and the common background.
-class SceneResources {
+class SceneResources : public SceneResourcesBase {
 public:
     static constexpr const char* ATLAS_URL = "introAbout/images";
     static constexpr int ITEMS_COUNT = 6;
 
     explicit SceneResources(managers::ResourcesManager* resourcesManager);
-    ~SceneResources();
-    SceneResources(const SceneResources&) = delete;
-    SceneResources& operator=(const SceneResources&) = delete;
+    ~SceneResources() override;
 
-    void load();
-    void onTexturesAtlasLoaded(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas);
-    void destroy();
-    void drawBackground(core::graphics::GameCanvas& canvas) const;
+    void load() override;
+    void destroy() override;
+    void drawBackground(core::graphics::GameCanvas& canvas) const { tileBackground(background.get(), canvas); }
 
-    core::misc::Event<> onResourcesLoaded;
-    managers::ResourcesManager* resourcesManager;
-    std::shared_ptr<core::graphics::TexturesAtlas> atlasData;
     std::unique_ptr<core::graphics::SimpleSprite> background;
     // item1 ... item6
     std::array<std::unique_ptr<core::graphics::SimpleSprite>, ITEMS_COUNT> items;
 
-private:
-    std::uint64_t atlasHandle = 0;
+protected:
+    void makeSprites() override;
+    std::string atlasFailedMessage(const std::string& url) const override;
 };
 
 } // namespace com::velk::quillmoor::scenes::introAbout

@@ -13,65 +13,38 @@
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
 #include "core/misc/DrawFont.h"
-#include "core/misc/GameAction.h"
-#include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::introFrames {
 
 using core::misc::Common;
 using core::misc::DrawFont;
-using core::misc::GameAction;
 using managers::SettingsManager;
 using misc::MainControls;
 
-IntroFrames::IntroFrames(ScenesManager* manager, int frameKind) : SScene(manager), kind(frameKind) {
+IntroFrames::IntroFrames(ScenesManager* manager, int frameKind) : ShellScene(manager), kind(frameKind) {
     sceneResources = std::make_unique<SceneResources>(resourcesManager, settingsManager->activeLevel, kind);
-    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
-    sceneResources->load();
+    loadResources(*sceneResources);
 }
 
 IntroFrames::~IntroFrames() = default;
 
 void IntroFrames::onInitialized() {
     SScene::onInitialized();
-    mainControls = std::make_unique<MainControls>(
-        this, resourcesManager->controlsMain.get(),
-        std::vector<int>{MainControls::NONE, MainControls::NONE, MainControls::NONE, MainControls::BUTTON_NEXT});
+    makeControls({MainControls::NONE, MainControls::NONE, MainControls::NONE, MainControls::BUTTON_NEXT});
     const int level = settingsManager->activeLevel;
     gameTime = settingsManager->getState(level, SettingsManager::STATE_GAME_TIME);
     textsPrefix = "level" + std::to_string(level) + (kind == KIND_END ? "_end_" : "_intro_");
     frame = 0;
-    resourcesManager->musicManager->startPlayMusic({"main"}, {gameSounds->musicIntro}, {1.0f});
+    startIntroMusic();
 }
 
 int IntroFrames::getFramesCount() const {
     return sceneResources->introFrames ? sceneResources->introFrames->getTotalFrames() : 0;
 }
 
-void IntroFrames::makeAction(GameAction& gameAction) {
-    SScene::makeAction(gameAction);
-    if (isAnimated() || !mainControls) {
-        return;
-    }
-    switch (gameAction.action) {
-    case GameAction::TOUCH_UP:
-        // The next button only shows its press: a release anywhere turns the picture.
-        if (gameAction.inTouchDistance()) {
-            releaseTouch();
-        }
-        mainControls->reset();
-        gameAction.resetTouch();
-        break;
-    case GameAction::BACK_BUTTON_PRESSED:
-        releaseTouch();
-        break;
-    case GameAction::TOUCH_DOWN:
-    case GameAction::TOUCH_MOVE:
-        mainControls->checkTouch();
-        break;
-    default:
-        break;
-    }
+// The next button only shows its press: a release anywhere turns the picture, and so does the back key.
+void IntroFrames::onBackPressed() {
+    releaseTouch();
 }
 
 void IntroFrames::releaseTouch() {
@@ -135,11 +108,6 @@ void IntroFrames::redraw(core::graphics::GameCanvas& canvas) {
     }
     mainControls->redraw(canvas);
     SScene::redraw(canvas);
-}
-
-void IntroFrames::destroy() {
-    sceneResources->destroy();
-    SScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::introFrames

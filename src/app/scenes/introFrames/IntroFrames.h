@@ -3,11 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/SScene.h"
-
-namespace com::velk::quillmoor::misc {
-class MainControls;
-}
+#include "app/scenes/ShellScene.h"
 
 namespace com::velk::quillmoor::scenes::introFrames {
 
@@ -15,7 +11,7 @@ class SceneResources;
 
 // A level's story as framed pictures with a caption under each, turned by taps: kind 0 before the
 // level (then the game), kind 1 after it (then the chapter menu, or the rating prompt after the last).
-class IntroFrames : public SScene {
+class IntroFrames : public ShellScene {
 public:
     static constexpr int KIND_INTRO = 0;
     static constexpr int KIND_END = 1;
@@ -26,11 +22,9 @@ public:
     ~IntroFrames() override;
 
     void onInitialized() override;
-    void makeAction(core::misc::GameAction& gameAction) override;
-    void releaseTouch();
+    void releaseTouch() override;
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas) override;
-    void destroy() override;
 
     int getKind() const { return kind; }
     int getFrame() const { return frame; }
@@ -39,11 +33,12 @@ public:
     // The caption of the picture shown, as drawn.
     std::string getCaption() const;
     SceneResources* getSceneResources() const { return sceneResources.get(); }
-    misc::MainControls* getMainControls() const { return mainControls.get(); }
+
+protected:
+    void onBackPressed() override;
 
 private:
     std::unique_ptr<SceneResources> sceneResources;
-    std::unique_ptr<misc::MainControls> mainControls;
     std::string textsPrefix;
     int kind;
     int frame = 0;

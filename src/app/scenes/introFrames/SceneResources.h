@@ -1,27 +1,22 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/misc/Event.h"
+#include "app/scenes/SceneResourcesBase.h"
 
 namespace com::velk::core::graphics {
 class GameCanvas;
 class SimpleSprite;
-class TexturesAtlas;
 } // namespace com::velk::core::graphics
-namespace com::velk::quillmoor::managers {
-class ResourcesManager;
-}
 
 namespace com::velk::quillmoor::scenes::introFrames {
 
 // The pictures of one level's story: before the level (kind 0) a grid of opening pictures, after it
 // (kind 1) a row of closing ones, from the atlas "level" + level + "_intro/images".
-class SceneResources {
+class SceneResources : public SceneResourcesBase {
 public:
     // Indexed by level; entry 0 belongs to no level.
     static constexpr std::array<int, 8> INTRO_FRAMES_X = {0, 5, 3, 5, 4, 4, 4, 3};
@@ -29,22 +24,16 @@ public:
     static constexpr std::array<int, 8> END_FRAMES = {0, 3, 3, 4, 3, 4, 3, 3};
 
     SceneResources(managers::ResourcesManager* resourcesManager, int level, int kind);
-    ~SceneResources();
-    SceneResources(const SceneResources&) = delete;
-    SceneResources& operator=(const SceneResources&) = delete;
+    ~SceneResources() override;
 
     static std::string atlasUrl(int level);
     // Levels 1 to 7 have a story.
     static bool hasStory(int level);
 
-    void load();
-    void onTexturesAtlasLoaded(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas);
-    void destroy();
-    void drawBackground(core::graphics::GameCanvas& canvas) const;
+    void load() override;
+    void destroy() override;
+    void drawBackground(core::graphics::GameCanvas& canvas) const { tileBackground(background.get(), canvas); }
 
-    core::misc::Event<> onResourcesLoaded;
-    managers::ResourcesManager* resourcesManager;
-    std::shared_ptr<core::graphics::TexturesAtlas> atlasData;
     int level;
     int kind;
     std::unique_ptr<core::graphics::SimpleSprite> background;
@@ -52,8 +41,9 @@ public:
     std::vector<std::unique_ptr<core::graphics::SimpleSprite>> topSprites;
     std::unique_ptr<core::graphics::SimpleSprite> border;
 
-private:
-    std::uint64_t atlasHandle = 0;
+protected:
+    void makeSprites() override;
+    std::string atlasFailedMessage(const std::string& url) const override;
 };
 
 } // namespace com::velk::quillmoor::scenes::introFrames

@@ -8,19 +8,16 @@
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
-#include "core/misc/GameAction.h"
 #include "core/misc/Math.h"
 
 namespace com::velk::quillmoor::scenes::introLogo {
 
 using core::misc::Common;
-using core::misc::GameAction;
 using core::misc::Math;
 
-IntroLogo::IntroLogo(ScenesManager* manager) : SScene(manager) {
+IntroLogo::IntroLogo(ScenesManager* manager) : ShellScene(manager) {
     sceneResources = std::make_unique<SceneResources>(resourcesManager);
-    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
-    sceneResources->load();
+    loadResources(*sceneResources);
 }
 
 IntroLogo::~IntroLogo() {
@@ -34,20 +31,6 @@ void IntroLogo::onInitialized() {
     bantObj = core::misc::PhysicsObject(0.0f, 0.0f, 0.0f);
 }
 
-void IntroLogo::makeAction(GameAction& action) {
-    SScene::makeAction(action);
-    if (isAnimated()) {
-        return;
-    }
-    if (action.action == GameAction::TOUCH_UP) {
-        if (action.inTouchDistance()) {
-            releaseTouch();
-        }
-        action.resetTouch();
-    } else if (action.action == GameAction::BACK_BUTTON_PRESSED) {
-        closeLogo();
-    }
-}
 
 void IntroLogo::releaseTouch() {
     if (animationTime < SKIP_FRAME) {
@@ -151,10 +134,7 @@ void IntroLogo::destroy() {
     if (catAnimation) {
         catAnimation->destroy();
     }
-    if (sceneResources) {
-        sceneResources->destroy();
-    }
-    SScene::destroy();
+    ShellScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::introLogo

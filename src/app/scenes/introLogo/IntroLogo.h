@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/scenes/SScene.h"
+#include "app/scenes/ShellScene.h"
 #include "core/misc/PhysicsObject.h"
 
 namespace com::velk::quillmoor::scenes::introLogo {
@@ -13,7 +13,7 @@ class SceneResources;
 // The makers' animated logo: a cat playing with a toy on a rope, the two logo words, and after 180
 // frames a fade to the title. A tap before frame 70 jumps to frame 70; the back key leaves at once.
 // Silent fades through black, no music.
-class IntroLogo : public SScene {
+class IntroLogo : public ShellScene {
 public:
     static constexpr int SKIP_FRAME = 70;
     static constexpr int MEOW_FRAME = 71;
@@ -28,8 +28,7 @@ public:
     ~IntroLogo() override;
 
     void onInitialized() override;
-    void makeAction(core::misc::GameAction& action) override;
-    void releaseTouch();
+    void releaseTouch() override;
     void closeLogo();
     void playFadeOutSound() override {}
     void initFadeAnimation() override;
@@ -42,6 +41,9 @@ public:
     int getAnimationTime() const { return animationTime; }
     int getLogoStep() const { return logoStep; }
     const core::misc::PhysicsObject& getBantObj() const { return bantObj; }
+
+protected:
+    void onBackPressed() override { closeLogo(); }
 
 private:
     std::unique_ptr<SceneResources> sceneResources;

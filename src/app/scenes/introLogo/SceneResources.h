@@ -4,40 +4,27 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/misc/Event.h"
+#include "app/scenes/SceneResourcesBase.h"
 
 namespace com::velk::core::graphics {
 class ArmatureLoader;
 class SimpleSprite;
-class TexturesAtlas;
 } // namespace com::velk::core::graphics
-namespace com::velk::quillmoor::managers {
-class ResourcesManager;
-}
 
 namespace com::velk::quillmoor::scenes::introLogo {
 
 // The logo's pictures and the cat's armature data.
-class SceneResources {
+class SceneResources : public SceneResourcesBase {
 public:
     static constexpr const char* ATLAS_URL = "introLogo/images";
     static constexpr const char* CAT_ANIMATION_URL = "logoCat_ske";
 
     explicit SceneResources(managers::ResourcesManager* resourcesManager);
-    ~SceneResources();
-    SceneResources(const SceneResources&) = delete;
-    SceneResources& operator=(const SceneResources&) = delete;
+    ~SceneResources() override;
 
-    void load();
-    void onTexturesAtlasLoaded(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& data);
-    void onAnimationLoaded();
-    // Raises onResourcesLoaded, once, when the atlas and the cat's data are in and the data parsed.
-    void checkResourcesLoaded();
-    void destroy();
+    void load() override;
+    void destroy() override;
 
-    core::misc::Event<> onResourcesLoaded;
-    managers::ResourcesManager* resourcesManager;
-    std::shared_ptr<core::graphics::TexturesAtlas> atlasData;
     std::unique_ptr<core::graphics::ArmatureLoader> catAnimationLoader;
     std::unique_ptr<core::graphics::SimpleSprite> bant;
     std::unique_ptr<core::graphics::SimpleSprite> bg;
@@ -48,14 +35,14 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> logo_text2;
     std::unique_ptr<core::graphics::SimpleSprite> rope;
 
-private:
-    void unsubscribe();
+protected:
+    void makeSprites() override;
+    bool otherLoadsDone() const override;
+    bool initLoaded() override;
 
+private:
     // The cat's parts, each the region of the same name.
     std::unordered_map<std::string, std::unique_ptr<core::graphics::SimpleSprite>> catParts;
-    core::misc::Event<>::Handle atlasHandle = 0;
-    bool reported = false;
-    bool failed = false;
 };
 
 } // namespace com::velk::quillmoor::scenes::introLogo

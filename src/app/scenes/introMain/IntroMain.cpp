@@ -14,16 +14,13 @@
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/DrawFont.h"
-#include "core/misc/GameAction.h"
 #include "core/misc/Math.h"
-#include "core/sounds/MusicManager.h"
 #include "platform/Host.h"
 
 namespace com::velk::quillmoor::scenes::introMain {
 
 using core::graphics::SimpleSprite;
 using core::misc::DrawFont;
-using core::misc::GameAction;
 using core::misc::Math;
 using misc::MainControls;
 
@@ -46,10 +43,9 @@ void drawCentredTiles(core::graphics::GameCanvas& canvas, const SimpleSprite& sp
 
 } // namespace
 
-IntroMain::IntroMain(ScenesManager* manager) : SScene(manager) {
+IntroMain::IntroMain(ScenesManager* manager) : ShellScene(manager) {
     sceneResources = std::make_unique<SceneResources>(resourcesManager);
-    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
-    sceneResources->load();
+    loadResources(*sceneResources);
 }
 
 IntroMain::~IntroMain() {
@@ -58,11 +54,8 @@ IntroMain::~IntroMain() {
 
 void IntroMain::onInitialized() {
     SScene::onInitialized();
-    mainControls = std::make_unique<MainControls>(
-        this, resourcesManager->controlsMain.get(),
-        std::vector<int>{MainControls::NONE, MainControls::BUTTON_SETTINGS, MainControls::NONE,
-                         MainControls::BUTTON_POLICY, MainControls::NONE, MainControls::NONE,
-                         MainControls::BUTTON_GAMES});
+    makeControls({MainControls::NONE, MainControls::BUTTON_SETTINGS, MainControls::NONE, MainControls::BUTTON_POLICY,
+                  MainControls::NONE, MainControls::NONE, MainControls::BUTTON_GAMES});
     releaseTimeout = 0;
     textAnimation = core::misc::AnimatedElement(3);
     textAnimation.frameSpeed = 0.05f;
@@ -70,35 +63,12 @@ void IntroMain::onInitialized() {
     sceneResources->varodAnimationLoader->initArmatureComponent(*varodAnimation, "Armature", "", "");
     zuvuAnimation = std::make_unique<ZuvuAnimation>(this);
     sceneResources->zuvuAnimationLoader->initArmatureComponent(*zuvuAnimation, "Armature", "", "");
-    if (gameSounds != nullptr) {
-        // Keeps playing when it already does (coming back from the settings or the chapters).
-        resourcesManager->musicManager->startPlayMusic({"main"}, {gameSounds->musicIntro}, {1.0f});
-    }
+    // Keeps playing when it already does (coming back from the settings or the chapters).
+    startIntroMusic();
 }
 
-void IntroMain::makeAction(GameAction& action) {
-    SScene::makeAction(action);
-    if (isAnimated()) {
-        return;
-    }
-    switch (action.action) {
-    case GameAction::TOUCH_UP:
-        if (releaseTimeout == 0 && action.inTouchDistance()) {
-            releaseTouch();
-        }
-        mainControls->reset();
-        action.resetTouch();
-        break;
-    case GameAction::BACK_BUTTON_PRESSED:
-        resourcesManager->activity->services().quit();
-        break;
-    case GameAction::TOUCH_DOWN:
-    case GameAction::TOUCH_MOVE:
-        mainControls->checkTouch();
-        break;
-    default:
-        break;
-    }
+void IntroMain::onBackPressed() {
+    resourcesManager->activity->services().quit();
 }
 
 void IntroMain::releaseTouch() {
@@ -177,10 +147,7 @@ void IntroMain::destroy() {
     if (zuvuAnimation) {
         zuvuAnimation->destroy();
     }
-    if (sceneResources) {
-        sceneResources->destroy();
-    }
-    SScene::destroy();
+    ShellScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::introMain

@@ -5,21 +5,17 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/misc/Event.h"
+#include "app/scenes/SceneResourcesBase.h"
 
 namespace com::velk::core::graphics {
 class ArmatureLoader;
 class SimpleSprite;
-class TexturesAtlas;
 } // namespace com::velk::core::graphics
-namespace com::velk::quillmoor::managers {
-class ResourcesManager;
-}
 
 namespace com::velk::quillmoor::scenes::introMain {
 
 // The title screen's pictures and the two pets' armature data.
-class SceneResources {
+class SceneResources : public SceneResourcesBase {
 public:
     static constexpr const char* ATLAS_URL = "introMain/images";
     static constexpr const char* VAROD_ANIMATION_URL = "introVarod_ske";
@@ -28,20 +24,11 @@ public:
     static constexpr const char* TITLE_TEXT_KEY = "tarnfell_image";
 
     explicit SceneResources(managers::ResourcesManager* resourcesManager);
-    ~SceneResources();
-    SceneResources(const SceneResources&) = delete;
-    SceneResources& operator=(const SceneResources&) = delete;
+    ~SceneResources() override;
 
-    void load();
-    void onTexturesAtlasLoaded(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& data);
-    void onAnimationLoaded();
-    // Raises onResourcesLoaded, once, when the atlas and both pets' data are in and the data parsed.
-    void checkResourcesLoaded();
-    void destroy();
+    void load() override;
+    void destroy() override;
 
-    core::misc::Event<> onResourcesLoaded;
-    managers::ResourcesManager* resourcesManager;
-    std::shared_ptr<core::graphics::TexturesAtlas> atlasData;
     std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::SimpleSprite> background;
@@ -55,16 +42,17 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> tree1;
     std::unique_ptr<core::graphics::SimpleSprite> tree2;
 
+protected:
+    void makeSprites() override;
+    bool otherLoadsDone() const override;
+    bool initLoaded() override;
+
 private:
     using PartNames = std::initializer_list<const char*>;
-    void unsubscribe();
     // The pet's sprites by part name (each the region of that name); eyes and mouths are 1 x 3 sheets.
     std::unordered_map<std::string, core::graphics::SimpleSprite*> makeParts(PartNames names);
 
     std::unordered_map<std::string, std::unique_ptr<core::graphics::SimpleSprite>> parts;
-    core::misc::Event<>::Handle atlasHandle = 0;
-    bool reported = false;
-    bool failed = false;
 };
 
 } // namespace com::velk::quillmoor::scenes::introMain

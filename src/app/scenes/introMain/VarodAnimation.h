@@ -1,35 +1,14 @@
 #pragma once
 
-#include "core/graphics/ArmatureComponent.h"
-#include "core/misc/AnimatedElement.h"
-#include "core/misc/EyeAnimation.h"
+#include "app/scenes/introMain/PetAnimation.h"
 
 namespace com::velk::quillmoor::scenes::introMain {
 
-class IntroMain;
-
 // Varod on the title screen: idles, now and then does one of his three actions, blinks, looks at Zuvu and
 // moves his mouth.
-class VarodAnimation : public core::graphics::ArmatureComponent {
+class VarodAnimation : public PetAnimation {
 public:
     explicit VarodAnimation(IntroMain* main);
-
-    void initialize() override;
-    void update() override;
-    // Chains the animations: after the idle loops one random action, after the action idle again.
-    void onComplete(const std::string& type, const EventObject& eventObject) override;
-    void drawSprite(core::graphics::GameCanvas& canvas, const std::string& slotName, const std::string& spriteName,
-                    core::graphics::SimpleSprite& sprite, float x, float y, int frameIndex, core::misc::Vector2 scale,
-                    float rotationAngle, core::misc::Vector2 pivotPoint) override;
-
-    IntroMain* main;
-    // Used only for its blink frame and pupil offset.
-    core::misc::EyeAnimation eyeAnimation{nullptr, nullptr};
-    core::misc::AnimatedElement mouthAnimation{3};
-    int mouthTime;
-    bool mouthOpened = false;
-    // 0 while idling, else the action playing.
-    int actionId = 0;
 };
 
 } // namespace com::velk::quillmoor::scenes::introMain

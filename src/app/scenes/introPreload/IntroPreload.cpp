@@ -8,12 +8,11 @@
 
 namespace com::velk::quillmoor::scenes::introPreload {
 
-IntroPreload::IntroPreload(ScenesManager* manager) : SScene(manager) {
+IntroPreload::IntroPreload(ScenesManager* manager) : ShellScene(manager) {
     sceneResources = std::make_unique<SceneResources>(resourcesManager);
     // The entry component subscribed first, so the managers exist when this runs.
     loadedHandle = resourcesManager->onResourcesLoaded.add([this] { onResourcesLoaded(); });
-    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
-    sceneResources->load();
+    loadResources(*sceneResources);
 }
 
 IntroPreload::~IntroPreload() {
@@ -65,10 +64,7 @@ void IntroPreload::destroy() {
         resourcesManager->onResourcesLoaded.remove(loadedHandle);
         loadedHandle = 0;
     }
-    if (sceneResources) {
-        sceneResources->destroy();
-    }
-    SScene::destroy();
+    ShellScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::introPreload

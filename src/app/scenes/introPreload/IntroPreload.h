@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/scenes/SScene.h"
+#include "app/scenes/ShellScene.h"
 #include "core/misc/Event.h"
 
 namespace com::velk::quillmoor::scenes::introPreload {
@@ -12,7 +12,7 @@ class SceneResources;
 // The loading screen: built at launch, before the settings, ads and sounds exist, so it uses none of
 // them. Shows its splash for at least 60 frames and moves on to the logo once the common resources
 // are ready. Silent fades through black; no input.
-class IntroPreload : public SScene {
+class IntroPreload : public ShellScene {
 public:
     static constexpr int SPLASH_FRAMES = 60;
     static constexpr int POINTS_COUNT = 5;
@@ -23,6 +23,8 @@ public:
     void onInitialized() override;
     // The common resources are ready.
     void onResourcesLoaded();
+    // The loading screen takes no input.
+    void makeAction(core::misc::GameAction& action) override { SScene::makeAction(action); }
     void playFadeOutSound() override {}
     void initFadeAnimation() override;
     void update() override;

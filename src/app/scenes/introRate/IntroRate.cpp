@@ -14,7 +14,6 @@
 #include "core/misc/DrawFont.h"
 #include "core/misc/GameAction.h"
 #include "core/misc/Math.h"
-#include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::introRate {
 
@@ -24,22 +23,19 @@ using core::misc::GameAction;
 using core::misc::Math;
 using misc::MainControls;
 
-IntroRate::IntroRate(ScenesManager* manager) : SScene(manager) {
+IntroRate::IntroRate(ScenesManager* manager) : ShellScene(manager) {
     sceneResources = std::make_unique<SceneResources>(resourcesManager);
-    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
-    sceneResources->load();
+    loadResources(*sceneResources);
 }
 
 IntroRate::~IntroRate() = default;
 
 void IntroRate::onInitialized() {
     SScene::onInitialized();
-    mainControls = std::make_unique<MainControls>(
-        this, resourcesManager->controlsMain.get(),
-        std::vector<int>{MainControls::NONE, MainControls::NONE, MainControls::NONE, MainControls::BUTTON_NEXT});
+    makeControls({MainControls::NONE, MainControls::NONE, MainControls::NONE, MainControls::BUTTON_NEXT});
     buttonScale = 1.0f;
     message = resourcesManager->getText("rate_text");
-    resourcesManager->musicManager->startPlayMusic({"main"}, {gameSounds->musicIntro}, {1.0f});
+    startIntroMusic();
 }
 
 bool IntroRate::isOnButton(float x, float y) const {
@@ -51,31 +47,13 @@ bool IntroRate::isOnButton(float x, float y) const {
     return Common::checkPointCollision(x, y, cx - w / 2.0f, cy - h / 2.0f, w, h);
 }
 
-void IntroRate::makeAction(GameAction& gameAction) {
-    SScene::makeAction(gameAction);
-    if (isAnimated() || !mainControls) {
-        return;
-    }
-    switch (gameAction.action) {
-    case GameAction::TOUCH_UP:
-        if (gameAction.inTouchDistance()) {
-            releaseTouch();
-        }
-        mainControls->reset();
-        gameAction.resetTouch();
-        break;
-    case GameAction::BACK_BUTTON_PRESSED:
-        close(ScenesCodes::SCENE_MENU_CHAPTERS, false);
-        break;
-    case GameAction::TOUCH_DOWN:
-    case GameAction::TOUCH_MOVE:
-        mainControls->checkTouch();
-        buttonPressed = gameAction.inTouchDistance() && !mainControls->isAnyButtonClicked() &&
-                        isOnButton(gameAction.currentPosition.x, gameAction.currentPosition.y);
-        break;
-    default:
-        break;
-    }
+void IntroRate::onBackPressed() {
+    close(ScenesCodes::SCENE_MENU_CHAPTERS, false);
+}
+
+void IntroRate::onTouchMoved(GameAction& gameAction) {
+    buttonPressed = gameAction.inTouchDistance() && !mainControls->isAnyButtonClicked() &&
+                    isOnButton(gameAction.currentPosition.x, gameAction.currentPosition.y);
 }
 
 void IntroRate::releaseTouch() {
@@ -125,11 +103,6 @@ void IntroRate::redraw(core::graphics::GameCanvas& canvas) {
     }
     mainControls->redraw(canvas);
     SScene::redraw(canvas);
-}
-
-void IntroRate::destroy() {
-    sceneResources->destroy();
-    SScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::introRate

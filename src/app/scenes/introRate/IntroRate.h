@@ -3,11 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/SScene.h"
-
-namespace com::velk::quillmoor::misc {
-class MainControls;
-}
+#include "app/scenes/ShellScene.h"
 
 namespace com::velk::quillmoor::scenes::introRate {
 
@@ -15,7 +11,7 @@ class SceneResources;
 
 // The prompt to rate the game after the last chapter: the rate button stores the rating and opens the
 // store page; the next button and the back key go on without rating.
-class IntroRate : public SScene {
+class IntroRate : public ShellScene {
 public:
     // The rate button is the green picture stretched to this size around its centre.
     static constexpr float BUTTON_SCALE_X = 2.0f;
@@ -25,11 +21,9 @@ public:
     ~IntroRate() override;
 
     void onInitialized() override;
-    void makeAction(core::misc::GameAction& gameAction) override;
-    void releaseTouch();
+    void releaseTouch() override;
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas) override;
-    void destroy() override;
 
     // True when (x, y) lies strictly inside the rate button as it is drawn at rest.
     bool isOnButton(float x, float y) const;
@@ -37,11 +31,13 @@ public:
     float getButtonScale() const { return buttonScale; }
     const std::string& getMessage() const { return message; }
     SceneResources* getSceneResources() const { return sceneResources.get(); }
-    misc::MainControls* getMainControls() const { return mainControls.get(); }
+
+protected:
+    void onBackPressed() override;
+    void onTouchMoved(core::misc::GameAction& gameAction) override;
 
 private:
     std::unique_ptr<SceneResources> sceneResources;
-    std::unique_ptr<misc::MainControls> mainControls;
     std::string message;
     float buttonScale = 1.0f;
     bool buttonPressed = false;

@@ -2,34 +2,25 @@
 
 #include <memory>
 
-#include "core/misc/Event.h"
+#include "app/scenes/CommonAtlasResources.h"
 
 namespace com::velk::core::graphics {
-class GameCanvas;
 class SimpleSprite;
-} // namespace com::velk::core::graphics
-namespace com::velk::quillmoor::managers {
-class ResourcesManager;
 }
 
 namespace com::velk::quillmoor::scenes::introRate {
 
-// The rating prompt's pictures, all cut from the common atlas: they are there as soon as asked for.
-class SceneResources {
+// The rating prompt's pictures, all cut from the common atlas.
+class SceneResources : public CommonAtlasResources {
 public:
     explicit SceneResources(managers::ResourcesManager* resourcesManager);
+    ~SceneResources() override;
 
-    // Builds the sprites and reports at once.
-    void load();
-    // The common atlas stays loaded: nothing to release.
-    void destroy() {}
-    void drawBackground(core::graphics::GameCanvas& canvas) const;
-
-    core::misc::Event<> onResourcesLoaded;
-    managers::ResourcesManager* resourcesManager;
-    std::unique_ptr<core::graphics::SimpleSprite> background;
     std::unique_ptr<core::graphics::SimpleSprite> button;
     std::unique_ptr<core::graphics::SimpleSprite> star;
+
+protected:
+    void makeSprites() override;
 };
 
 } // namespace com::velk::quillmoor::scenes::introRate

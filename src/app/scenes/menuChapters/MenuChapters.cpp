@@ -39,19 +39,16 @@ int roundChapter(float value) {
 
 } // namespace
 
-MenuChapters::MenuChapters(ScenesManager* manager) : SScene(manager) {
+MenuChapters::MenuChapters(ScenesManager* manager) : ShellScene(manager) {
     sceneResources = std::make_unique<SceneResources>(resourcesManager);
-    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
-    sceneResources->load();
+    loadResources(*sceneResources);
 }
 
 MenuChapters::~MenuChapters() = default;
 
 void MenuChapters::onInitialized() {
     SScene::onInitialized();
-    mainControls = std::make_unique<MainControls>(
-        this, resourcesManager->controlsMain.get(),
-        std::vector<int>{MainControls::NONE, MainControls::NONE, MainControls::BUTTON_BACK, MainControls::NONE});
+    makeControls({MainControls::NONE, MainControls::NONE, MainControls::BUTTON_BACK, MainControls::NONE});
     restartMenu = std::make_unique<RestartMenu>(this);
     restartMenu->onClosed.add([this] { onRestartMenuClosed(); });
     const auto& mapping = SettingsManager::LEVELS_ORDER_MAPPING;
@@ -60,7 +57,7 @@ void MenuChapters::onInitialized() {
     setTargetChapter(index);
     buttonScale = 1.0f;
     activeChapter = static_cast<float>(targetChapter);
-    resourcesManager->musicManager->startPlayMusic({"main"}, {gameSounds->musicIntro}, {1.0f});
+    startIntroMusic();
 }
 
 int MenuChapters::getMappingId(int id) {
@@ -298,11 +295,6 @@ void MenuChapters::drawLevelLine(core::graphics::GameCanvas& canvas, int level) 
                       resourcesManager->getText("level_best_time", {"time", Common::secToTime(best / 30)}), 0.0f, 0,
                       DrawFont::ALIGN_CENTER, 0.6f);
     }
-}
-
-void MenuChapters::destroy() {
-    sceneResources->destroy();
-    SScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::menuChapters

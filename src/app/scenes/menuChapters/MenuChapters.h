@@ -2,11 +2,7 @@
 
 #include <memory>
 
-#include "app/scenes/SScene.h"
-
-namespace com::velk::quillmoor::misc {
-class MainControls;
-}
+#include "app/scenes/ShellScene.h"
 
 namespace com::velk::quillmoor::scenes::menuChapters {
 
@@ -15,7 +11,7 @@ class SceneResources;
 
 // The endless carousel of chapter cards. The card that settles in the middle is the active level; a tap
 // on it starts a new level with its story, or opens the continue-or-restart dialog for a started one.
-class MenuChapters : public SScene {
+class MenuChapters : public ShellScene {
 public:
     // The update button of an announced chapter is pressed inside this box, centred under the card.
     static constexpr int UPDATE_BUTTON_WIDTH = 300;
@@ -30,16 +26,14 @@ public:
     void makeAction(core::misc::GameAction& gameAction) override;
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas) override;
-    void destroy() override;
 
     void setTargetChapter(int value);
     static int getMappingId(int id);
-    void releaseTouch();
+    void releaseTouch() override;
     void onRestartMenuClosed();
 
     SceneResources* getSceneResources() const { return sceneResources.get(); }
     RestartMenu* getRestartMenu() const { return restartMenu.get(); }
-    misc::MainControls* getMainControls() const { return mainControls.get(); }
     float getSwapSpeed() const { return swapSpeed; }
     float getActiveChapter() const { return activeChapter; }
     int getTargetChapter() const { return targetChapter; }
@@ -54,7 +48,6 @@ private:
     void drawLevelLine(core::graphics::GameCanvas& canvas, int level);
 
     std::unique_ptr<SceneResources> sceneResources;
-    std::unique_ptr<misc::MainControls> mainControls;
     std::unique_ptr<RestartMenu> restartMenu;
     float swapSpeed = 0.0f;
     float activeChapter = 0.0f;

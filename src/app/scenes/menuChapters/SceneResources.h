@@ -1,44 +1,33 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "core/misc/Event.h"
+#include "app/scenes/SceneResourcesBase.h"
 
 namespace com::velk::core::graphics {
 class GameCanvas;
 class SimpleSprite;
-class TexturesAtlas;
 } // namespace com::velk::core::graphics
-namespace com::velk::quillmoor::managers {
-class ResourcesManager;
-}
 
 namespace com::velk::quillmoor::scenes::menuChapters {
 
 // The chapter menu's pictures: the cards come from the scene's own atlas, the background and the
 // continue-or-restart dialog from the common atlas (which stays loaded for the whole run).
-class SceneResources {
+class SceneResources : public SceneResourcesBase {
 public:
     static constexpr const char* ATLAS_URL = "menuChapters/images";
 
     explicit SceneResources(managers::ResourcesManager* resourcesManager);
-    ~SceneResources();
-    SceneResources(const SceneResources&) = delete;
-    SceneResources& operator=(const SceneResources&) = delete;
+    ~SceneResources() override;
 
-    void load();
-    void onTexturesAtlasLoaded(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas);
+    void load() override;
     // Safe to call more than once; the common atlas is never released here.
-    void destroy();
+    void destroy() override;
 
     // The common "background" picture tiled across the canvas, neighbours overlapping by one unit.
-    void drawBackground(core::graphics::GameCanvas& canvas) const;
+    void drawBackground(core::graphics::GameCanvas& canvas) const { tileBackground(background.get(), canvas); }
 
-    core::misc::Event<> onResourcesLoaded;
-    managers::ResourcesManager* resourcesManager;
-    std::shared_ptr<core::graphics::TexturesAtlas> atlasData;
     std::unique_ptr<core::graphics::SimpleSprite> background;
     std::unique_ptr<core::graphics::SimpleSprite> chaptersIcons;
     std::unique_ptr<core::graphics::SimpleSprite> border;
@@ -49,8 +38,9 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> menuButtons;
     std::unique_ptr<core::graphics::SimpleSprite> menuIcons;
 
-private:
-    std::uint64_t atlasHandle = 0;
+protected:
+    void makeSprites() override;
+    std::string atlasFailedMessage(const std::string& url) const override;
 };
 
 } // namespace com::velk::quillmoor::scenes::menuChapters

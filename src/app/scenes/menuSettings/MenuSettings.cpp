@@ -25,19 +25,16 @@ using core::misc::GameAction;
 using core::misc::Vector2;
 using misc::MainControls;
 
-MenuSettings::MenuSettings(ScenesManager* manager) : SScene(manager) {
+MenuSettings::MenuSettings(ScenesManager* manager) : ShellScene(manager) {
     sceneResources = std::make_unique<SceneResources>(resourcesManager);
-    sceneResources->onResourcesLoaded.add([this] { onInitialized(); });
-    sceneResources->load();
+    loadResources(*sceneResources);
 }
 
 MenuSettings::~MenuSettings() = default;
 
 void MenuSettings::onInitialized() {
     SScene::onInitialized();
-    mainControls = std::make_unique<MainControls>(
-        this, resourcesManager->controlsMain.get(),
-        std::vector<int>{MainControls::NONE, MainControls::NONE, MainControls::BUTTON_BACK, MainControls::NONE});
+    makeControls({MainControls::NONE, MainControls::NONE, MainControls::BUTTON_BACK, MainControls::NONE});
     updatePositions();
     buttonsTitle = {"settings_sound", "", "settings_about"};
     buttonsIcons = {settingsManager->soundsEnabled ? ICON_SOUND_ON : ICON_SOUND_OFF, 0, 7};
@@ -59,42 +56,26 @@ int MenuSettings::languageIndex() const {
     return it == LANG_ORDER.end() ? 0 : static_cast<int>(it - LANG_ORDER.begin());
 }
 
-void MenuSettings::makeAction(GameAction& gameAction) {
-    SScene::makeAction(gameAction);
-    if (isAnimated() || !mainControls) {
+void MenuSettings::onBackPressed() {
+    close(ScenesCodes::SCENE_INTRO_MAIN, false);
+}
+
+void MenuSettings::onTouchUp() {
+    clickedButton = MainControls::NONE;
+}
+
+void MenuSettings::onTouchMoved(GameAction& gameAction) {
+    clickedButton = MainControls::NONE;
+    if (!gameAction.inTouchDistance() || mainControls->isAnyButtonClicked()) {
         return;
     }
-    switch (gameAction.action) {
-    case GameAction::TOUCH_UP:
-        if (gameAction.inTouchDistance()) {
-            releaseTouch();
+    const auto& buttons = *sceneResources->menuButtons;
+    for (int j = 0; j < BUTTONS_COUNT; ++j) {
+        const Vector2 p = buttonsPositions[static_cast<std::size_t>(j)];
+        if (Common::checkButtonCollision(p.x, p.y, buttons.getWidth(), buttons.getHeight(),
+                                         gameAction.currentPosition.x, gameAction.currentPosition.y)) {
+            clickedButton = j;
         }
-        clickedButton = MainControls::NONE;
-        mainControls->reset();
-        gameAction.resetTouch();
-        break;
-    case GameAction::BACK_BUTTON_PRESSED:
-        close(ScenesCodes::SCENE_INTRO_MAIN, false);
-        break;
-    case GameAction::TOUCH_DOWN:
-    case GameAction::TOUCH_MOVE: {
-        mainControls->checkTouch();
-        clickedButton = MainControls::NONE;
-        if (!gameAction.inTouchDistance() || mainControls->isAnyButtonClicked()) {
-            break;
-        }
-        const auto& buttons = *sceneResources->menuButtons;
-        for (int j = 0; j < BUTTONS_COUNT; ++j) {
-            const Vector2 p = buttonsPositions[static_cast<std::size_t>(j)];
-            if (Common::checkButtonCollision(p.x, p.y, buttons.getWidth(), buttons.getHeight(),
-                                             gameAction.currentPosition.x, gameAction.currentPosition.y)) {
-                clickedButton = j;
-            }
-        }
-        break;
-    }
-    default:
-        break;
     }
 }
 
@@ -182,11 +163,6 @@ void MenuSettings::redraw(core::graphics::GameCanvas& canvas) {
     }
     mainControls->redraw(canvas);
     SScene::redraw(canvas);
-}
-
-void MenuSettings::destroy() {
-    sceneResources->destroy();
-    SScene::destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::menuSettings

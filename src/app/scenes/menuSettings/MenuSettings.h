@@ -4,12 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/SScene.h"
+#include "app/scenes/ShellScene.h"
 #include "core/misc/Types.h"
-
-namespace com::velk::quillmoor::misc {
-class MainControls;
-}
 
 namespace com::velk::quillmoor::scenes::menuSettings {
 
@@ -17,7 +13,7 @@ class SceneResources;
 
 // Three big buttons: sound on or off, the next of the eight languages (shown by its flag and its own
 // name), and the about screen.
-class MenuSettings : public SScene {
+class MenuSettings : public ShellScene {
 public:
     static constexpr int BUTTON_SOUND = 0;
     static constexpr int BUTTON_LANGUAGE = 1;
@@ -39,11 +35,9 @@ public:
 
     void onInitialized() override;
     void updatePositions();
-    void makeAction(core::misc::GameAction& gameAction) override;
-    void releaseTouch();
+    void releaseTouch() override;
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas) override;
-    void destroy() override;
 
     // Index in LANG_ORDER of the language in use (0 when it is none of them).
     int languageIndex() const;
@@ -54,11 +48,14 @@ public:
     // The caption under a button as it is drawn now.
     std::string getButtonCaption(int index) const;
     SceneResources* getSceneResources() const { return sceneResources.get(); }
-    misc::MainControls* getMainControls() const { return mainControls.get(); }
+
+protected:
+    void onBackPressed() override;
+    void onTouchMoved(core::misc::GameAction& gameAction) override;
+    void onTouchUp() override;
 
 private:
     std::unique_ptr<SceneResources> sceneResources;
-    std::unique_ptr<misc::MainControls> mainControls;
     std::array<core::misc::Vector2, BUTTONS_COUNT> buttonsPositions{};
     std::array<std::string, BUTTONS_COUNT> buttonsTitle;
     std::array<int, BUTTONS_COUNT> buttonsIcons{};

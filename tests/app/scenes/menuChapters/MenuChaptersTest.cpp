@@ -33,6 +33,15 @@ void finish(SettingsManager& s, int level) {
     s.setState(level, SettingsManager::STATE_LEVEL_STARTED, 1);
 }
 
+// A finger on the cards' row from the first x through the others, lifted at the last.
+void drag(MenuScenesHarness& h, const std::vector<float>& path) {
+    h.game.press(path.front(), CARD_Y);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        h.game.moveTo(path[i], CARD_Y);
+    }
+    h.game.release(path.back(), CARD_Y);
+}
+
 // Draws of the current frame that sample the chapter menu's own atlas.
 int sceneAtlasDraws(MenuScenesHarness& h, MenuChapters& menu) {
     const auto* texture = menu.getSceneResources()->atlasData->getTexture().get();
@@ -71,11 +80,7 @@ TEST(MenuChapters, ReleaseOfADragChoosesTheChapterAndItsSound) {
         auto* menu = h.open<MenuChapters>(ScenesCodes::SCENE_MENU_CHAPTERS);
         ASSERT_NE(menu, nullptr);
         h.clearSounds();
-        h.game.press(c.path.front(), CARD_Y);
-        for (std::size_t i = 1; i < c.path.size(); ++i) {
-            h.game.moveTo(c.path[i], CARD_Y);
-        }
-        h.game.release(c.path.back(), CARD_Y);
+        drag(h, c.path);
         h.game.frames(40);
         EXPECT_EQ(menu->getTargetChapter(), c.target);
         EXPECT_EQ(h.settings().activeLevel, c.level);
@@ -92,11 +97,7 @@ TEST(MenuChapters, FlingCarriesTheCarouselOnAndSettlesOnTheRoundedChapter) {
     auto* menu = h.open<MenuChapters>(ScenesCodes::SCENE_MENU_CHAPTERS);
     ASSERT_NE(menu, nullptr);
     // 150 units left is 0.3 of a chapter: released gently it goes back, flung fast it goes on.
-    h.game.press(700, CARD_Y);
-    h.game.moveTo(600, CARD_Y);
-    h.game.moveTo(560, CARD_Y);
-    h.game.moveTo(550, CARD_Y);
-    h.game.release(550, CARD_Y);
+    drag(h, {700, 600, 560, 550});
     EXPECT_EQ(menu->getTargetChapter(), 0);
     EXPECT_FLOAT_EQ(menu->getSwapSpeed(), -2.5f) << "the release step of -10 is clamped to -5 and halved once";
     h.game.frames(40);
@@ -275,11 +276,7 @@ TEST(MenuChapters, ATapDuringAFlingActsOnTheLevelTheDialogShows) {
     auto* menu = h.open<MenuChapters>(ScenesCodes::SCENE_MENU_CHAPTERS);
     ASSERT_NE(menu, nullptr);
     // Flung 0.3 of a chapter on: the fling alone would carry it past the half to level 2.
-    h.game.press(700, CARD_Y);
-    h.game.moveTo(600, CARD_Y);
-    h.game.moveTo(560, CARD_Y);
-    h.game.moveTo(550, CARD_Y);
-    h.game.release(550, CARD_Y);
+    drag(h, {700, 600, 560, 550});
     ASSERT_LT(menu->getSwapSpeed(), -0.5f) << "the fling is under way";
     h.game.tap(CX, CARD_Y);
     ASSERT_TRUE(menu->getRestartMenu()->isActive());
@@ -302,11 +299,7 @@ TEST(MenuChapters, ATapOnANewLevelDuringAFlingOpensThatLevelsStory) {
     h.settings().activeLevel = 2; // not started; level 3 beyond it is locked, level 1 finished
     auto* menu = h.open<MenuChapters>(ScenesCodes::SCENE_MENU_CHAPTERS);
     ASSERT_NE(menu, nullptr);
-    h.game.press(100, CARD_Y);
-    h.game.moveTo(200, CARD_Y);
-    h.game.moveTo(240, CARD_Y);
-    h.game.moveTo(250, CARD_Y);
-    h.game.release(250, CARD_Y);
+    drag(h, {100, 200, 240, 250});
     // 0.3 of a chapter back, flung on towards level 1, which was started: the tap must not open its dialog.
     ASSERT_GT(menu->getSwapSpeed(), 0.5f);
     h.game.tap(CX, CARD_Y);
