@@ -34,6 +34,41 @@ DrawFont::DrawFont(std::string_view mapping, float distance, int space, std::str
     if (extraMapping.size() != extraMappingSource.size()) {
         platform::Log::line("Font look-alike tables differ in length");
     }
+    buildOwnIndex();
+}
+
+void DrawFont::buildOwnIndex() {
+    directOwn.assign(DIRECT_CODES, -1);
+    otherOwn.clear();
+    auto resolve = [this](char16_t c) {
+        std::size_t k = charsMapping.find(c);
+        if (k == std::u16string::npos) {
+            std::size_t j = extraMapping.find(c);
+            if (j != std::u16string::npos && j < extraMappingSource.size()) {
+                k = charsMapping.find(extraMappingSource[j]);
+            }
+        }
+        return k == std::u16string::npos ? -1 : static_cast<int>(k);
+    };
+    // Only characters named in the mappings can resolve to a glyph of the sheet.
+    for (const std::u16string* table : {&charsMapping, &extraMapping}) {
+        for (char16_t c : *table) {
+            const int k = resolve(c);
+            if (c < DIRECT_CODES) {
+                directOwn[c] = k;
+            } else {
+                otherOwn[c] = k;
+            }
+        }
+    }
+}
+
+int DrawFont::ownIndex(char16_t c) const {
+    if (c < DIRECT_CODES) {
+        return directOwn[c];
+    }
+    auto it = otherOwn.find(c);
+    return it == otherOwn.end() ? -1 : it->second;
 }
 
 void DrawFont::setSprite(std::unique_ptr<graphics::SimpleSprite> newSprite, std::vector<int> widths) {
@@ -72,7 +107,12 @@ void DrawFont::setAtlas(std::shared_ptr<graphics::TexturesAtlas> newAtlas, std::
 
 std::u16string DrawFont::toUtf16(std::string_view text) {
     std::u16string out;
-    out.reserve(text.size());
+    appendUtf16(text, out);
+    return out;
+}
+
+void DrawFont::appendUtf16(std::string_view text, std::u16string& out) {
+    out.reserve(out.size() + text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -117,7 +157,6 @@ std::u16string DrawFont::toUtf16(std::string_view text) {
         }
         i += used;
     }
-    return out;
 }
 
 char16_t DrawFont::toUpper(char16_t c) {
@@ -132,16 +171,10 @@ char16_t DrawFont::toUpper(char16_t c) {
 
 DrawFont::Glyph DrawFont::lookup(char16_t c) const {
     Glyph g;
-    std::size_t k = charsMapping.find(c);
-    if (k == std::u16string::npos) {
-        std::size_t j = extraMapping.find(c);
-        if (j != std::u16string::npos && j < extraMappingSource.size()) {
-            k = charsMapping.find(extraMappingSource[j]);
-        }
-    }
-    if (k != std::u16string::npos) {
+    const int k = ownIndex(c);
+    if (k >= 0) {
         g.kind = Kind::Own;
-        g.own = static_cast<int>(k);
+        g.own = k;
         return g;
     }
     if (linkedBitmapFont != nullptr) {
@@ -157,8 +190,12 @@ int DrawFont::ownWidth(int k) const {
     return k >= 0 && static_cast<std::size_t>(k) < charsWidth.size() ? charsWidth[static_cast<std::size_t>(k)] : 0;
 }
 
-std::u16string DrawFont::prepare(std::string_view text) const {
-    std::u16string t = toUtf16(text);
+const std::u16string& DrawFont::prepare(std::string_view text) const {
+    // One buffer reused by every call, so drawing a text each frame allocates nothing once it is
+    // as long as the longest text so far.
+    std::u16string& t = prepared;
+    t.clear();
+    appendUtf16(text, t);
     if (!caseSensitive) {
         std::transform(t.begin(), t.end(), t.begin(), toUpper);
     }
@@ -276,7 +313,7 @@ void DrawFont::singleLineOut(graphics::GameCanvas* canvas, float x, float y, std
 
 Vector2 DrawFont::textOut(graphics::GameCanvas* canvas, float x, float y, std::string_view source, float distanceY,
                           int displayWidth, int align, Vector2 scale) const {
-    const std::u16string text = prepare(source);
+    const std::u16string& text = prepare(source);
     const std::size_t length = text.size();
     const std::size_t NONE = length + 1;
     const float lineHeight = scale.y * (static_cast<float>(charHeight) + distanceY);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/graphics/BitmapFontLoader.h"
@@ -72,8 +73,13 @@ private:
     };
 
     Glyph lookup(char16_t c) const;
+    // The own glyph of a code unit as lookup resolves it (look-alikes followed), -1 for none.
+    int ownIndex(char16_t c) const;
+    void buildOwnIndex();
     int ownWidth(int k) const;
-    std::u16string prepare(std::string_view text) const;
+    // The text as code units (upper-cased for a case-insensitive font), valid until the next call.
+    const std::u16string& prepare(std::string_view text) const;
+    static void appendUtf16(std::string_view text, std::u16string& out);
     std::u16string rightToLeft(std::u16string_view line) const;
     float totalWidth(std::u16string_view text, float scaleX) const;
     void lineOut(graphics::GameCanvas* canvas, float x, float y, std::u16string_view text, int align,
@@ -92,6 +98,12 @@ private:
     bool caseSensitive;
     std::u16string extraMapping;
     std::u16string extraMappingSource;
+    // Resolved once so that drawing does not search the mappings for every character: a table for
+    // the code units below DIRECT_CODES, a map for the few beyond.
+    static constexpr char16_t DIRECT_CODES = 0x800;
+    std::vector<int> directOwn;
+    std::unordered_map<char16_t, int> otherOwn;
+    mutable std::u16string prepared;
 };
 
 } // namespace com::velk::core::misc

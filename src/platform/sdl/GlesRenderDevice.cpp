@@ -72,6 +72,22 @@ void main() {
 }
 )";
 
+// Pass 0 on its own: without the tint and mask branches the rasteriser runs a plain texture fetch.
+const char* PLAIN_FRAGMENT = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D uTexture;
+uniform float uEmulateRepeat;
+varying vec2 vTexCoord;
+void main() {
+    vec2 tc = uEmulateRepeat > 0.5 ? fract(vTexCoord) : vTexCoord;
+    gl_FragColor = texture2D(uTexture, tc);
+}
+)";
+
 const char* FLAT_VERTEX = R"(
 attribute vec2 aPosition;
 attribute vec4 aColor;
@@ -178,22 +194,29 @@ GlesRenderDevice::~GlesRenderDevice() {
     GLuint buffer = vertexBuffer;
     glDeleteBuffers(1, &buffer);
     glDeleteProgram(textured.name);
+    glDeleteProgram(plain.name);
     glDeleteProgram(flat.name);
 }
 
 bool GlesRenderDevice::buildPrograms() {
     textured.name = link(TEXTURED_VERTEX, TEXTURED_FRAGMENT, "textured");
+    plain.name = link(TEXTURED_VERTEX, PLAIN_FRAGMENT, "plain textured");
     flat.name = link(FLAT_VERTEX, FLAT_FRAGMENT, "flat colour");
-    if (textured.name == 0 || flat.name == 0) {
+    if (textured.name == 0 || plain.name == 0 || flat.name == 0) {
         return false;
     }
-    textured.pass = glGetUniformLocation(textured.name, "uPass");
-    textured.maskType = glGetUniformLocation(textured.name, "uMaskType");
-    textured.maskInfo = glGetUniformLocation(textured.name, "uMaskInfo");
-    textured.emulateRepeat = glGetUniformLocation(textured.name, "uEmulateRepeat");
-    textured.sampler = glGetUniformLocation(textured.name, "uTexture");
+    for (Program* p : {&textured, &plain}) {
+        p->pass = glGetUniformLocation(p->name, "uPass");
+        p->maskType = glGetUniformLocation(p->name, "uMaskType");
+        p->maskInfo = glGetUniformLocation(p->name, "uMaskInfo");
+        p->emulateRepeat = glGetUniformLocation(p->name, "uEmulateRepeat");
+        p->sampler = glGetUniformLocation(p->name, "uTexture");
+        glUseProgram(p->name);
+        glUniform1i(p->sampler, 0);
+    }
+    // The tinted program only ever draws pass 1.
     glUseProgram(textured.name);
-    glUniform1i(textured.sampler, 0);
+    glUniform1f(textured.pass, 1.0f);
     glUseProgram(0);
     return true;
 }
@@ -226,6 +249,7 @@ std::shared_ptr<Texture> GlesRenderDevice::createTexture(const std::uint8_t* png
                  image->rgba.data());
     GLenum err = glGetError();
     glBindTexture(GL_TEXTURE_2D, 0);
+    boundTexture = 0;
     if (err != GL_NO_ERROR) {
         glDeleteTextures(1, &name);
         Log::line("Cannot upload a texture of " + std::to_string(image->width) + "x" +
@@ -240,6 +264,8 @@ void GlesRenderDevice::beginFrame(int screenWidth, int screenHeight) {
     pending = Kind::None;
     texVertices.clear();
     colorVertices.clear();
+    // Whatever else ran on this context since the last frame may have changed what is bound.
+    forgetBindings();
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -309,13 +335,19 @@ void GlesRenderDevice::flush() {
             texVertices.clear();
             return;
         }
-        glUseProgram(textured.name);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture->name());
-        glUniform1f(textured.pass, pendingState.pass == 1 ? 1.0f : 0.0f);
-        glUniform1f(textured.maskType, static_cast<float>(pendingState.maskType));
-        glUniform4fv(textured.maskInfo, 1, pendingState.maskInfo);
-        glUniform1f(textured.emulateRepeat, texture->emulatesRepeat() ? 1.0f : 0.0f);
+        const bool tinted = pendingState.pass == 1;
+        Program& program = tinted ? textured : plain;
+        useProgram(program.name);
+        if (boundTexture != texture->name()) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture->name());
+            boundTexture = texture->name();
+        }
+        if (tinted) {
+            glUniform1f(program.maskType, static_cast<float>(pendingState.maskType));
+            glUniform4fv(program.maskInfo, 1, pendingState.maskInfo);
+        }
+        glUniform1f(program.emulateRepeat, texture->emulatesRepeat() ? 1.0f : 0.0f);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(texVertices.size() * sizeof(TexVertex)),
                      texVertices.empty() ? nullptr : texVertices.data(), GL_STREAM_DRAW);
         glEnableVertexAttribArray(ATTRIB_POSITION);
@@ -330,7 +362,7 @@ void GlesRenderDevice::flush() {
         glDrawArrays(GL_TRIANGLES, 0, vertexCount(texVertices.size()));
         texVertices.clear();
     } else {
-        glUseProgram(flat.name);
+        useProgram(flat.name);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colorVertices.size() * sizeof(ColorVertex)),
                      colorVertices.empty() ? nullptr : colorVertices.data(), GL_STREAM_DRAW);
         glEnableVertexAttribArray(ATTRIB_POSITION);
@@ -346,6 +378,21 @@ void GlesRenderDevice::flush() {
     ++drawCalls;
 }
 
+void GlesRenderDevice::useProgram(unsigned int name) {
+    if (usedProgram != name) {
+        glUseProgram(name);
+        usedProgram = name;
+    }
+}
+
+void GlesRenderDevice::forgetBindings() {
+    usedProgram = 0;
+    boundTexture = 0;
+    glUseProgram(0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void GlesRenderDevice::endFrame() {
     flush();
 }
@@ -353,6 +400,10 @@ void GlesRenderDevice::endFrame() {
 void GlesRenderDevice::releaseTexture(const GlesTexture& texture) {
     if (pending == Kind::Textured && pendingState.texture == &texture) {
         flush();
+    }
+    // Deleting a bound texture unbinds it.
+    if (boundTexture == texture.name()) {
+        boundTexture = 0;
     }
 }
 

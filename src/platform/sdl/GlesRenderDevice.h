@@ -57,13 +57,19 @@ private:
     bool buildPrograms();
     void startBatch(Kind kind, const TexturedState* state);
     void flush();
+    // Program and texture changes are skipped when they would change nothing.
+    void useProgram(unsigned int name);
+    void forgetBindings();
 
     bool ready = false;
     bool batching = true;
     bool npotRepeat = false;
     int maxTextureSize = 0;
-    Program textured;
+    Program textured; // pass 1: tint and mask
+    Program plain;    // pass 0
     Program flat;
+    unsigned int usedProgram = 0;
+    unsigned int boundTexture = 0;
     unsigned int vertexBuffer = 0;
     int drawCalls = 0;
 

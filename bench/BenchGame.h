@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+
+#include "app/GameManager.h"
+#include "app/managers/SettingsManager.h"
+#include "app/scenes/ScenesCodes.h"
+#include "app/scenes/ScenesManager.h"
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/MiniGameManager.h"
+#include "app/scenes/game/level1/Level1.h"
+#include "app/scenes/game/level1/Level1Constants.h"
+#include "app/scenes/game/level1/Level1MiniGames.h"
+#include "support/harness/GameHarness.h"
+
+namespace com::velk::bench {
+
+// The frames the benchmarks measure: every scene, and level 1 at rest, scrolling and with a puzzle open.
+enum class Situation { Scene, LevelRest, LevelScroll, LevelMiniGame };
+
+inline constexpr int CANVAS_HEIGHT = 640;
+inline constexpr int FIRST_SCENE = quillmoor::scenes::ScenesCodes::SCENE_INTRO_PRELOAD;
+inline constexpr int LAST_SCENE = quillmoor::scenes::ScenesCodes::SCENE_GAME;
+
+inline const char* sceneName(int code) {
+    static const char* names[] = {"preload", "logo",     "title",    "welcome", "end",
+                                  "about",   "settings", "chapters", "rate",    "level1"};
+    return code >= 0 && code <= LAST_SCENE ? names[code] : "?";
+}
+
+inline const char* situationName(Situation s) {
+    switch (s) {
+    case Situation::LevelScroll:
+        return "level1_scroll";
+    case Situation::LevelMiniGame:
+        return "level1_minigame";
+    default:
+        return "level1";
+    }
+}
+
+// The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen.
+class BenchGame {
+public:
+    explicit BenchGame(int canvasWidth) : h(canvasWidth, CANVAS_HEIGHT) {}
+
+    bool boot() {
+        h.start();
+        return h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300);
+    }
+
+    bool openScene(int code) {
+        if (code == quillmoor::scenes::ScenesCodes::SCENE_GAME) {
+            h.game().settingsManager->activeLevel = 1;
+        }
+        h.scenes().setScene(code);
+        if (!h.runUntilScene(code, 120)) {
+            return false;
+        }
+        if (code == quillmoor::scenes::ScenesCodes::SCENE_GAME) {
+            if (!h.runUntil([&] { return game() != nullptr && game()->isLevelReady(); }, 300)) {
+                return false;
+            }
+        }
+        h.frames(5);
+        return h.sceneCode() == code;
+    }
+
+    quillmoor::scenes::game::Game* game() { return h.scenes().sceneAs<quillmoor::scenes::game::Game>(); }
+
+    bool openMiniGame() {
+        auto* level = game() ? dynamic_cast<quillmoor::scenes::game::level1::Level1*>(game()->getLevel()) : nullptr;
+        if (level == nullptr || !level->miniGames) {
+            return false;
+        }
+        level->miniGames->openGame(quillmoor::scenes::game::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        h.frames(10);
+        return game()->getMiniGameManager()->isActive();
+    }
+
+    // Puts the game into the situation; false when it cannot get there.
+    bool enter(Situation s, int code) {
+        if (!boot()) {
+            return false;
+        }
+        if (s == Situation::Scene) {
+            return openScene(code);
+        }
+        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME)) {
+            return false;
+        }
+        if (s == Situation::LevelMiniGame) {
+            return openMiniGame();
+        }
+        if (s == Situation::LevelScroll) {
+            h.press(SCROLL_LEFT, SCROLL_Y);
+        }
+        return true;
+    }
+
+    // One frame of the situation. Scrolling holds the pointer down and sweeps it back and forth.
+    void frame(Situation s) {
+        if (s == Situation::LevelScroll) {
+            scrollX += scrollStep;
+            if (scrollX >= SCROLL_RIGHT || scrollX <= SCROLL_LEFT) {
+                scrollStep = -scrollStep;
+            }
+            h.moveTo(scrollX, SCROLL_Y);
+        } else {
+            h.frames(1);
+        }
+    }
+
+    static constexpr float SCROLL_LEFT = 200.0f;
+    static constexpr float SCROLL_RIGHT = 600.0f;
+    static constexpr float SCROLL_Y = 300.0f;
+
+    testing::GameHarness h;
+
+private:
+    float scrollX = SCROLL_LEFT;
+    float scrollStep = 20.0f;
+};
+
+} // namespace com::velk::bench

@@ -1,0 +1,206 @@
+// CPU cost of the game's frames on the headless platform (update and redraw, draws only counted),
+// level 1 loading and start-up to the title.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "BenchGame.h"
+#include "TableReporter.h"
+#include "platform/Log.h"
+
+namespace {
+
+// Every heap allocation of the process is counted, so a frame's allocations can be reported.
+std::atomic<long long> allocations{0};
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using com::velk::bench::BenchGame;
+using com::velk::bench::Situation;
+using com::velk::quillmoor::scenes::ScenesCodes;
+
+void frameCost(benchmark::State& state, Situation situation, int code, int width) {
+    BenchGame g(width);
+    if (!g.enter(situation, code)) {
+        state.SkipWithError("cannot reach the situation");
+        return;
+    }
+    g.h.host.device.setRecording(false);
+    const float startX = g.game() ? g.game()->getLevelBaseX() : 0.0f;
+    bool scrolled = false;
+    float lastX = startX;
+    double moved = 0.0;
+    long long frames = 0;
+    long long allocs = 0;
+    long long drawCalls = 0;
+    for (auto _ : state) {
+        // Scenes that move on by themselves (the loading scene, the logo) are put back untimed.
+        if (situation == Situation::Scene && g.h.sceneCode() != code) {
+            state.PauseTiming();
+            bool back = g.openScene(code);
+            state.ResumeTiming();
+            if (!back) {
+                state.SkipWithError("the scene did not come back");
+                break;
+            }
+        }
+        const long long before = allocations.load(std::memory_order_relaxed);
+        g.frame(situation);
+        allocs += allocations.load(std::memory_order_relaxed) - before;
+        drawCalls += g.h.host.device.drawCallCount();
+        ++frames;
+        if (situation == Situation::LevelScroll && g.game() != nullptr) {
+            const float x = g.game()->getLevelBaseX();
+            moved += std::fabs(x - lastX);
+            scrolled = scrolled || x != startX;
+            lastX = x;
+        }
+    }
+    if (situation == Situation::LevelScroll && frames > 0 && !scrolled) {
+        state.SkipWithError("the level did not scroll");
+    }
+    if (frames > 0) {
+        state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(frames);
+        state.counters["draws"] = static_cast<double>(drawCalls) / static_cast<double>(frames);
+        if (situation == Situation::LevelScroll) {
+            state.counters["scroll_px"] = moved / static_cast<double>(frames);
+        }
+    }
+}
+
+// Level 1 from the chapter menu's switch to the first frame with the level ready.
+void levelLoading(benchmark::State& state, int width) {
+    BenchGame g(width);
+    if (!g.boot() || !g.openScene(ScenesCodes::SCENE_MENU_CHAPTERS)) {
+        state.SkipWithError("cannot reach the chapter menu");
+        return;
+    }
+    g.h.host.device.setRecording(false);
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!g.openScene(ScenesCodes::SCENE_MENU_CHAPTERS)) {
+            state.SkipWithError("cannot go back to the chapter menu");
+            break;
+        }
+        const auto start = g.h.host.frameNumber();
+        state.ResumeTiming();
+        g.h.game().settingsManager->activeLevel = 1;
+        g.h.scenes().setScene(ScenesCodes::SCENE_GAME);
+        bool ready = g.h.runUntil([&] { return g.game() != nullptr && g.game()->isLevelReady(); }, 300);
+        frames += static_cast<long long>(g.h.host.frameNumber() - start);
+        if (!ready) {
+            state.SkipWithError("level 1 never became ready");
+            break;
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+
+// Launch to the title's first drawn frame. Headless frames do not sleep, so the fixed waits (the
+// delay before loading, the loading scene's frames, the logo's timeline) cost only their idle frames.
+void startUp(benchmark::State& state, int width) {
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = std::make_unique<BenchGame>(width);
+        g->h.host.device.setRecording(false);
+        state.ResumeTiming();
+        g->h.start();
+        bool reached = g->h.runUntilScene(ScenesCodes::SCENE_INTRO_MAIN, 3000);
+        frames += static_cast<long long>(g->h.host.frameNumber());
+        state.PauseTiming();
+        g.reset();
+        state.ResumeTiming();
+        if (!reached) {
+            state.SkipWithError("the title never came");
+            break;
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+
+int registerAll() {
+    for (int width : {800, 1422}) {
+        const std::string w = std::to_string(width);
+        for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
+            benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
+                                         frameCost, Situation::Scene, code, width)
+                ->Unit(benchmark::kMicrosecond);
+        }
+        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame}) {
+            benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
+                                         frameCost, s, ScenesCodes::SCENE_GAME, width)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    for (int width : {800, 1422}) {
+        const std::string w = std::to_string(width);
+        benchmark::RegisterBenchmark(("load/level1/" + w).c_str(), levelLoading, width)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
+        benchmark::RegisterBenchmark(("startup/title/" + w).c_str(), startUp, width)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // --table: one plain line a run (for ./bench) instead of the console report.
+    bool table = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--table") {
+            table = true;
+            for (int k = i; k + 1 < argc; ++k) {
+                argv[k] = argv[k + 1];
+            }
+            --argc;
+            break;
+        }
+    }
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    com::velk::bench::TableReporter tableReporter;
+    if (table) {
+        benchmark::RunSpecifiedBenchmarks(&tableReporter);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
