@@ -8,6 +8,7 @@
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/SLevelHelp.h"
+#include "app/scenes/game/level1/Level1Help.h"
 #include "app/scenes/game/level1/Level1Elements.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
 #include "app/scenes/game/level1/Level1Resources.h"
@@ -50,8 +51,7 @@ void Level1::onLevelResourcesLoaded() {
         elementsList->add(p.kind, p.x, 0);
     }
     game->totalLength = TOTAL_LENGTH;
-    // The room's help steps are not written yet: a help without steps keeps the button quiet.
-    game->help = std::make_unique<common::SLevelHelp>(game);
+    game->help = std::make_unique<Level1Help>(this);
     game->onLevelInitialized();
 }
 
