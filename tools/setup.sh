@@ -9,6 +9,9 @@ QM_PACKAGES=(
   xvfb xauth
 )
 
+# Only ./test --fuzz needs these: clang and its libFuzzer and sanitizer runtimes.
+QM_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 qm_install_packages() {
   local missing=()
   local p

@@ -278,7 +278,11 @@ std::shared_ptr<AudioClip> SdlAudio::createClip(const std::string& name, const s
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(ogg, static_cast<int>(size));
-    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // The mixer leaks the stream on some broken files when asked to free it, so it is closed here.
+    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw != nullptr) {
+        SDL_RWclose(rw);
+    }
     if (chunk == nullptr) {
         Log::line("Cannot decode sound: " + name + " (" + Mix_GetError() + ")");
         return nullptr;

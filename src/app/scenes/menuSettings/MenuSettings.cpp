@@ -37,7 +37,7 @@ void MenuSettings::onInitialized() {
     makeControls({MainControls::NONE, MainControls::NONE, MainControls::BUTTON_BACK, MainControls::NONE});
     updatePositions();
     buttonsTitle = {"settings_sound", "", "settings_about"};
-    buttonsIcons = {settingsManager->soundsEnabled ? ICON_SOUND_ON : ICON_SOUND_OFF, 0, 7};
+    buttonsIcons = {settingsManager != nullptr && !settingsManager->soundsEnabled ? ICON_SOUND_OFF : ICON_SOUND_ON, 0, 7};
     buttonsColors = {3, 0, 1};
     buttonsScale.fill(1.0f);
     clickedButton = MainControls::NONE;

@@ -1,0 +1,62 @@
+// The preferences file as found on disk: read, read back, changed and saved again.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "platform/sdl/FilePreferences.h"
+
+namespace fz = com::velk::fuzz;
+namespace sd = com::velk::platform::sdl;
+
+namespace {
+
+std::string folder;
+
+void removeFolder() {
+    for (const char* suffix : {"", sd::FilePreferences::TEMP_SUFFIX, sd::FilePreferences::BROKEN_SUFFIX}) {
+        std::remove((folder + "/" + sd::FilePreferences::FILE_NAME + suffix).c_str());
+    }
+    rmdir(folder.c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fz::silenceLog();
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/qm-fuzz-prefs-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    folder = pattern;
+    std::atexit(removeFolder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string file = folder + "/" + sd::FilePreferences::FILE_NAME;
+    std::remove((file + sd::FilePreferences::BROKEN_SUFFIX).c_str());
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    sd::FilePreferences prefs(folder);
+    prefs.getInt("sound", 1);
+    prefs.getString("language", "en");
+    prefs.setInt("sound", 0);
+    prefs.setString("fuzz", std::string(reinterpret_cast<const char*>(data), size < 16 ? size : 16));
+    if (!prefs.save()) {
+        return 0;
+    }
+    // What was saved must read back as saved.
+    sd::FilePreferences again(folder);
+    if (again.getInt("sound", 1) != 0 || !again.hasKey("fuzz")) {
+        std::abort();
+    }
+    return 0;
+}
