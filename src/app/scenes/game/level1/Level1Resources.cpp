@@ -11,49 +11,34 @@
 namespace com::velk::quillmoor::scenes::game::level1 {
 
 using core::graphics::ArmatureComponent;
-using core::graphics::ArmatureLoader;
 using core::graphics::SimpleSprite;
 using core::graphics::TexturesAtlas;
 
-Level1Resources::Level1Resources(managers::ResourcesManager* resources) : resourcesManager(resources) {}
+Level1Resources::Level1Resources(managers::ResourcesManager* resources) : SceneResourcesBase(resources) {}
 
 Level1Resources::~Level1Resources() {
-    // The providers outlive the level: their events must not call into a freed object.
-    unsubscribe();
+    // The sounds provider outlives the level: its event must not call into a freed object.
+    unsubscribeSounds();
 }
 
 void Level1Resources::load() {
-    atlasHandle = resourcesManager->texturesProvider->onTexturesAtlasLoaded.add(
-        [this](const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-            onTexturesAtlasLoaded(url, atlas);
-        });
+    varodAnimationLoader = makeAnimationLoader();
+    zuvuAnimationLoader = makeAnimationLoader();
+    mouseAnimationLoader = makeAnimationLoader();
     soundsHandle = resourcesManager->soundsProvider->onSoundsLibLoaded.add(
         [this](const std::string& libId) { onSoundsLibLoaded(libId); });
 
-    platform::Host& host = *resourcesManager->activity;
-    varodAnimationLoader = std::make_unique<ArmatureLoader>(host);
-    zuvuAnimationLoader = std::make_unique<ArmatureLoader>(host);
-    mouseAnimationLoader = std::make_unique<ArmatureLoader>(host);
-    animationHandles[0] = varodAnimationLoader->addOnLoaded([this] { onAnimationLoaded(); });
-    animationHandles[1] = zuvuAnimationLoader->addOnLoaded([this] { onAnimationLoaded(); });
-    animationHandles[2] = mouseAnimationLoader->addOnLoaded([this] { onAnimationLoaded(); });
-
-    resourcesManager->texturesProvider->loadTexturesAtlas(COMMON_ATLAS, false);
-    resourcesManager->texturesProvider->loadTexturesAtlas(LEVEL_ATLAS, false);
-    resourcesManager->texturesProvider->loadTexturesAtlas(MINI_GAMES_ATLAS, false);
+    requestAtlas(COMMON_ATLAS);
+    requestAtlas(LEVEL_ATLAS);
+    requestAtlas(MINI_GAMES_ATLAS);
     resourcesManager->soundsProvider->loadSoundsLib(SOUNDS_LIB, SOUNDS_URL);
     varodAnimationLoader->load(VAROD_ARMATURE);
     zuvuAnimationLoader->load(ZUVU_ARMATURE);
     mouseAnimationLoader->load(MOUSE_ARMATURE);
 }
 
-void Level1Resources::onTexturesAtlasLoaded(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    const bool ours = url == COMMON_ATLAS || url == LEVEL_ATLAS || url == MINI_GAMES_ATLAS;
-    if (!ours || destroyed) {
-        return;
-    }
-    if (!atlas) {
-        platform::Log::line("Level 1: the atlas " + url + " did not load, the level cannot start");
+void Level1Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
+    if (destroyed) {
         return;
     }
     if (url == COMMON_ATLAS) {
@@ -62,9 +47,18 @@ void Level1Resources::onTexturesAtlasLoaded(const std::string& url, const std::s
         miniGamesAtlas = atlas;
     } else {
         atlasData1 = atlas;
-        auto cut = [this](const char* name, int cols, int rows) {
-            return std::make_unique<SimpleSprite>(atlasData1, name, cols, rows);
-        };
+        makeSprites();
+    }
+}
+
+std::string Level1Resources::atlasFailedMessage(const std::string& url) const {
+    return "Level 1: the atlas " + url + " did not load, the level cannot start";
+}
+
+void Level1Resources::makeSprites() {
+    auto cut = [this](const char* name, int cols, int rows) {
+        return std::make_unique<SimpleSprite>(atlasData1, name, cols, rows);
+    };
     inventory = std::make_shared<SimpleSprite>(atlasData1, "level1_inventory", 7, 3);
     dd_items = cut("level1_dd_items", 6, 2);
     background = cut("background", 1, 1);
@@ -169,15 +163,9 @@ void Level1Resources::onTexturesAtlasLoaded(const std::string& url, const std::s
     vase = cut("vase", 6, 1);
     vase_column = cut("vase_column", 1, 1);
     vase_particles = cut("vase_particles", 1, 1);
-    }
-    checkResourcesLoaded();
 }
 
 void Level1Resources::onSoundsLibLoaded(const std::string&) {
-    checkResourcesLoaded();
-}
-
-void Level1Resources::onAnimationLoaded() {
     checkResourcesLoaded();
 }
 
@@ -203,16 +191,14 @@ ArmatureComponent::SpritesTable Level1Resources::makePartsTable(
     return table;
 }
 
-void Level1Resources::checkResourcesLoaded() {
-    if (ready || destroyed) {
-        return;
+bool Level1Resources::otherLoadsDone() const {
+    if (destroyed || !varodAnimationLoader || !zuvuAnimationLoader || !mouseAnimationLoader) {
+        return false;
     }
-    if (!resourcesManager->soundsProvider->isLibLoaded(SOUNDS_LIB) || !atlasData1 || !commonAtlas || !miniGamesAtlas) {
-        return;
-    }
-    if (!varodAnimationLoader->loaded || !zuvuAnimationLoader->loaded || !mouseAnimationLoader->loaded) {
-        return;
-    }
+    return resourcesManager->soundsProvider->isLibLoaded(SOUNDS_LIB) && varodAnimationLoader->loaded && zuvuAnimationLoader->loaded && mouseAnimationLoader->loaded;
+}
+
+bool Level1Resources::initLoaded() {
     varodAnimationLoader->init(
         "", 1.0f,
         makePartsTable(commonAtlas, {"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg",
@@ -231,28 +217,14 @@ void Level1Resources::checkResourcesLoaded() {
     mouseTable["mouse_head"] = head.get();
     partSprites.push_back(std::move(head));
     mouseAnimationLoader->init("", 1.0f, std::move(mouseTable));
-
-    resourcesManager->texturesProvider->onTexturesAtlasLoaded.remove(atlasHandle);
-    atlasHandle = 0;
     ready = true;
-    onResourcesLoaded();
+    return true;
 }
 
-void Level1Resources::unsubscribe() {
-    if (atlasHandle != 0) {
-        resourcesManager->texturesProvider->onTexturesAtlasLoaded.remove(atlasHandle);
-        atlasHandle = 0;
-    }
+void Level1Resources::unsubscribeSounds() {
     if (soundsHandle != 0) {
         resourcesManager->soundsProvider->onSoundsLibLoaded.remove(soundsHandle);
         soundsHandle = 0;
-    }
-    ArmatureLoader* loaders[] = {varodAnimationLoader.get(), zuvuAnimationLoader.get(), mouseAnimationLoader.get()};
-    for (std::size_t i = 0; i < animationHandles.size(); ++i) {
-        if (loaders[i] != nullptr && animationHandles[i] != 0) {
-            loaders[i]->removeOnLoaded(animationHandles[i]);
-        }
-        animationHandles[i] = 0;
     }
 }
 
@@ -261,11 +233,12 @@ void Level1Resources::destroy() {
         return;
     }
     destroyed = true;
-    unsubscribe();
+    unsubscribeSounds();
     resourcesManager->soundsProvider->unloadSoundsLib(SOUNDS_LIB);
     TexturesAtlas::destroy(atlasData1);
     TexturesAtlas::destroy(commonAtlas);
     TexturesAtlas::destroy(miniGamesAtlas);
+    releaseAtlas();
     if (!ready) {
         // Nothing was built from the loaders yet: freeing them stops the reads still on their way.
         varodAnimationLoader.reset();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/SceneResourcesBase.h"
 #include "core/graphics/ArmatureComponent.h"
 #include "core/misc/Event.h"
 
@@ -14,16 +15,13 @@ class ArmatureLoader;
 class SimpleSprite;
 class TexturesAtlas;
 } // namespace com::velk::core::graphics
-namespace com::velk::quillmoor::managers {
-class ResourcesManager;
-}
 
 namespace com::velk::quillmoor::scenes::game::level1 {
 
 // The room's atlases, its sound library, the three armatures (Varod, Zuvu, the mouse) and one sprite
 // per picture of the room's own atlas. Ready once everything has arrived; a load that never arrives
 // leaves it waiting.
-class Level1Resources {
+class Level1Resources : public SceneResourcesBase {
 public:
     using onResourcesLoadedAction = core::misc::Event<>::Handler;
 
@@ -37,17 +35,12 @@ public:
     static constexpr const char* MOUSE_ARMATURE = "level1Mouse_ske";
 
     explicit Level1Resources(managers::ResourcesManager* resourcesManager);
-    ~Level1Resources();
-    Level1Resources(const Level1Resources&) = delete;
-    Level1Resources& operator=(const Level1Resources&) = delete;
+    ~Level1Resources() override;
 
-    void load();
-    void onTexturesAtlasLoaded(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlasData);
+    void load() override;
     void onSoundsLibLoaded(const std::string& libId);
-    void onAnimationLoaded();
-    void checkResourcesLoaded();
     // Lets go of the loads and the library; whatever arrives afterwards is dropped.
-    void destroy();
+    void destroy() override;
 
     core::misc::Event<>::Handle addOnResourcesLoaded(onResourcesLoadedAction action) {
         return onResourcesLoaded.add(std::move(action));
@@ -57,8 +50,6 @@ public:
     bool isReady() const { return ready; }
     bool isDestroyed() const { return destroyed; }
 
-    core::misc::Event<> onResourcesLoaded;
-    managers::ResourcesManager* resourcesManager;
     std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
     std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
     std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
@@ -168,16 +159,21 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> vase_column;
     std::unique_ptr<core::graphics::SimpleSprite> vase_particles;
 
+protected:
+    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
+    std::string atlasFailedMessage(const std::string& url) const override;
+    bool otherLoadsDone() const override;
+    bool initLoaded() override;
+    void makeSprites() override;
+
 private:
     // The part-name table of one armature: every part cut from the atlas under its own name.
     core::graphics::ArmatureComponent::SpritesTable makePartsTable(
         const std::shared_ptr<core::graphics::TexturesAtlas>& atlas, const std::vector<std::string>& plainParts,
         const std::vector<std::string>& faceParts, const std::vector<std::pair<std::string, int>>& gridParts);
-    void unsubscribe();
+    void unsubscribeSounds();
 
-    std::uint64_t atlasHandle = 0;
     std::uint64_t soundsHandle = 0;
-    std::array<std::uint64_t, 3> animationHandles{};
     // The sprites the armatures draw their parts with.
     std::vector<std::unique_ptr<core::graphics::SimpleSprite>> partSprites;
     bool ready = false;

@@ -1,23 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <map>
-#include <string>
 
-#include "app/GameManager.h"
-#include "app/managers/SettingsManager.h"
-#include "app/scenes/ScenesCodes.h"
-#include "app/scenes/ScenesManager.h"
-#include "app/scenes/game/Game.h"
-#include "app/scenes/game/common/Inventory.h"
-#include "app/scenes/game/common/MiniGameManager.h"
-#include "app/scenes/game/level1/Level1.h"
-#include "app/scenes/game/level1/Level1Constants.h"
-#include "app/scenes/game/level1/Level1Elements.h"
+#include "app/scenes/game/level1/Level1GameFixture.h"
 #include "app/scenes/game/level1/elements/ElementFridge.h"
 #include "core/misc/Types.h"
-#include "support/harness/GameHarness.h"
 
 namespace com::velk::testing::level1 {
 
@@ -28,24 +15,12 @@ using quillmoor::scenes::game::Game;
 using C = l1::Level1Constants;
 using FridgeElement = l1::elements::ElementFridge;
 
-// The whole game on the generated data pack (an 800 x 640 canvas), opened on level 1 with the slots a
-// test gives, and ways to tap the fridge by its own coordinates.
-class Level1Fixture : public ::testing::Test {
+// Level 1 opened with the slots a test gives, and ways to tap the fridge by its own coordinates.
+class Level1Fixture : public Level1GameFixture {
 protected:
-    void startGame() {
-        if (started) {
-            return;
-        }
-        started = true;
-        h.start();
-        ASSERT_TRUE(h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300))
-            << "the common resources never loaded";
-    }
-    SettingsManager& settings() { return *h.game().settingsManager; }
-
     // Level 1 with the given slots already stored, ready for input.
     void openLevel(const std::map<int, int>& slots = {}) {
-        startGame();
+        ASSERT_TRUE(startGame()) << "the common resources never loaded";
         for (const auto& [slot, value] : slots) {
             settings().setState(1, slot, value);
         }
@@ -62,7 +37,7 @@ protected:
         game = h.scenes().sceneAs<Game>();
         level = dynamic_cast<l1::Level1*>(game->getLevel());
         ASSERT_NE(level, nullptr);
-        fridge = dynamic_cast<FridgeElement*>(level->elementsList->findElement(l1::Level1Elements::KIND_FRIDGE));
+        fridge = element<FridgeElement>(l1::Level1Elements::KIND_FRIDGE);
         ASSERT_NE(fridge, nullptr);
     }
 
@@ -90,30 +65,7 @@ protected:
         return fridge->hitTest(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
-    // Puts the item into the inventory (when it is not there) and selects it; -1 selects nothing.
-    void select(int item) {
-        if (item >= 0 && !game->inventory->isInventoryItemExist(item)) {
-            game->inventory->addItem(item);
-        }
-        game->inventory->activeItem = item;
-    }
-
-    int plays(const std::string& clipPart) const {
-        int n = 0;
-        for (const auto& p : h.host.sound.plays()) {
-            n += p.clip.find(clipPart) != std::string::npos ? 1 : 0;
-        }
-        return n;
-    }
-    int slot(int id) const { return game->getState(id); }
-
-    GameHarness h;
-    Game* game = nullptr;
-    l1::Level1* level = nullptr;
     FridgeElement* fridge = nullptr;
-
-private:
-    bool started = false;
 };
 
 // Every lock open; lock 11 (slot 15) and the keypad (16) as given.

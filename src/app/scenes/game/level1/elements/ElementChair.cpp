@@ -7,6 +7,7 @@
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1Resources.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
@@ -101,11 +102,9 @@ void ElementChair::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     if (layerId != common::ILevel::LAYER_MAIN) {
         return;
     }
-    if (resources->chair_base) {
-        resources->chair_base->draw(canvas, dx - 198, dy + 322, 0);
-    }
-    if (!ballTaken && resources->chair_ball) {
-        resources->chair_ball->draw(canvas, dx - 104, dy + 412, 0);
+    ElementParts::draw(canvas, resources->chair_base, dx - 198, dy + 322);
+    if (!ballTaken) {
+        ElementParts::draw(canvas, resources->chair_ball, dx - 104, dy + 412);
     }
     drawSprings(canvas, drawX, SPRINGS);
     drawPatches(canvas, resources->chair_patch, drawX);

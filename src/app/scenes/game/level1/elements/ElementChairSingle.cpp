@@ -8,6 +8,7 @@
 #include "app/scenes/game/common/ItemInteractive.h"
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Resources.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
@@ -44,9 +45,7 @@ void ElementChairSingle::redraw(core::graphics::GameCanvas& canvas, int layerId)
     }
     const float dx = static_cast<float>(game->getDrawX(x));
     const float dy = static_cast<float>(y);
-    if (resources->chair_single_shadow) {
-        resources->chair_single_shadow->draw(canvas, dx - 99, dy + 536, 0);
-    }
+    ElementParts::draw(canvas, resources->chair_single_shadow, dx - 99, dy + 536);
     itemChair->draw(canvas, dx - 68, dy + 361, 0);
 }
 

@@ -14,6 +14,7 @@
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
 #include "app/scenes/game/level1/Level1Resources.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Math.h"
 #include "platform/Log.h"
@@ -101,9 +102,7 @@ ElementFridge::ElementFridge(Level1* owner, int elementKind, int elementX, int e
 ElementFridge::~ElementFridge() = default;
 
 void ElementFridge::playSound(const std::string managers::GameSounds::*sound) {
-    if (game->gameSounds != nullptr) {
-        game->gameSounds->playSound(game->gameSounds->*sound, false);
-    }
+    ElementParts::playSound(*game, sound);
 }
 
 bool ElementFridge::allLocksRemoved() const {
@@ -119,7 +118,7 @@ void ElementFridge::checkAllLocksRemoved() {
 bool ElementFridge::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return std::find(hits.begin(), hits.end(), id) != hits.end(); };
+    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
 
     for (std::size_t i = 0; i + 1 < LOCKS.size(); ++i) {
         ItemLock& lock = *itemLocks[i];
@@ -266,9 +265,7 @@ void ElementFridge::redraw(core::graphics::GameCanvas& canvas, int layerId) {
         return;
     }
     auto draw = [&](const std::unique_ptr<core::graphics::SimpleSprite>& sprite, float ox, float oy) {
-        if (sprite) {
-            sprite->draw(canvas, dx + ox, dy + oy, 0);
-        }
+        ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
     };
     draw(resources->fridge_base, -137, 65);
     if (!keyTaken) {
@@ -324,11 +321,7 @@ Vector2 ElementFridge::getPosition(const std::string& id) {
         hitId = HIT_DOOR2;
     }
     Vector2 point{static_cast<float>(x), static_cast<float>(y)};
-    if (hitId >= 0) {
-        const Vector2 middle = hitAreasList.getMiddle(hitId);
-        point.x += middle.x;
-        point.y += middle.y;
-    }
+    ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

@@ -16,6 +16,7 @@
 #include "app/scenes/game/level1/Level1MiniGames.h"
 #include "app/scenes/game/level1/Level1Resources.h"
 #include "app/scenes/game/level1/minigames/ModelMirrorBox.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/DrawFont.h"
 #include "core/misc/Fountain.h"
@@ -95,26 +96,18 @@ ElementMirror::ElementMirror(Level1* owner, int elementKind, int elementX, int e
 
 ElementMirror::~ElementMirror() = default;
 
-void ElementMirror::playSound(const std::string& sound) {
-    if (game->gameSounds != nullptr) {
-        game->gameSounds->playSound(sound, false);
-    }
+void ElementMirror::playSound(const std::string managers::GameSounds::*sound) {
+    ElementParts::playSound(*game, sound);
 }
 
 bool ElementMirror::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return std::find(hits.begin(), hits.end(), id) != hits.end(); };
+    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
     common::Inventory& inventory = *game->inventory;
-    const managers::GameSounds* sounds = game->gameSounds;
-    auto sound = [this, sounds](const std::string managers::GameSounds::*id) {
-        if (sounds != nullptr) {
-            playSound(sounds->*id);
-        }
-    };
 
     if (itemKey->isActive() && itemKey->hitTest(hitX, hitY, drawX, y)) {
-        sound(&managers::GameSounds::keyPick);
+        playSound(&managers::GameSounds::keyPick);
         keyTaken = true;
         itemKey->setActive(false);
         inventory.addItem(C::INVENTORY_KEY_MIRROR_BOX);
@@ -123,7 +116,7 @@ bool ElementMirror::hitTest(int hitX, int hitY) {
         return true;
     }
     if (!sprayTaken && hit(HIT_SPRAY)) {
-        sound(&managers::GameSounds::itemPick);
+        playSound(&managers::GameSounds::itemPick);
         sprayTaken = true;
         inventory.addItem(C::INVENTORY_SPRAY);
         game->setState(C::STATE_SPRAY_TAKEN, 1);
@@ -132,26 +125,26 @@ bool ElementMirror::hitTest(int hitX, int hitY) {
     }
     if (hit(HIT_BOX)) {
         if (model == nullptr || model->gameCompleted) {
-            sound(&managers::GameSounds::itemJump);
+            playSound(&managers::GameSounds::itemJump);
             itemBoxTop->jump();
         } else {
-            sound(&managers::GameSounds::click);
+            playSound(&managers::GameSounds::click);
             level->miniGames->openGame(C::MINI_GAME_MIRROR_BOX);
         }
         return true;
     }
     if (hit(HIT_BOX1) || hit(HIT_BOX2)) {
-        sound(&managers::GameSounds::doorShake);
+        playSound(&managers::GameSounds::doorShake);
         (hit(HIT_BOX1) ? itemBox1 : itemBox2)->shake(ItemInteractive::SHAKE_TIME);
         return true;
     }
     if (hit(HIT_ITEMS) || hit(HIT_BOTTLE)) {
-        sound(&managers::GameSounds::itemJump);
+        playSound(&managers::GameSounds::itemJump);
         (hit(HIT_ITEMS) ? itemItems : itemBottle)->jump();
         return true;
     }
     if (inventory.activeItem == C::INVENTORY_SPRAY && hit(HIT_MIRROR)) {
-        sound(&managers::GameSounds::spray);
+        playSound(&managers::GameSounds::spray);
         sprayTime = SPRAY_TIME;
         printActive = true;
         inventory.removeItem(inventory.activeItem);
@@ -170,7 +163,7 @@ bool ElementMirror::hitTest(int hitX, int hitY) {
             return false;
         }
         cleanPrintId = printId;
-        sound(&managers::GameSounds::windowCleaning);
+        playSound(&managers::GameSounds::windowCleaning);
         game->setState(C::STATE_MIRROR_PRINT1 + printId - 1, 1);
         bool allWiped = true;
         for (int i = 0; i < PRINTS_COUNT; ++i) {
@@ -190,9 +183,7 @@ void ElementMirror::update() {
     if (model != nullptr && model->gameCompleted && !keySearched) {
         keySearched = true;
         itemBoxTop->jump();
-        if (game->gameSounds != nullptr) {
-            playSound(game->gameSounds->keyDropDown);
-        }
+        playSound(&managers::GameSounds::keyDropDown);
         itemKey->setActive(true);
     }
     if (sprayTime > 0) {
@@ -204,9 +195,7 @@ void ElementMirror::update() {
         sprayFountain->addItems(1, {sprayX + 40.0f, static_cast<float>(y) + 256.0f + sprayY},
                                 {-3.0f, 1.0f - 4.0f * Math::random()});
         if (sprayTime == 30) {
-            if (game->gameSounds != nullptr) {
-                playSound(game->gameSounds->spray);
-            }
+            playSound(&managers::GameSounds::spray);
             printObjects[0].active = true;
         } else if (sprayTime == 20) {
             printObjects[1].active = true;
@@ -250,9 +239,7 @@ void ElementMirror::redraw(core::graphics::GameCanvas& canvas, int layerId) {
         return;
     }
     auto draw = [&](const std::unique_ptr<core::graphics::SimpleSprite>& sprite, float ox, float oy) {
-        if (sprite) {
-            sprite->draw(canvas, dx + ox, dy + oy, 0);
-        }
+        ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
     };
     draw(resources->mirror, -85, 146);
 
@@ -327,11 +314,7 @@ Vector2 ElementMirror::getPosition(const std::string& id) {
         point.y += static_cast<float>(itemKey->getY() - 20);
         return point;
     }
-    if (hitId >= 0) {
-        const Vector2 middle = hitAreasList.getMiddle(hitId);
-        point.x += middle.x;
-        point.y += middle.y;
-    }
+    ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

@@ -79,7 +79,7 @@ public:
     const common::ItemInteractive& getItemBox2() const { return *itemBox2; }
 
 private:
-    void playSound(const std::string& sound);
+    void playSound(const std::string managers::GameSounds::*sound);
 
     Game* game;
     Level1* level;

@@ -13,6 +13,7 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1Resources.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
 #include "core/misc/Common.h"
@@ -90,9 +91,7 @@ ElementPinball::~ElementPinball() {
 }
 
 void ElementPinball::playSound(const std::string managers::GameSounds::*sound) {
-    if (game->gameSounds != nullptr) {
-        game->gameSounds->playSound(game->gameSounds->*sound, false);
-    }
+    ElementParts::playSound(*game, sound);
 }
 
 bool ElementPinball::hitTest(int hitX, int hitY) {
@@ -325,11 +324,7 @@ Vector2 ElementPinball::getPosition(const std::string& id) {
         point.x += static_cast<float>(itemKey->getX());
         point.y += static_cast<float>(itemKey->getY()) - 20.0f;
     }
-    if (hitId >= 0) {
-        const Vector2 middle = hitAreasList.getMiddle(hitId);
-        point.x += middle.x;
-        point.y += middle.y;
-    }
+    ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

@@ -14,6 +14,7 @@
 #include "app/scenes/game/level1/Level1MiniGames.h"
 #include "app/scenes/game/level1/Level1Resources.h"
 #include "app/scenes/game/level1/minigames/ModelShelfBox.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
@@ -44,25 +45,17 @@ ElementShelf::ElementShelf(Level1* owner, int elementKind, int elementX, int ele
 
 ElementShelf::~ElementShelf() = default;
 
-void ElementShelf::playSound(const std::string& sound) {
-    if (game->gameSounds != nullptr) {
-        game->gameSounds->playSound(sound, false);
-    }
+void ElementShelf::playSound(const std::string managers::GameSounds::*sound) {
+    ElementParts::playSound(*game, sound);
 }
 
 bool ElementShelf::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return std::find(hits.begin(), hits.end(), id) != hits.end(); };
-    const managers::GameSounds* sounds = game->gameSounds;
-    auto sound = [this, sounds](const std::string managers::GameSounds::*id) {
-        if (sounds != nullptr) {
-            playSound(sounds->*id);
-        }
-    };
+    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
 
     if (itemKey->isActive() && itemKey->hitTest(hitX, hitY, drawX, y)) {
-        sound(&managers::GameSounds::keyPick);
+        playSound(&managers::GameSounds::keyPick);
         keyTaken = true;
         itemKey->setActive(false);
         game->inventory->addItem(C::INVENTORY_KEY_SHELF);
@@ -71,16 +64,16 @@ bool ElementShelf::hitTest(int hitX, int hitY) {
         return true;
     }
     if (hit(HIT_VASE)) {
-        sound(&managers::GameSounds::itemJump);
+        playSound(&managers::GameSounds::itemJump);
         itemVase->jump();
         return true;
     }
     if (hit(HIT_BOX)) {
         if (model == nullptr || model->gameCompleted) {
-            sound(&managers::GameSounds::itemJump);
+            playSound(&managers::GameSounds::itemJump);
             itemBoxTop->jump();
         } else {
-            sound(&managers::GameSounds::click);
+            playSound(&managers::GameSounds::click);
             level->miniGames->openGame(C::MINI_GAME_SHELF_BOX);
         }
         return true;
@@ -92,9 +85,7 @@ void ElementShelf::update() {
     if (model != nullptr && model->gameCompleted && !keySearched) {
         keySearched = true;
         itemBoxTop->jump();
-        if (game->gameSounds != nullptr) {
-            playSound(game->gameSounds->keyDropDown);
-        }
+        playSound(&managers::GameSounds::keyDropDown);
         itemKey->setActive(true);
     }
     itemVase->update();
@@ -112,22 +103,16 @@ void ElementShelf::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     if (layerId != ILevel::LAYER_MAIN) {
         return;
     }
-    if (resources->shelf) {
-        resources->shelf->draw(canvas, dx - 126, dy + 151, 0);
-    }
+    ElementParts::draw(canvas, resources->shelf, dx - 126, dy + 151);
     itemVase->draw(canvas, dx - 110, dy + 32, 0);
-    if (resources->shelf_box) {
-        resources->shelf_box->draw(canvas, dx - 15, dy + 114, 0);
-    }
+    ElementParts::draw(canvas, resources->shelf_box, dx - 15, dy + 114);
     itemBoxTop->draw(canvas, dx - 16, dy + 68, 0);
 }
 
 Vector2 ElementShelf::getPosition(const std::string& id) {
     Vector2 point{static_cast<float>(x), static_cast<float>(y)};
     if (id == "HIT_BOX") {
-        const Vector2 middle = hitAreasList.getMiddle(HIT_BOX);
-        point.x += middle.x;
-        point.y += middle.y;
+        ElementParts::addMiddle(point, hitAreasList, HIT_BOX);
     } else if (id == "itemKey") {
         point.x += static_cast<float>(itemKey->getX());
         point.y += static_cast<float>(itemKey->getY() - 20);

@@ -7,6 +7,9 @@
 #include "app/scenes/game/common/SElement.h"
 #include "core/misc/Types.h"
 
+namespace com::velk::quillmoor::managers {
+class GameSounds;
+}
 namespace com::velk::quillmoor::scenes::game {
 class Game;
 }
@@ -45,7 +48,7 @@ public:
     const common::ItemInteractive& getItemVase() const { return *itemVase; }
 
 private:
-    void playSound(const std::string& sound);
+    void playSound(const std::string managers::GameSounds::*sound);
 
     Game* game;
     Level1* level;

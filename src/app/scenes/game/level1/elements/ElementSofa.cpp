@@ -8,6 +8,7 @@
 #include "app/scenes/game/common/ItemInteractive.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1Resources.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
@@ -101,7 +102,7 @@ bool ElementSofa::hitTest(int hitX, int hitY) {
         return true;
     }
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return std::find(hits.begin(), hits.end(), id) != hits.end(); };
+    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
     if (!hammerTaken && hit(HIT_HAMMER)) {
         playSound(&managers::GameSounds::itemPick);
         hammerTaken = true;
@@ -162,11 +163,9 @@ void ElementSofa::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     if (layerId != common::ILevel::LAYER_MAIN) {
         return;
     }
-    if (resources->sofa) {
-        resources->sofa->draw(canvas, dx - 244, dy + 318, 0);
-    }
-    if (!hammerTaken && resources->sofa_hammer) {
-        resources->sofa_hammer->draw(canvas, dx - 311, dy + 478, 0);
+    ElementParts::draw(canvas, resources->sofa, dx - 244, dy + 318);
+    if (!hammerTaken) {
+        ElementParts::draw(canvas, resources->sofa_hammer, dx - 311, dy + 478);
     }
     drawSprings(canvas, drawX, SPRINGS);
     drawPatches(canvas, resources->sofa_patch, drawX);
@@ -174,8 +173,8 @@ void ElementSofa::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float lift1 = itemPillow1->yOffset;
     const float lift2 = itemPillow2->yOffset;
     itemPillow1->draw(canvas, dx + 15, dy + 409, 0);
-    if (!pillowKeyTaken && resources->sofa_key) {
-        resources->sofa_key->draw(canvas, dx + 56, dy + 395 + lift1, 0);
+    if (!pillowKeyTaken) {
+        ElementParts::draw(canvas, resources->sofa_key, dx + 56, dy + 395 + lift1);
     }
     itemPillow2->draw(canvas, dx + 24, dy + 381 + lift1, 0);
     itemPillow3->draw(canvas, dx + 35, dy + 359 + lift1 + lift2, 0);

@@ -16,6 +16,7 @@
 #include "app/scenes/game/level1/minigames/ModelFishing.h"
 #include "app/scenes/game/level1/minigames/ModelTableBox1.h"
 #include "app/scenes/game/level1/minigames/ModelTableBox2.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Math.h"
 
@@ -73,9 +74,7 @@ ElementTable::ElementTable(Level1* owner, int elementKind, int elementX, int ele
 ElementTable::~ElementTable() = default;
 
 void ElementTable::playSound(const std::string GameSounds::*sound) {
-    if (game->gameSounds != nullptr) {
-        game->gameSounds->playSound(game->gameSounds->*sound, false);
-    }
+    ElementParts::playSound(*game, sound);
 }
 
 void ElementTable::storeTaken(int slot) {
@@ -86,7 +85,7 @@ void ElementTable::storeTaken(int slot) {
 bool ElementTable::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return std::find(hits.begin(), hits.end(), id) != hits.end(); };
+    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
 
     if (itemKey->isActive() && itemKey->hitTest(hitX, hitY, drawX, y)) {
         playSound(&GameSounds::keyPick);

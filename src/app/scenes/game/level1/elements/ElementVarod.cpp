@@ -8,6 +8,7 @@
 #include "app/scenes/game/common/ILevel.h"
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Resources.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 
@@ -63,9 +64,7 @@ void ElementVarod::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     characterAnimation->draw(canvas, dx + 1, dy + 573, {1.0f, 1.0f});
     const int f = balloonAnimation.currentFrame;
     auto draw = [&](const std::unique_ptr<core::graphics::SimpleSprite>& sprite, float ox, float oy) {
-        if (sprite) {
-            sprite->draw(canvas, dx + ox, dy + oy, 0);
-        }
+        ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
     };
     if (f >= 1) {
         draw(resources->varod_balloon3, -16, 240);

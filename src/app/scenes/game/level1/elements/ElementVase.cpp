@@ -10,6 +10,7 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1Resources.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Fountain.h"
 
@@ -41,9 +42,7 @@ ElementVase::ElementVase(Level1* owner, int elementKind, int elementX, int eleme
 ElementVase::~ElementVase() = default;
 
 void ElementVase::playSound(const std::string managers::GameSounds::*sound) {
-    if (game->gameSounds != nullptr) {
-        game->gameSounds->playSound(game->gameSounds->*sound, false);
-    }
+    ElementParts::playSound(*game, sound);
 }
 
 bool ElementVase::hitTest(int hitX, int hitY) {
@@ -51,7 +50,7 @@ bool ElementVase::hitTest(int hitX, int hitY) {
         return false;
     }
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y);
-    auto hit = [&hits](int id) { return std::find(hits.begin(), hits.end(), id) != hits.end(); };
+    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
     const bool partThere =
         (hitsCount == 0 && hit(HIT_VASE1)) || (hitsCount <= 2 && hit(HIT_VASE2)) || hit(HIT_VASE3);
     if (!partThere) {
@@ -109,9 +108,7 @@ void ElementVase::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     }
     const auto dx = static_cast<float>(game->getDrawX(x));
     const auto dy = static_cast<float>(y);
-    if (resources->vase_column) {
-        resources->vase_column->draw(canvas, dx - 104.0f, dy + 351.0f, 0);
-    }
+    ElementParts::draw(canvas, resources->vase_column, dx - 104.0f, dy + 351.0f);
     itemVase->draw(canvas, dx - 58.0f, dy + 196.0f, vaseFrame);
     vaseParticles->draw(canvas, dx, dy);
     if (hammerTime > 0 && hitsCount > 0 && resources->hammer) {
@@ -136,11 +133,7 @@ Vector2 ElementVase::getPosition(const std::string& id) {
         hitId = HIT_VASE3;
     }
     Vector2 point{static_cast<float>(x), static_cast<float>(y)};
-    if (hitId >= 0) {
-        const Vector2 middle = hitAreasList.getMiddle(hitId);
-        point.x += middle.x;
-        point.y += middle.y;
-    }
+    ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

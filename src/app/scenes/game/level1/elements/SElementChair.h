@@ -91,14 +91,13 @@ protected:
 
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
+#include "app/scenes/game/level1/elements/ElementParts.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
 template <typename Member>
 void SElementChair::playSound(Member member) {
-    if (game->gameSounds != nullptr) {
-        game->gameSounds->playSound(game->gameSounds->*member, false);
-    }
+    ElementParts::playSound(*game, member);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level1::elements

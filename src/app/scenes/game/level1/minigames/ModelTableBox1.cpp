@@ -1,12 +1,10 @@
 #include "app/scenes/game/level1/minigames/ModelTableBox1.h"
 
-#include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/level1/Level1Constants.h"
-#include "platform/Log.h"
+#include "app/scenes/game/level1/minigames/StoredBoard.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::minigames {
 
@@ -15,43 +13,17 @@ using C = Level1Constants;
 
 ModelTableBox1::ModelTableBox1(Game* owner) : game(owner) {
     gameCompleted = game->getState(C::STATE_TABLE_BOX1_COMPLETED) == 1;
-    setField(INITIAL_STATE);
-    const core::misc::IntArray stored = game->getArrState(C::ARR_STATE_TABLE_BOX1);
-    if (stored && !stored->empty()) {
-        if (isValidBoard(*stored)) {
-            std::array<int, CELLS> cells{};
-            std::copy(stored->begin(), stored->end(), cells.begin());
-            setField(cells);
-        } else {
-            platform::Log::line("Table box 1: stored board is not valid, starting from the initial layout");
-        }
-    }
+    setField(StoredBoard::load(game->getArrState(C::ARR_STATE_TABLE_BOX1), INITIAL_STATE, &ModelTableBox1::isValidBoard,
+                               "Table box 1: stored board is not valid, starting from the initial layout"));
 }
 
 bool ModelTableBox1::isValidBoard(const std::vector<int>& cells) {
-    if (cells.size() != static_cast<std::size_t>(CELLS)) {
-        return false;
-    }
     // Moves only swap balls, so a playable board holds the same balls as the initial one.
-    std::array<int, 5> counts{};
-    std::array<int, 5> expected{};
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i] < 0 || cells[i] > 4) {
-            return false;
-        }
-        ++counts[static_cast<std::size_t>(cells[i])];
-        ++expected[static_cast<std::size_t>(INITIAL_STATE[i])];
-    }
-    return counts == expected;
+    return StoredBoard::isRearrangement(cells, INITIAL_STATE, 0, 4);
 }
 
 void ModelTableBox1::setField(const std::array<int, CELLS>& cells) {
-    for (int y = 0; y < FIELD_HEIGHT; ++y) {
-        for (int x = 0; x < FIELD_WIDTH; ++x) {
-            field[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
-                cells[static_cast<std::size_t>(y * FIELD_WIDTH + x)];
-        }
-    }
+    StoredBoard::toField(cells, field);
 }
 
 bool ModelTableBox1::inField(Vector2 cell) {

@@ -1,0 +1,44 @@
+#include "app/scenes/game/level1/elements/ElementParts.h"
+
+#include <algorithm>
+
+#include "app/managers/GameSounds.h"
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/HitAreasList.h"
+#include "core/graphics/SimpleSprite.h"
+
+namespace com::velk::quillmoor::scenes::game::level1::elements {
+
+void ElementParts::playSound(const Game& game, const std::string managers::GameSounds::*sound) {
+    if (game.gameSounds != nullptr) {
+        game.gameSounds->playSound(game.gameSounds->*sound, false);
+    }
+}
+
+void ElementParts::playSound(const Game& game, const std::vector<std::string> managers::GameSounds::*sounds) {
+    if (game.gameSounds != nullptr) {
+        game.gameSounds->playSound(game.gameSounds->*sounds, false);
+    }
+}
+
+bool ElementParts::isHit(const std::vector<int>& hits, int id) {
+    return std::find(hits.begin(), hits.end(), id) != hits.end();
+}
+
+void ElementParts::addMiddle(core::misc::Vector2& point, const scenes::game::common::HitAreasList& areas, int hitId) {
+    if (hitId < 0) {
+        return;
+    }
+    const core::misc::Vector2 middle = areas.getMiddle(hitId);
+    point.x += middle.x;
+    point.y += middle.y;
+}
+
+void ElementParts::draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,
+                        float x, float y) {
+    if (sprite) {
+        sprite->draw(canvas, x, y, 0);
+    }
+}
+
+} // namespace com::velk::quillmoor::scenes::game::level1::elements

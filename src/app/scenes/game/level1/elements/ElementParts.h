@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/misc/Types.h"
+
+namespace com::velk::core::graphics {
+class GameCanvas;
+class SimpleSprite;
+} // namespace com::velk::core::graphics
+namespace com::velk::quillmoor::managers {
+class GameSounds;
+}
+namespace com::velk::quillmoor::scenes::game {
+class Game;
+}
+namespace com::velk::quillmoor::scenes::game::common {
+class HitAreasList;
+}
+
+namespace com::velk::quillmoor::scenes::game::level1::elements {
+
+// What the room's elements do alike: play one of the game's sounds, read a hit list, draw a part.
+class ElementParts {
+public:
+    // Plays the game sound once; silent while the game has no sounds (a level opened without them).
+    static void playSound(const Game& game, const std::string managers::GameSounds::*sound);
+    // One sound of the set, picked at random.
+    static void playSound(const Game& game, const std::vector<std::string> managers::GameSounds::*sounds);
+    static bool isHit(const std::vector<int>& hits, int id);
+    // Moves point by the middle of the hit area; a negative id (no area) leaves it.
+    static void addMiddle(core::misc::Vector2& point, const scenes::game::common::HitAreasList& areas, int hitId);
+    // Frame 0 of the sprite at (x, y); a sprite the atlas did not have draws nothing.
+    static void draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,
+                     float x, float y);
+};
+
+} // namespace com::velk::quillmoor::scenes::game::level1::elements
