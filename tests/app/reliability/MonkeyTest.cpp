@@ -120,3 +120,13 @@ TEST(Monkey, DISABLED_LongRunsOfRandomInputThroughEveryScene) {
         runMonkey({seed, 20000});
     }
 }
+
+// The settings menu built before start-up has made the managers (a scene jump the monkey once made)
+// must not read the missing settings.
+TEST(Monkey, SettingsMenuBuiltBeforeStartUpFinishes) {
+    com::velk::testing::GameHarness game;
+    game.start();
+    game.scenes().setScene(com::velk::quillmoor::scenes::ScenesCodes::SCENE_MENU_SETTINGS);
+    game.frames(5);
+    EXPECT_EQ(game.sceneCode(), com::velk::quillmoor::scenes::ScenesCodes::SCENE_MENU_SETTINGS);
+}
