@@ -7,7 +7,9 @@
 #include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level4/Level4Elements.h"
+#include "app/scenes/game/level4/Level4MiniGames.h"
 #include "app/scenes/game/level4/Level4Resources.h"
+#include "app/scenes/game/level4/minigames/ModelReverse.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
 #include "core/sounds/MusicManager.h"
@@ -48,6 +50,9 @@ Level4::~Level4() {
 
 void Level4::onLevelResourcesLoaded() {
     game->inventory->setItemsSprite(levelResources->inventory);
+    miniGames = std::make_unique<Level4MiniGames>(this);
+    // The models read their slots now; the elements read the models.
+    modelReverse = std::make_unique<minigames::ModelReverse>(game);
     // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level4Elements>(this);
     for (const Level4Elements::Placement& p : Level4Elements::PLACEMENTS) {

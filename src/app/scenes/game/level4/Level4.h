@@ -17,7 +17,11 @@ class Game;
 namespace com::velk::quillmoor::scenes::game::level4 {
 
 class Level4Elements;
+class Level4MiniGames;
 class Level4Resources;
+namespace minigames {
+class ModelReverse;
+}
 
 // The prehistoric valley: a 6640-unit panorama that wraps around, a moon and clouds drifting behind
 // the hills, and the cave door with its twelve locks as the goal. Built in two steps: the constructor
@@ -53,6 +57,9 @@ public:
     Game* game;
     // Declared first so that it goes last: the elements draw with its sprites and armature data.
     std::unique_ptr<Level4Resources> levelResources;
+    std::unique_ptr<Level4MiniGames> miniGames;
+    // Puzzle boards, built before the elements that show them and dropped after them.
+    std::unique_ptr<minigames::ModelReverse> modelReverse;
     std::unique_ptr<Level4Elements> elementsList;
     float moonRotation = 0.0f;
 

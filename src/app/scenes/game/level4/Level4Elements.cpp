@@ -1,5 +1,7 @@
 #include "app/scenes/game/level4/Level4Elements.h"
 
+#include "app/scenes/game/level4/elements/ElementCave.h"
+#include "app/scenes/game/level4/elements/ElementCodeStone.h"
 #include "app/scenes/game/level4/elements/ElementVarod.h"
 #include "app/scenes/game/level4/elements/ElementZuvu.h"
 
@@ -13,6 +15,10 @@ std::unique_ptr<common::SElement> Level4Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementVarod>(level, kind, x, y);
     case KIND_ZUVU:
         return std::make_unique<elements::ElementZuvu>(level, kind, x, y);
+    case KIND_CAVE:
+        return std::make_unique<elements::ElementCave>(level, kind, x, y);
+    case KIND_CODE_STONE:
+        return std::make_unique<elements::ElementCodeStone>(level, kind, x, y);
     default:
         return nullptr;
     }

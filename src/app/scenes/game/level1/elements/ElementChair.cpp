@@ -7,7 +7,7 @@
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1Resources.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
@@ -102,9 +102,9 @@ void ElementChair::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     if (layerId != common::ILevel::LAYER_MAIN) {
         return;
     }
-    ElementParts::draw(canvas, resources->chair_base, dx - 198, dy + 322);
+    game::common::ElementParts::draw(canvas, resources->chair_base, dx - 198, dy + 322);
     if (!ballTaken) {
-        ElementParts::draw(canvas, resources->chair_ball, dx - 104, dy + 412);
+        game::common::ElementParts::draw(canvas, resources->chair_ball, dx - 104, dy + 412);
     }
     drawSprings(canvas, drawX, SPRINGS);
     drawPatches(canvas, resources->chair_patch, drawX);

@@ -8,7 +8,7 @@
 #include "app/scenes/game/common/ItemInteractive.h"
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Resources.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
@@ -45,7 +45,7 @@ void ElementChairSingle::redraw(core::graphics::GameCanvas& canvas, int layerId)
     }
     const float dx = static_cast<float>(game->getDrawX(x));
     const float dy = static_cast<float>(y);
-    ElementParts::draw(canvas, resources->chair_single_shadow, dx - 99, dy + 536);
+    game::common::ElementParts::draw(canvas, resources->chair_single_shadow, dx - 99, dy + 536);
     itemChair->draw(canvas, dx - 68, dy + 361, 0);
 }
 

@@ -14,7 +14,7 @@
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
 #include "app/scenes/game/level1/Level1Resources.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Math.h"
 #include "platform/Log.h"
@@ -102,7 +102,7 @@ ElementFridge::ElementFridge(Level1* owner, int elementKind, int elementX, int e
 ElementFridge::~ElementFridge() = default;
 
 void ElementFridge::playSound(const std::string managers::GameSounds::*sound) {
-    ElementParts::playSound(*game, sound);
+    game::common::ElementParts::playSound(*game, sound);
 }
 
 bool ElementFridge::allLocksRemoved() const {
@@ -118,23 +118,14 @@ void ElementFridge::checkAllLocksRemoved() {
 bool ElementFridge::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
+    auto hit = [&hits](int id) { return game::common::ElementParts::isHit(hits, id); };
 
     for (std::size_t i = 0; i + 1 < LOCKS.size(); ++i) {
         ItemLock& lock = *itemLocks[i];
         if (lock.unlocked || !hit(LOCKS[i].hitId)) {
             continue;
         }
-        if (game->inventory->activeItem == LOCKS[i].keyId) {
-            playSound(&managers::GameSounds::unlock);
-            lock.unlock();
-            game->setState(LOCKS[i].stateId, 1);
-            game->inventory->removeItem(game->inventory->activeItem);
-            game->saveState(true);
-        } else {
-            playSound(&managers::GameSounds::click);
-            lock.shake(ItemInteractive::SHAKE_TIME);
-        }
+        game::common::ElementParts::tapKeyLock(*game, lock, LOCKS[i].keyId, LOCKS[i].stateId);
         return true;
     }
 
@@ -265,7 +256,7 @@ void ElementFridge::redraw(core::graphics::GameCanvas& canvas, int layerId) {
         return;
     }
     auto draw = [&](const std::unique_ptr<core::graphics::SimpleSprite>& sprite, float ox, float oy) {
-        ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
+        game::common::ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
     };
     draw(resources->fridge_base, -137, 65);
     if (!keyTaken) {
@@ -321,7 +312,7 @@ Vector2 ElementFridge::getPosition(const std::string& id) {
         hitId = HIT_DOOR2;
     }
     Vector2 point{static_cast<float>(x), static_cast<float>(y)};
-    ElementParts::addMiddle(point, hitAreasList, hitId);
+    game::common::ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

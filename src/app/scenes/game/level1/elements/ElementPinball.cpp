@@ -13,7 +13,7 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1Resources.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
 #include "core/misc/Common.h"
@@ -91,7 +91,7 @@ ElementPinball::~ElementPinball() {
 }
 
 void ElementPinball::playSound(const std::string managers::GameSounds::*sound) {
-    ElementParts::playSound(*game, sound);
+    game::common::ElementParts::playSound(*game, sound);
 }
 
 bool ElementPinball::hitTest(int hitX, int hitY) {
@@ -324,7 +324,7 @@ Vector2 ElementPinball::getPosition(const std::string& id) {
         point.x += static_cast<float>(itemKey->getX());
         point.y += static_cast<float>(itemKey->getY()) - 20.0f;
     }
-    ElementParts::addMiddle(point, hitAreasList, hitId);
+    game::common::ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

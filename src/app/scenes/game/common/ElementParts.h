@@ -17,12 +17,11 @@ namespace com::velk::quillmoor::scenes::game {
 class Game;
 }
 namespace com::velk::quillmoor::scenes::game::common {
+
 class HitAreasList;
-}
+class ItemLock;
 
-namespace com::velk::quillmoor::scenes::game::level1::elements {
-
-// What the room's elements do alike: play one of the game's sounds, read a hit list, draw a part.
+// What elements of every level do alike: play one of the game's sounds, read a hit list, draw a part.
 class ElementParts {
 public:
     // Plays the game sound once; silent while the game has no sounds (a level opened without them).
@@ -31,10 +30,13 @@ public:
     static void playSound(const Game& game, const std::vector<std::string> managers::GameSounds::*sounds);
     static bool isHit(const std::vector<int>& hits, int id);
     // Moves point by the middle of the hit area; a negative id (no area) leaves it.
-    static void addMiddle(core::misc::Vector2& point, const scenes::game::common::HitAreasList& areas, int hitId);
+    static void addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId);
+    // A tap on a closed lock of a lock gate: its key opens it (stored, the key used up), anything else
+    // or nothing makes it click and shake.
+    static void tapKeyLock(Game& game, ItemLock& lock, int keyId, int stateId);
     // Frame 0 of the sprite at (x, y); a sprite the atlas did not have draws nothing.
     static void draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,
                      float x, float y);
 };
 
-} // namespace com::velk::quillmoor::scenes::game::level1::elements
+} // namespace com::velk::quillmoor::scenes::game::common
