@@ -383,6 +383,39 @@ TEST(ArmatureWriter, MeshVerticesFollowTheirBonesAtEveryAngle) {
     }
 }
 
+// Weighted vertices are written in armature space; at the setup pose they must lie where the same
+// mesh riding on its slot lies, however the bones and the slot are placed and turned.
+TEST(ArmatureWriter, AWeightedMeshStartsWhereTheSlotPlacesItsPicture) {
+    const std::string manifest = R"({
+      "name": "placed_ske", "parts": {"p": {"size": [30, 60], "grid": [1, 2]}},
+      "bones": [{"name": "root", "at": [3, 4], "rotate": 20}, {"name": "arm", "parent": "root", "at": [40, -10], "rotate": -65},
+                {"name": "hand", "parent": "arm", "at": [25, 5], "rotate": 30}],
+      "slots": [{"name": "plain", "bone": "arm", "part": "p", "at": [6, -8], "rotate": 15, "pivot": [0.2, 0.9],
+                 "mesh": {"grid": [3, 2]}},
+                {"name": "one", "bone": "arm", "part": "p", "at": [6, -8], "rotate": 15, "pivot": [0.2, 0.9],
+                 "mesh": {"grid": [3, 2], "bones": ["arm"]}},
+                {"name": "two", "bone": "arm", "part": "p", "at": [6, -8], "rotate": 15, "pivot": [0.2, 0.9],
+                 "mesh": {"grid": [3, 2], "bones": ["hand", "root"], "along": "x", "blend": [0.2, 0.7]}}],
+      "animations": [{"name": "idle", "duration": 1}]})";
+    sk::Factory factory;
+    auto armature = build(written(manifest), factory);
+    ASSERT_TRUE(armature);
+    const auto plain = armature->getSlot("plain")->meshVertices();
+    ASSERT_EQ(plain.size(), 24u);
+    // The first vertex is the picture's top-left corner: (-0.2 w, -0.9 h) from the slot's point.
+    const sk::Point corner = armature->getSlot("plain")->globalMatrix().apply(-6, -27);
+    EXPECT_NEAR(plain[0], corner.x, 1e-3);
+    EXPECT_NEAR(plain[1], corner.y, 1e-3);
+    for (const char* slot : {"one", "two"}) {
+        SCOPED_TRACE(slot);
+        const auto& v = armature->getSlot(slot)->meshVertices();
+        ASSERT_EQ(v.size(), plain.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            EXPECT_NEAR(v[i], plain[i], 2e-3) << i;
+        }
+    }
+}
+
 TEST(ArmatureWriter, EasedKeysAreWrittenFrameByFrameAlongTheirCurve) {
     const std::string manifest = R"({
       "name": "eased_ske", "frameRate": 10, "parts": {"p": {"size": [10, 10]}},
