@@ -15,8 +15,16 @@
 
 namespace com::velk::bench {
 
-// The frames the benchmarks measure: every scene, and level 1 at rest, scrolling and with a puzzle open.
-enum class Situation { Scene, LevelRest, LevelScroll, LevelMiniGame };
+// The frames the benchmarks measure: every scene, level 1 at rest, scrolling and with a puzzle open,
+// and level 4 at rest and scrolling.
+enum class Situation { Scene, LevelRest, LevelScroll, LevelMiniGame, Level4Rest, Level4Scroll };
+
+inline int levelOf(Situation s) {
+    return s == Situation::Level4Rest || s == Situation::Level4Scroll ? 4 : 1;
+}
+inline bool isScroll(Situation s) {
+    return s == Situation::LevelScroll || s == Situation::Level4Scroll;
+}
 
 inline constexpr int CANVAS_HEIGHT = 640;
 inline constexpr int FIRST_SCENE = quillmoor::scenes::ScenesCodes::SCENE_INTRO_PRELOAD;
@@ -34,6 +42,10 @@ inline const char* situationName(Situation s) {
         return "level1_scroll";
     case Situation::LevelMiniGame:
         return "level1_minigame";
+    case Situation::Level4Rest:
+        return "level4";
+    case Situation::Level4Scroll:
+        return "level4_scroll";
     default:
         return "level1";
     }
@@ -49,9 +61,9 @@ public:
         return h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300);
     }
 
-    bool openScene(int code) {
+    bool openScene(int code, int level = 1) {
         if (code == quillmoor::scenes::ScenesCodes::SCENE_GAME) {
-            h.game().settingsManager->activeLevel = 1;
+            h.game().settingsManager->activeLevel = level;
         }
         h.scenes().setScene(code);
         if (!h.runUntilScene(code, 120)) {
@@ -86,13 +98,13 @@ public:
         if (s == Situation::Scene) {
             return openScene(code);
         }
-        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME)) {
+        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, levelOf(s))) {
             return false;
         }
         if (s == Situation::LevelMiniGame) {
             return openMiniGame();
         }
-        if (s == Situation::LevelScroll) {
+        if (isScroll(s)) {
             h.press(SCROLL_LEFT, SCROLL_Y);
         }
         return true;
@@ -100,7 +112,7 @@ public:
 
     // One frame of the situation. Scrolling holds the pointer down and sweeps it back and forth.
     void frame(Situation s) {
-        if (s == Situation::LevelScroll) {
+        if (isScroll(s)) {
             scrollX += scrollStep;
             if (scrollX >= SCROLL_RIGHT || scrollX <= SCROLL_LEFT) {
                 scrollStep = -scrollStep;

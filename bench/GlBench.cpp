@@ -335,7 +335,8 @@ int main(int argc, char** argv) {
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame}) {
+        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level4Rest,
+                            Situation::Level4Scroll}) {
             benchmark::RegisterBenchmark(("gl/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
                                          glFrame, s, com::velk::quillmoor::scenes::ScenesCodes::SCENE_GAME, width)
                 ->UseManualTime()
