@@ -6,6 +6,7 @@
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/HitAreasList.h"
 #include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/ItemLock.h"
 #include "core/graphics/SimpleSprite.h"
 
@@ -47,6 +48,14 @@ void ElementParts::tapKeyLock(Game& game, ItemLock& lock, int keyId, int stateId
         playSound(game, &managers::GameSounds::click);
         lock.shake(ItemInteractive::SHAKE_TIME);
     }
+}
+
+void ElementParts::takeDropped(Game& game, ItemDropDown& item, int inventoryItem, int takenSlot) {
+    playSound(game, &managers::GameSounds::keyPick);
+    item.setActive(false);
+    game.inventory->addItem(inventoryItem);
+    game.setState(takenSlot, 1);
+    game.saveState(true);
 }
 
 void ElementParts::draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,

@@ -19,6 +19,7 @@ class Game;
 namespace com::velk::quillmoor::scenes::game::common {
 
 class HitAreasList;
+class ItemDropDown;
 class ItemLock;
 
 // What elements of every level do alike: play one of the game's sounds, read a hit list, draw a part.
@@ -34,6 +35,9 @@ public:
     // A tap on a closed lock of a lock gate: its key opens it (stored, the key used up), anything else
     // or nothing makes it click and shake.
     static void tapKeyLock(Game& game, ItemLock& lock, int keyId, int stateId);
+    // A found item lying on the ground picked up: the key sound, hidden, into the inventory, its
+    // "taken" slot set and saved.
+    static void takeDropped(Game& game, ItemDropDown& item, int inventoryItem, int takenSlot);
     // Frame 0 of the sprite at (x, y); a sprite the atlas did not have draws nothing.
     static void draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,
                      float x, float y);

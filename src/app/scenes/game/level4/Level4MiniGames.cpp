@@ -7,7 +7,9 @@
 #include "app/scenes/game/common/SMiniGame.h"
 #include "app/scenes/game/level4/Level4.h"
 #include "app/scenes/game/level4/Level4Constants.h"
+#include "app/scenes/game/level4/minigames/MiniGameBoxCave.h"
 #include "app/scenes/game/level4/minigames/MiniGameElock12.h"
+#include "app/scenes/game/level4/minigames/MiniGamePic.h"
 #include "app/scenes/game/level4/minigames/MiniGameReverse.h"
 #include "platform/Log.h"
 
@@ -26,6 +28,12 @@ void Level4MiniGames::openGame(int gameId) {
         break;
     case Level4Constants::MINI_GAME_REVERSE:
         miniGame = std::make_unique<minigames::MiniGameReverse>(level, level->modelReverse.get());
+        break;
+    case Level4Constants::MINI_GAME_BOXCAVE:
+        miniGame = std::make_unique<minigames::MiniGameBoxCave>(level, level->modelBoxCave.get());
+        break;
+    case Level4Constants::MINI_GAME_PIC:
+        miniGame = std::make_unique<minigames::MiniGamePic>(level, level->modelPic.get());
         break;
     default:
         platform::Log::line("Level 4: there is no mini-game " + std::to_string(gameId));
