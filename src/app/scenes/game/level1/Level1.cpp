@@ -1,12 +1,11 @@
 #include "app/scenes/game/level1/Level1.h"
 
-
 #include "app/managers/GameSounds.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/SLevelHelp.h"
-#include "app/scenes/game/common/TiledBackground.h"
+#include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level1/Level1Help.h"
 #include "app/scenes/game/level1/Level1Elements.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
@@ -84,7 +83,7 @@ void Level1::redraw(core::graphics::GameCanvas& canvas) {
 
 void Level1::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
                          float parralax) {
-    common::TiledBackground::draw(canvas, sprite, game->levelX, y, parralax);
+    common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
 }
 
 void Level1::destroy() {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/scenes/game/common/SLevelResources.h"
 
@@ -21,6 +19,7 @@ namespace com::velk::quillmoor::scenes::game::level1 {
 // leaves it waiting.
 class Level1Resources : public common::SLevelResources {
 public:
+    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level1_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level1_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level1";
@@ -31,6 +30,13 @@ public:
     explicit Level1Resources(managers::ResourcesManager* resourcesManager);
     ~Level1Resources() override;
 
+    void load() override;
+    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
+    void destroy() override;
+
+    std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
+    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
+    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
     std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> mouseAnimationLoader;
@@ -138,8 +144,12 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> vase_particles;
 
 protected:
+    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
+    std::string atlasFailedMessage(const std::string& url) const override;
+    bool otherLoadsDone() const override;
+    bool initLoaded() override;
     void makeSprites() override;
-    void initArmatures() override;
+
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level1

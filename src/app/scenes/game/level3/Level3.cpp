@@ -5,7 +5,7 @@
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/SLevelHelp.h"
-#include "app/scenes/game/common/TiledBackground.h"
+#include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level3/Level3Elements.h"
 #include "app/scenes/game/level3/Level3Help.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
@@ -80,7 +80,7 @@ void Level3::redraw(core::graphics::GameCanvas& canvas) {
 
 void Level3::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
                          float parralax) {
-    common::TiledBackground::draw(canvas, sprite, game->levelX, y, parralax);
+    common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
 }
 
 void Level3::destroy() {

@@ -1,6 +1,8 @@
 #include "app/scenes/game/level3/Level3Resources.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
@@ -8,16 +10,42 @@
 
 namespace com::velk::quillmoor::scenes::game::level3 {
 
-using core::graphics::ArmatureComponent;
 using core::graphics::SimpleSprite;
+using core::graphics::TexturesAtlas;
 
-Level3Resources::Level3Resources(managers::ResourcesManager* resources)
-    : SLevelResources(resources, {LEVEL_ATLAS, MINI_GAMES_ATLAS, SOUNDS_URL, "Level 3"}) {
-    addArmature(varodAnimationLoader, VAROD_ARMATURE);
-    addArmature(zuvuAnimationLoader, ZUVU_ARMATURE);
-}
+Level3Resources::Level3Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL) {}
 
 Level3Resources::~Level3Resources() = default;
+
+void Level3Resources::load() {
+    varodAnimationLoader = makeAnimationLoader();
+    zuvuAnimationLoader = makeAnimationLoader();
+
+    requestAtlas(COMMON_ATLAS);
+    requestAtlas(LEVEL_ATLAS);
+    requestAtlas(MINI_GAMES_ATLAS);
+    loadSounds();
+    varodAnimationLoader->load(VAROD_ARMATURE);
+    zuvuAnimationLoader->load(ZUVU_ARMATURE);
+}
+
+void Level3Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
+    if (destroyed) {
+        return;
+    }
+    if (url == COMMON_ATLAS) {
+        commonAtlas = atlas;
+    } else if (url == MINI_GAMES_ATLAS) {
+        miniGamesAtlas = atlas;
+    } else {
+        atlasData1 = atlas;
+        makeSprites();
+    }
+}
+
+std::string Level3Resources::atlasFailedMessage(const std::string& url) const {
+    return "Level 3: the atlas " + url + " did not load, the level cannot start";
+}
 
 void Level3Resources::makeSprites() {
     auto cut = [this](const char* name, int cols, int rows) {
@@ -114,20 +142,63 @@ void Level3Resources::makeSprites() {
     }
 }
 
-void Level3Resources::initArmatures() {
+bool Level3Resources::otherLoadsDone() const {
+    if (destroyed || !varodAnimationLoader || !zuvuAnimationLoader) {
+        return false;
+    }
+    return soundsLoaded() && varodAnimationLoader->loaded && zuvuAnimationLoader->loaded;
+}
+
+bool Level3Resources::initLoaded() {
     // The pets wear this level's hats and cast its shadows; the rest of them is shared by every level.
-    ArmatureComponent::SpritesTable varod =
-        makePartsTable(commonAtlas, {"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg",
-                                     "varod_tail"},
-                       {"varod_eye", "varod_mouth"});
-    varod.merge(makePartsTable(atlasData1, {"varod_shadow", "varod_hat"}, {}));
-    varodAnimationLoader->init("", 1.0f, std::move(varod));
-    ArmatureComponent::SpritesTable zuvu =
-        makePartsTable(commonAtlas, {"zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1", "zuvu_leg2",
-                                     "zuvu_tail"},
-                       {"zuvu_eye", "zuvu_mouth"});
-    zuvu.merge(makePartsTable(atlasData1, {"zuvu_shadow", "zuvu_hat"}, {}));
-    zuvuAnimationLoader->init("", 1.0f, std::move(zuvu));
+    auto parts = [](std::initializer_list<const char*> common, std::initializer_list<const char*> faces,
+                    std::initializer_list<const char*> own) {
+        std::vector<PartCut> cuts;
+        for (const char* name : common) {
+            cuts.push_back({.name = name, .fromCommon = true});
+        }
+        for (const char* name : faces) {
+            cuts.push_back({.name = name, .eyeSheet = true, .fromCommon = true});
+        }
+        for (const char* name : own) {
+            cuts.push_back({.name = name});
+        }
+        return cuts;
+    };
+    varodAnimationLoader->init(
+        "", 1.0f,
+        makePartsTable(parts({"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg", "varod_tail"},
+                             {"varod_eye", "varod_mouth"}, {"varod_shadow", "varod_hat"}),
+                       atlasData1, commonAtlas));
+    zuvuAnimationLoader->init(
+        "", 1.0f,
+        makePartsTable(parts({"zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1", "zuvu_leg2",
+                              "zuvu_tail"},
+                             {"zuvu_eye", "zuvu_mouth"}, {"zuvu_shadow", "zuvu_hat"}),
+                       atlasData1, commonAtlas));
+    ready = true;
+    return true;
+}
+
+void Level3Resources::destroy() {
+    if (destroyed) {
+        return;
+    }
+    destroyed = true;
+    releaseSounds();
+    TexturesAtlas::destroy(atlasData1);
+    TexturesAtlas::destroy(commonAtlas);
+    TexturesAtlas::destroy(miniGamesAtlas);
+    releaseAtlas();
+    if (!ready) {
+        // Nothing was built from the loaders yet: freeing them stops the reads still on their way.
+        varodAnimationLoader.reset();
+        zuvuAnimationLoader.reset();
+    } else {
+        // The level's armatures still use the data; the loaders go with the level.
+        varodAnimationLoader->destroy();
+        zuvuAnimationLoader->destroy();
+    }
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level3

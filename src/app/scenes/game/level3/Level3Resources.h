@@ -2,20 +2,24 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "app/scenes/game/common/SLevelResources.h"
 
 namespace com::velk::core::graphics {
 class ArmatureLoader;
 class SimpleSprite;
+class TexturesAtlas;
 } // namespace com::velk::core::graphics
 
 namespace com::velk::quillmoor::scenes::game::level3 {
 
 // The Egyptian level's atlases, its sound library, the two pets' armatures and one sprite per picture
-// of the level's own atlas, all cut as soon as that atlas arrives.
+// of the level's own atlas, all cut as soon as that atlas arrives. Ready once everything has arrived;
+// a load that never arrives leaves it waiting.
 class Level3Resources : public common::SLevelResources {
 public:
+    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level3_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level3_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level3";
@@ -26,6 +30,13 @@ public:
     explicit Level3Resources(managers::ResourcesManager* resourcesManager);
     ~Level3Resources() override;
 
+    void load() override;
+    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
+    void destroy() override;
+
+    std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
+    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
+    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
     std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
 
@@ -121,8 +132,11 @@ public:
     std::array<std::unique_ptr<core::graphics::SimpleSprite>, BRICKS_COUNT> brick;
 
 protected:
+    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
+    std::string atlasFailedMessage(const std::string& url) const override;
+    bool otherLoadsDone() const override;
+    bool initLoaded() override;
     void makeSprites() override;
-    void initArmatures() override;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level3

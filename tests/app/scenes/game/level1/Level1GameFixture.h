@@ -8,6 +8,6 @@
 namespace com::velk::testing::level1 {
 
 // Level 1 of the whole game on the generated data pack.
-using Level1GameFixture = LevelGameFixture<quillmoor::scenes::game::level1::Level1, 1, 3780>;
+class Level1GameFixture : public LevelGameFixture<quillmoor::scenes::game::level1::Level1, 1, 3780> {};
 
 } // namespace com::velk::testing::level1

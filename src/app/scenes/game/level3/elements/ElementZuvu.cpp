@@ -8,13 +8,8 @@
 namespace com::velk::quillmoor::scenes::game::level3::elements {
 
 ElementZuvu::ElementZuvu(Level3* level, int elementKind, int elementX, int elementY)
-    : SElementPet(level->game, elementKind, elementX, elementY, level->levelResources->zuvuAnimationLoader.get(),
-                  &managers::GameSounds::zuvuVoice, {-4.0f, 577.0f}) {
-    hitAreasList.add(HIT_CAT, {0, 490}, 66);
-    hitAreasList.add(HIT_CAT, {0, 395}, 63);
-    hitAreasList.add(HIT_CAT, {-5, 551}, 41);
-    hitAreasList.add(HIT_HAT, {-29, 347}, 33);
-    hitAreasList.add(HIT_HAT, {22, 347}, 33);
-}
+    : SElementPet(level->game, level->levelResources->zuvuAnimationLoader.get(), elementKind, elementX, elementY,
+                  {{{{0, 490}, 66}, {{0, 395}, 63}, {{-5, 551}, 41}}, &managers::GameSounds::zuvuVoice, {-4.0f, 577.0f}},
+                  {{{-29, 347}, 33}, {{22, 347}, 33}}) {}
 
 } // namespace com::velk::quillmoor::scenes::game::level3::elements

@@ -1,4 +1,4 @@
-#include "app/scenes/game/common/TiledBackground.h"
+#include "app/scenes/game/common/TiledStrip.h"
 
 #include <cmath>
 
@@ -8,8 +8,13 @@
 
 namespace com::velk::quillmoor::scenes::game::common {
 
-void TiledBackground::draw(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite,
-                           float levelX, float y, float parralax) {
+int TiledStrip::scrollOffset(float levelX, float parralax, int period) {
+    const float shift = std::fmod(-levelX * parralax, static_cast<float>(period));
+    return core::misc::Common::mod(static_cast<int>(shift), period);
+}
+
+void TiledStrip::draw(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float levelX,
+                      float y, float parralax) {
     if (sprite == nullptr) {
         return;
     }
@@ -18,10 +23,7 @@ void TiledBackground::draw(core::graphics::GameCanvas& canvas, const core::graph
         // An empty picture has nothing to repeat (and its width would divide by zero).
         return;
     }
-    // The scroll position is unbounded; only its place within one tile matters, and keeping it in
-    // range keeps the conversion to int defined.
-    const float shift = std::fmod(-levelX * parralax, static_cast<float>(w));
-    const int offset = core::misc::Common::mod(static_cast<int>(shift), w);
+    const int offset = scrollOffset(levelX, parralax, w);
     const int n = GameManager::GAME_WIDTH / w;
     for (int c = -1; c <= n; ++c) {
         sprite->draw(canvas, static_cast<float>(offset + w * c), y, 0);
