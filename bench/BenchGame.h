@@ -11,19 +11,45 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level3/Level3.h"
+#include "app/scenes/game/level3/Level3Constants.h"
+#include "app/scenes/game/level3/Level3MiniGames.h"
 #include "support/harness/GameHarness.h"
 
 namespace com::velk::bench {
 
-// The frames the benchmarks measure: every scene, level 1 at rest, scrolling and with a puzzle open,
-// and level 4 at rest and scrolling.
-enum class Situation { Scene, LevelRest, LevelScroll, LevelMiniGame, Level4Rest, Level4Scroll };
+// The frames the benchmarks measure: every scene, levels 1 and 3 at rest, scrolling and with a puzzle
+// open, and level 4 at rest and scrolling.
+enum class Situation {
+    Scene,
+    LevelRest,
+    LevelScroll,
+    LevelMiniGame,
+    Level4Rest,
+    Level4Scroll,
+    Level3Rest,
+    Level3Scroll,
+    Level3MiniGame
+};
 
 inline int levelOf(Situation s) {
-    return s == Situation::Level4Rest || s == Situation::Level4Scroll ? 4 : 1;
+    switch (s) {
+    case Situation::Level4Rest:
+    case Situation::Level4Scroll:
+        return 4;
+    case Situation::Level3Rest:
+    case Situation::Level3Scroll:
+    case Situation::Level3MiniGame:
+        return 3;
+    default:
+        return 1;
+    }
 }
 inline bool isScroll(Situation s) {
-    return s == Situation::LevelScroll || s == Situation::Level4Scroll;
+    return s == Situation::LevelScroll || s == Situation::Level4Scroll || s == Situation::Level3Scroll;
+}
+inline bool isMiniGame(Situation s) {
+    return s == Situation::LevelMiniGame || s == Situation::Level3MiniGame;
 }
 
 inline constexpr int CANVAS_HEIGHT = 640;
@@ -46,6 +72,12 @@ inline const char* situationName(Situation s) {
         return "level4";
     case Situation::Level4Scroll:
         return "level4_scroll";
+    case Situation::Level3Rest:
+        return "level3";
+    case Situation::Level3Scroll:
+        return "level3_scroll";
+    case Situation::Level3MiniGame:
+        return "level3_minigame";
     default:
         return "level1";
     }
@@ -81,11 +113,17 @@ public:
     quillmoor::scenes::game::Game* game() { return h.scenes().sceneAs<quillmoor::scenes::game::Game>(); }
 
     bool openMiniGame() {
-        auto* level = game() ? dynamic_cast<quillmoor::scenes::game::level1::Level1*>(game()->getLevel()) : nullptr;
-        if (level == nullptr || !level->miniGames) {
+        namespace g = quillmoor::scenes::game;
+        if (game() == nullptr) {
             return false;
         }
-        level->miniGames->openGame(quillmoor::scenes::game::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        if (auto* level1 = dynamic_cast<g::level1::Level1*>(game()->getLevel()); level1 && level1->miniGames) {
+            level1->miniGames->openGame(g::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        } else if (auto* level3 = dynamic_cast<g::level3::Level3*>(game()->getLevel()); level3 && level3->miniGames) {
+            level3->miniGames->openGame(g::level3::Level3Constants::MINI_GAME_CODE_LOCK_11);
+        } else {
+            return false;
+        }
         h.frames(10);
         return game()->getMiniGameManager()->isActive();
     }
@@ -101,7 +139,7 @@ public:
         if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, levelOf(s))) {
             return false;
         }
-        if (s == Situation::LevelMiniGame) {
+        if (isMiniGame(s)) {
             return openMiniGame();
         }
         if (isScroll(s)) {

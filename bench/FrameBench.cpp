@@ -158,7 +158,8 @@ int registerAll() {
                 ->Unit(benchmark::kMicrosecond);
         }
         for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level4Rest,
-                            Situation::Level4Scroll}) {
+                            Situation::Level4Scroll, Situation::Level3Rest, Situation::Level3Scroll,
+                            Situation::Level3MiniGame}) {
             benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
                                          frameCost, s, ScenesCodes::SCENE_GAME, width)
                 ->Unit(benchmark::kMicrosecond);
@@ -166,7 +167,7 @@ int registerAll() {
     }
     for (int width : {800, 1422}) {
         const std::string w = std::to_string(width);
-        for (int level : {1, 4}) {
+        for (int level : {1, 3, 4}) {
             benchmark::RegisterBenchmark(("load/level" + std::to_string(level) + "/" + w).c_str(), levelLoading,
                                          width, level)
                 ->Unit(benchmark::kMillisecond)
