@@ -11,12 +11,46 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level3/Level3.h"
+#include "app/scenes/game/level3/Level3Constants.h"
+#include "app/scenes/game/level3/Level3MiniGames.h"
 #include "support/harness/GameHarness.h"
 
 namespace com::velk::bench {
 
-// The frames the benchmarks measure: every scene, and level 1 at rest, scrolling and with a puzzle open.
-enum class Situation { Scene, LevelRest, LevelScroll, LevelMiniGame };
+// The frames the benchmarks measure: every scene, levels 1 and 3 at rest, scrolling and with a puzzle
+// open, and level 4 at rest and scrolling.
+enum class Situation {
+    Scene,
+    LevelRest,
+    LevelScroll,
+    LevelMiniGame,
+    Level4Rest,
+    Level4Scroll,
+    Level3Rest,
+    Level3Scroll,
+    Level3MiniGame
+};
+
+inline int levelOf(Situation s) {
+    switch (s) {
+    case Situation::Level4Rest:
+    case Situation::Level4Scroll:
+        return 4;
+    case Situation::Level3Rest:
+    case Situation::Level3Scroll:
+    case Situation::Level3MiniGame:
+        return 3;
+    default:
+        return 1;
+    }
+}
+inline bool isScroll(Situation s) {
+    return s == Situation::LevelScroll || s == Situation::Level4Scroll || s == Situation::Level3Scroll;
+}
+inline bool isMiniGame(Situation s) {
+    return s == Situation::LevelMiniGame || s == Situation::Level3MiniGame;
+}
 
 inline constexpr int CANVAS_HEIGHT = 640;
 inline constexpr int FIRST_SCENE = quillmoor::scenes::ScenesCodes::SCENE_INTRO_PRELOAD;
@@ -34,6 +68,16 @@ inline const char* situationName(Situation s) {
         return "level1_scroll";
     case Situation::LevelMiniGame:
         return "level1_minigame";
+    case Situation::Level4Rest:
+        return "level4";
+    case Situation::Level4Scroll:
+        return "level4_scroll";
+    case Situation::Level3Rest:
+        return "level3";
+    case Situation::Level3Scroll:
+        return "level3_scroll";
+    case Situation::Level3MiniGame:
+        return "level3_minigame";
     default:
         return "level1";
     }
@@ -49,9 +93,9 @@ public:
         return h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300);
     }
 
-    bool openScene(int code) {
+    bool openScene(int code, int level = 1) {
         if (code == quillmoor::scenes::ScenesCodes::SCENE_GAME) {
-            h.game().settingsManager->activeLevel = 1;
+            h.game().settingsManager->activeLevel = level;
         }
         h.scenes().setScene(code);
         if (!h.runUntilScene(code, 120)) {
@@ -69,11 +113,17 @@ public:
     quillmoor::scenes::game::Game* game() { return h.scenes().sceneAs<quillmoor::scenes::game::Game>(); }
 
     bool openMiniGame() {
-        auto* level = game() ? dynamic_cast<quillmoor::scenes::game::level1::Level1*>(game()->getLevel()) : nullptr;
-        if (level == nullptr || !level->miniGames) {
+        namespace g = quillmoor::scenes::game;
+        if (game() == nullptr) {
             return false;
         }
-        level->miniGames->openGame(quillmoor::scenes::game::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        if (auto* level1 = dynamic_cast<g::level1::Level1*>(game()->getLevel()); level1 && level1->miniGames) {
+            level1->miniGames->openGame(g::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        } else if (auto* level3 = dynamic_cast<g::level3::Level3*>(game()->getLevel()); level3 && level3->miniGames) {
+            level3->miniGames->openGame(g::level3::Level3Constants::MINI_GAME_CODE_LOCK_11);
+        } else {
+            return false;
+        }
         h.frames(10);
         return game()->getMiniGameManager()->isActive();
     }
@@ -86,13 +136,13 @@ public:
         if (s == Situation::Scene) {
             return openScene(code);
         }
-        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME)) {
+        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, levelOf(s))) {
             return false;
         }
-        if (s == Situation::LevelMiniGame) {
+        if (isMiniGame(s)) {
             return openMiniGame();
         }
-        if (s == Situation::LevelScroll) {
+        if (isScroll(s)) {
             h.press(SCROLL_LEFT, SCROLL_Y);
         }
         return true;
@@ -100,7 +150,7 @@ public:
 
     // One frame of the situation. Scrolling holds the pointer down and sweeps it back and forth.
     void frame(Situation s) {
-        if (s == Situation::LevelScroll) {
+        if (isScroll(s)) {
             scrollX += scrollStep;
             if (scrollX >= SCROLL_RIGHT || scrollX <= SCROLL_LEFT) {
                 scrollStep = -scrollStep;
