@@ -46,6 +46,12 @@ TEST(ManifestReader, BrokenManifestsAreReportedWithTheirPlace) {
          "regions.m.looks"},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[20,10],"grid":[2,1],"looks":["box","round","star"]}}}]})",
          "regions.m.looks: expected at most one entry per frame"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"look":"mouth-open+ellipse"}}}]})",
+         "regions.m.look: expected a look"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"look":"ellipse+star"}}}]})",
+         "regions.m.look"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"texts":["a","b"]}}}]})",
+         "regions.m.texts: expected at most one entry per frame"},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"colour":"#12345"}}}]})",
          "regions.m.colour: expected \"#rrggbb\""},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"colour":["#123456","#123456","#000000"]}}}]})",
@@ -125,7 +131,8 @@ TEST(ManifestReader, PictureMembersGiveEveryFrameItsLookColourAndIcon) {
         "sofa_key": {"size": [40, 20], "look": "round", "colour": ["#102030", "#405060"]},
         "sheet": {"size": [80, 20], "grid": [4, 1], "labels": ["cheese", "1", "", "x"], "looks": ["star", "drop"],
                   "colours": ["#ff0000"], "icons": ["hammer", "\u2B50", ""]},
-        "story": {"size": [20, 10], "grid": [2, 1], "icons": ["cat lock", "\uD83D\uDC31\uD83E\uDDC0"]},
+        "story": {"size": [20, 10], "grid": [2, 1], "icons": ["cat lock", "\uD83D\uDC31\uD83E\uDDC0"],
+                  "looks": ["ellipse+mouth-open"], "texts": ["EN"]},
         "plain": {"size": [10, 10], "icon": "\u2764\uFE0F"},
         "restart_bg": {"size": [10, 10]},
         "map": {"size": [10, 10], "hitMap": [{"rect": [0, 0, 10, 5]}]}}}]})", "demo.json");
@@ -146,6 +153,8 @@ TEST(ManifestReader, PictureMembersGiveEveryFrameItsLookColourAndIcon) {
     EXPECT_EQ(sheet.icons, (std::vector<std::u32string>{U"\U0001F528", U"\u2B50", U"", U""}));
     // several icons side by side, by words or as emoji
     EXPECT_EQ(regions[2].icons, (std::vector<std::u32string>{U"\U0001F431\U0001F512", U"\U0001F431\U0001F9C0"}));
+    EXPECT_EQ(regions[2].looks, std::vector<std::string>{"ellipse+mouth-open"});
+    EXPECT_EQ(regions[2].texts, std::vector<std::string>{"EN"});
     EXPECT_EQ(regions[3].icons, std::vector<std::u32string>{U"\u2764"}); // the variation selector is dropped
     EXPECT_EQ(regions[4].icons, std::vector<std::u32string>{U""}); // a background: the game draws on it
     EXPECT_TRUE(regions[5].icons.empty());
