@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
@@ -28,21 +29,23 @@ inline const char* sceneName(int code) {
     return code >= 0 && code <= LAST_SCENE ? names[code] : "?";
 }
 
-inline const char* situationName(Situation s) {
+inline std::string situationName(Situation s, int level = 1) {
+    const std::string name = "level" + std::to_string(level);
     switch (s) {
     case Situation::LevelScroll:
-        return "level1_scroll";
+        return name + "_scroll";
     case Situation::LevelMiniGame:
-        return "level1_minigame";
+        return name + "_minigame";
     default:
-        return "level1";
+        return name;
     }
 }
 
-// The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen.
+// The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen; the
+// game scene opens the given level.
 class BenchGame {
 public:
-    explicit BenchGame(int canvasWidth) : h(canvasWidth, CANVAS_HEIGHT) {}
+    explicit BenchGame(int canvasWidth, int level = 1) : h(canvasWidth, CANVAS_HEIGHT), levelId(level) {}
 
     bool boot() {
         h.start();
@@ -51,7 +54,7 @@ public:
 
     bool openScene(int code) {
         if (code == quillmoor::scenes::ScenesCodes::SCENE_GAME) {
-            h.game().settingsManager->activeLevel = 1;
+            h.game().settingsManager->activeLevel = levelId;
         }
         h.scenes().setScene(code);
         if (!h.runUntilScene(code, 120)) {
@@ -116,6 +119,7 @@ public:
     static constexpr float SCROLL_Y = 300.0f;
 
     testing::GameHarness h;
+    int levelId;
 
 private:
     float scrollX = SCROLL_LEFT;

@@ -41,8 +41,8 @@ struct CapturedFrame {
     int textureChanges = 0;
 };
 
-bool capture(Situation s, int code, int width, CapturedFrame& out) {
-    BenchGame g(width);
+bool capture(Situation s, int code, int width, CapturedFrame& out, int level) {
+    BenchGame g(width, level);
     if (!g.enter(s, code)) {
         return false;
     }
@@ -253,9 +253,9 @@ void drawTheirs(const CapturedFrame& f, const Uploaded& u, std::vector<SDL_Verte
     benchmark::DoNotOptimize(pixel);
 }
 
-void glFrame(benchmark::State& state, Situation s, int code, int width) {
+void glFrame(benchmark::State& state, Situation s, int code, int width, int level) {
     CapturedFrame f;
-    if (!capture(s, code, width, f)) {
+    if (!capture(s, code, width, f, level)) {
         state.SkipWithError("cannot reach the situation");
         return;
     }
@@ -331,13 +331,15 @@ int main(int argc, char** argv) {
         const std::string w = std::to_string(width);
         for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
             benchmark::RegisterBenchmark(("gl/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
-                                         glFrame, Situation::Scene, code, width)
+                                         glFrame, Situation::Scene, code, width, 1)
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame}) {
-            benchmark::RegisterBenchmark(("gl/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
-                                         glFrame, s, com::velk::quillmoor::scenes::ScenesCodes::SCENE_GAME, width)
+        const std::pair<Situation, int> levelFrames[] = {{Situation::LevelScroll, 1}, {Situation::LevelMiniGame, 1},
+                                                          {Situation::LevelRest, 5},   {Situation::LevelScroll, 5}};
+        for (const auto& [s, level] : levelFrames) {
+            benchmark::RegisterBenchmark(("gl/" + com::velk::bench::situationName(s, level) + "/" + w).c_str(), glFrame,
+                                         s, com::velk::quillmoor::scenes::ScenesCodes::SCENE_GAME, width, level)
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }

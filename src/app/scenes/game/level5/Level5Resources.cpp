@@ -1,0 +1,181 @@
+#include "app/scenes/game/level5/Level5Resources.h"
+
+#include <string>
+
+#include "core/graphics/ArmatureLoader.h"
+#include "core/graphics/SimpleSprite.h"
+#include "core/graphics/TexturesAtlas.h"
+
+namespace com::velk::quillmoor::scenes::game::level5 {
+
+using core::graphics::ArmatureComponent;
+using core::graphics::SimpleSprite;
+
+Level5Resources::Level5Resources(managers::ResourcesManager* resources)
+    : SLevelResources(resources, {LEVEL_ATLAS, MINI_GAMES_ATLAS, SOUNDS_URL, "Level 5"}) {
+    addArmature(varodAnimationLoader, VAROD_ARMATURE);
+    addArmature(zuvuAnimationLoader, ZUVU_ARMATURE);
+    addArmature(cashierAnimationLoader, CASHIER_ARMATURE);
+    addArmature(pigAnimationLoader, PIG_ARMATURE);
+}
+
+Level5Resources::~Level5Resources() = default;
+
+void Level5Resources::makeSprites() {
+    auto cut = [this](const std::string& name, int cols, int rows) {
+        return std::make_unique<SimpleSprite>(atlasData1, name, cols, rows);
+    };
+    inventory = std::make_shared<SimpleSprite>(atlasData1, "level5_inventory", 9, 3);
+    for (int i = 0; i < CART_ITEMS; ++i) {
+        cart_items[static_cast<std::size_t>(i)] = cut("cart_item" + std::to_string(i + 1), 1, 1);
+    }
+    nuts[0] = cut("nuts1", 1, 1);
+    nuts[1] = cut("nuts2", 1, 1);
+    nuts[2] = cut("nuts3", 3, 1);
+    for (std::size_t i = 0; i < nuts_inside.size(); ++i) {
+        nuts_inside[i] = cut("nuts_inside" + std::to_string(i + 1), 1, 5);
+    }
+    dd_items = cut("level5_dd_items", 4, 2);
+    background = cut("background", 1, 1);
+    bag = cut("bag", 1, 1);
+    cart_base = cut("cart_base", 1, 1);
+    cart_shadow = cut("cart_shadow", 1, 1);
+    cart_wheel = cut("cart_wheel", 1, 1);
+    cashier_register = cut("cashier_register", 1, 1);
+    cashier_cover = cut("cashier_cover", 1, 1);
+    cashier_trombone = cut("cashier_trombone", 1, 1);
+    cashier_bolt = cut("cashier_bolt", 1, 1);
+    cashier_table = cut("cashier_table", 1, 1);
+    catcher_base = cut("catcher_base", 1, 1);
+    catcher_items = cut("catcher_items", 1, 2);
+    catcher_coin = cut("catcher_coin", 1, 1);
+    catcher_flute = cut("catcher_flute", 1, 1);
+    catcher_hook = cut("catcher_hook", 1, 1);
+    catcher_overlay = cut("catcher_overlay", 1, 1);
+    catcher_stick = cut("catcher_stick", 1, 1);
+    coin = cut("coin", 1, 1);
+    varod_paper = cut("varod_paper", 1, 1);
+    dressroom = cut("dressroom", 1, 1);
+    dressroom_curtain = cut("dressroom_curtain", 1, 1);
+    dressroom_ring = cut("dressroom_ring", 1, 1);
+    dress_bag1 = cut("dress_bag1", 1, 1);
+    dress_bag2 = cut("dress_bag2", 1, 1);
+    dress_bar = cut("dress_bar", 1, 1);
+    dress_box = cut("dress_box", 1, 1);
+    dress_tshirt = cut("dress_tshirt", 4, 1);
+    dress_box_item = cut("dress_box_item", 1, 1);
+    dress_hat1 = cut("dress_hat1", 1, 1);
+    dress_hat2 = cut("dress_hat2", 1, 1);
+    dress_hook = cut("dress_hook", 1, 1);
+    dress_shelf1 = cut("dress_shelf1", 1, 1);
+    dress_shelf2 = cut("dress_shelf2", 1, 1);
+    dress_brick = cut("dress_brick", 1, 1);
+    fridge_base = cut("fridge_base", 1, 1);
+    fridge_cheese = cut("fridge_cheese", 1, 1);
+    fridge_door = cut("fridge_door", 1, 1);
+    fridge_eggs = cut("fridge_eggs", 6, 1);
+    fridge_lock = cut("fridge_lock", 2, 1);
+    fridge_meat = cut("fridge_meat", 1, 1);
+    fridge_milk = cut("fridge_milk", 1, 2);
+    fridge_sosage = cut("fridge_sosage", 1, 1);
+    fridge_yogurt = cut("fridge_yogurt", 1, 1);
+    fridge_egg = cut("fridge_egg", 2, 1);
+    fridge_egg_shell = cut("fridge_egg_shell", 2, 1);
+    fruits_banannas = cut("fruits_banannas", 1, 1);
+    fruits_box = cut("fruits_box", 1, 1);
+    fruits_box_door = cut("fruits_box_door", 1, 1);
+    fruits_carrots = cut("fruits_carrots", 1, 1);
+    fruits_grapes = cut("fruits_grapes", 1, 1);
+    fruits_lemons = cut("fruits_lemons", 1, 1);
+    fruits_mandarines = cut("fruits_mandarines", 1, 1);
+    fruits_potatoes = cut("fruits_potatoes", 1, 1);
+    fruits_dd = cut("fruits_dd", 7, 1);
+    music_base = cut("music_base", 1, 1);
+    music_bottom = cut("music_bottom", 1, 1);
+    music_guitar = cut("music_guitar", 1, 1);
+    music_item1 = cut("music_item1", 1, 1);
+    music_item2 = cut("music_item2", 1, 1);
+    music_item3 = cut("music_item3", 1, 1);
+    music_item4 = cut("music_item4", 1, 1);
+    music_item5 = cut("music_item5", 1, 1);
+    nuts_banks = cut("nuts_banks", 3, 1);
+    nuts_back = cut("nuts_back", 1, 1);
+    nuts_bag = cut("nuts_bag", 2, 1);
+    plane_base = cut("plane_base", 1, 1);
+    plane_propeller = cut("plane_propeller", 1, 1);
+    plane_rope = cut("plane_rope", 1, 1);
+    printer_base = cut("printer_base", 1, 1);
+    printer_door = cut("printer_door", 2, 1);
+    printer_lamp = cut("printer_lamp", 2, 1);
+    printer_tshirt = cut("printer_tshirt", 4, 1);
+    printer_screen = cut("printer_screen", 1, 1);
+    printer_screen_tshirt = cut("printer_screen_tshirt", 4, 1);
+    pig_balloon1 = cut("pig_balloon1", 1, 1);
+    pig_balloon2 = cut("pig_balloon2", 1, 1);
+    pig_balloon3 = cut("pig_balloon3", 1, 1);
+    pig_dress = cut("pig_dress", 1, 1);
+    sport_ball = cut("sport_ball", 1, 1);
+    sport_ball_shadow = cut("sport_ball_shadow", 1, 1);
+    sport_box = cut("sport_box", 1, 1);
+    sport_box_door = cut("sport_box_door", 2, 1);
+    sport_item1 = cut("sport_item1", 1, 1);
+    sport_item2 = cut("sport_item2", 1, 1);
+    sport_item3 = cut("sport_item3", 1, 1);
+    sport_item4 = cut("sport_item4", 1, 1);
+    sport_punch_gloves = cut("sport_punch_gloves", 1, 1);
+    sport_punching_bag = cut("sport_punching_bag", 2, 1);
+    sport_punching_bag_rope = cut("sport_punching_bag_rope", 1, 1);
+    sport_punching_bag_particles = cut("sport_punching_bag_particles", 2, 1);
+    sport_rings = cut("sport_rings", 1, 1);
+    toys_box = cut("toys_box", 1, 1);
+    toys_bricks = cut("toys_bricks", 2, 1);
+    toys_color_bricks = cut("toys_color_bricks", 4, 1);
+    toys_item1 = cut("toys_item1", 1, 1);
+    toys_item2 = cut("toys_item2", 1, 1);
+    toys_item3 = cut("toys_item3", 1, 1);
+    toys_table = cut("toys_table", 1, 1);
+    gloves_hook = cut("gloves_hook", 1, 1);
+    gloves = cut("gloves", 1, 1);
+}
+
+void Level5Resources::initArmatures() {
+    ArmatureComponent::SpritesTable varod =
+        makePartsTable(commonAtlas,
+                       {"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg", "varod_shadow",
+                        "varod_tail"},
+                       {"varod_eye", "varod_mouth"});
+    // The shopping list in his paw is the shop's own picture.
+    auto paper = std::make_unique<SimpleSprite>(atlasData1, "varod_paper", 1, 1);
+    varod["varod_paper"] = paper.get();
+    keepPartSprite(std::move(paper));
+    varodAnimationLoader->init("", 1.0f, std::move(varod));
+
+    zuvuAnimationLoader->init(
+        "", 1.0f,
+        makePartsTable(commonAtlas,
+                       {"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1", "zuvu_leg2",
+                        "zuvu_shadow", "zuvu_tail"},
+                       {"zuvu_eye", "zuvu_mouth"}));
+
+    // Parts whose frames stand one above the other, uncut: the mouths (closed, half, open) and the
+    // pig's hand (without, with the printed t-shirt).
+    auto addColumn = [this](ArmatureComponent::SpritesTable& table, const char* name, int rows) {
+        auto sprite = std::make_unique<SimpleSprite>(atlasData1, name, 1, rows);
+        table[name] = sprite.get();
+        keepPartSprite(std::move(sprite));
+    };
+    ArmatureComponent::SpritesTable cashier = makePartsTable(
+        atlasData1, {"cashier_body", "cashier_eye_point", "cashier_hand", "cashier_head"}, {"cashier_eye"});
+    addColumn(cashier, "cashier_mouth", 3);
+    cashierAnimationLoader->init("", 1.0f, std::move(cashier));
+
+    // The body's two frames: without, with the printed t-shirt.
+    ArmatureComponent::SpritesTable pig = makePartsTable(
+        atlasData1, {"pig_eye_point", "pig_hat", "pig_bag", "pig_head", "pig_leg", "pig_tail"}, {"pig_eye"},
+        {{"pig_body", 2}});
+    addColumn(pig, "pig_hand", 2);
+    addColumn(pig, "pig_mouth", 3);
+    pigAnimationLoader->init("", 1.0f, std::move(pig));
+}
+
+} // namespace com::velk::quillmoor::scenes::game::level5
