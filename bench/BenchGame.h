@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
@@ -16,8 +15,28 @@
 
 namespace com::velk::bench {
 
-// The frames the benchmarks measure: every scene, and level 1 at rest, scrolling and with a puzzle open.
-enum class Situation { Scene, LevelRest, LevelScroll, LevelMiniGame };
+// The frames the benchmarks measure: every scene, level 1 at rest, scrolling and with a puzzle open,
+// and level 4 at rest and scrolling.
+enum class Situation {
+    Scene,
+    LevelRest,
+    LevelScroll,
+    LevelMiniGame,
+    Level4Rest,
+    Level4Scroll,
+    Level5Rest,
+    Level5Scroll
+};
+
+inline int levelOf(Situation s) {
+    if (s == Situation::Level4Rest || s == Situation::Level4Scroll) {
+        return 4;
+    }
+    return s == Situation::Level5Rest || s == Situation::Level5Scroll ? 5 : 1;
+}
+inline bool isScroll(Situation s) {
+    return s == Situation::LevelScroll || s == Situation::Level4Scroll || s == Situation::Level5Scroll;
+}
 
 inline constexpr int CANVAS_HEIGHT = 640;
 inline constexpr int FIRST_SCENE = quillmoor::scenes::ScenesCodes::SCENE_INTRO_PRELOAD;
@@ -29,32 +48,38 @@ inline const char* sceneName(int code) {
     return code >= 0 && code <= LAST_SCENE ? names[code] : "?";
 }
 
-inline std::string situationName(Situation s, int level = 1) {
-    const std::string name = "level" + std::to_string(level);
+inline const char* situationName(Situation s) {
     switch (s) {
     case Situation::LevelScroll:
-        return name + "_scroll";
+        return "level1_scroll";
     case Situation::LevelMiniGame:
-        return name + "_minigame";
+        return "level1_minigame";
+    case Situation::Level4Rest:
+        return "level4";
+    case Situation::Level4Scroll:
+        return "level4_scroll";
+    case Situation::Level5Rest:
+        return "level5";
+    case Situation::Level5Scroll:
+        return "level5_scroll";
     default:
-        return name;
+        return "level1";
     }
 }
 
-// The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen; the
-// game scene opens the given level.
+// The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen.
 class BenchGame {
 public:
-    explicit BenchGame(int canvasWidth, int level = 1) : h(canvasWidth, CANVAS_HEIGHT), levelId(level) {}
+    explicit BenchGame(int canvasWidth) : h(canvasWidth, CANVAS_HEIGHT) {}
 
     bool boot() {
         h.start();
         return h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300);
     }
 
-    bool openScene(int code) {
+    bool openScene(int code, int level = 1) {
         if (code == quillmoor::scenes::ScenesCodes::SCENE_GAME) {
-            h.game().settingsManager->activeLevel = levelId;
+            h.game().settingsManager->activeLevel = level;
         }
         h.scenes().setScene(code);
         if (!h.runUntilScene(code, 120)) {
@@ -89,13 +114,13 @@ public:
         if (s == Situation::Scene) {
             return openScene(code);
         }
-        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME)) {
+        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, levelOf(s))) {
             return false;
         }
         if (s == Situation::LevelMiniGame) {
             return openMiniGame();
         }
-        if (s == Situation::LevelScroll) {
+        if (isScroll(s)) {
             h.press(SCROLL_LEFT, SCROLL_Y);
         }
         return true;
@@ -103,7 +128,7 @@ public:
 
     // One frame of the situation. Scrolling holds the pointer down and sweeps it back and forth.
     void frame(Situation s) {
-        if (s == Situation::LevelScroll) {
+        if (isScroll(s)) {
             scrollX += scrollStep;
             if (scrollX >= SCROLL_RIGHT || scrollX <= SCROLL_LEFT) {
                 scrollStep = -scrollStep;
@@ -119,7 +144,6 @@ public:
     static constexpr float SCROLL_Y = 300.0f;
 
     testing::GameHarness h;
-    int levelId;
 
 private:
     float scrollX = SCROLL_LEFT;

@@ -1,5 +1,5 @@
 // CPU cost of the game's frames on the headless platform (update and redraw, draws only counted),
-// level loading and start-up to the title.
+// level 1 and level 4 loading and start-up to the title.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -48,8 +48,8 @@ using com::velk::bench::BenchGame;
 using com::velk::bench::Situation;
 using com::velk::quillmoor::scenes::ScenesCodes;
 
-void frameCost(benchmark::State& state, Situation situation, int code, int width, int level) {
-    BenchGame g(width, level);
+void frameCost(benchmark::State& state, Situation situation, int code, int width) {
+    BenchGame g(width);
     if (!g.enter(situation, code)) {
         state.SkipWithError("cannot reach the situation");
         return;
@@ -78,20 +78,20 @@ void frameCost(benchmark::State& state, Situation situation, int code, int width
         allocs += allocations.load(std::memory_order_relaxed) - before;
         drawCalls += g.h.host.device.drawCallCount();
         ++frames;
-        if (situation == Situation::LevelScroll && g.game() != nullptr) {
+        if (com::velk::bench::isScroll(situation) && g.game() != nullptr) {
             const float x = g.game()->getLevelBaseX();
             moved += std::fabs(x - lastX);
             scrolled = scrolled || x != startX;
             lastX = x;
         }
     }
-    if (situation == Situation::LevelScroll && frames > 0 && !scrolled) {
+    if (com::velk::bench::isScroll(situation) && frames > 0 && !scrolled) {
         state.SkipWithError("the level did not scroll");
     }
     if (frames > 0) {
         state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(frames);
         state.counters["draws"] = static_cast<double>(drawCalls) / static_cast<double>(frames);
-        if (situation == Situation::LevelScroll) {
+        if (com::velk::bench::isScroll(situation)) {
             state.counters["scroll_px"] = moved / static_cast<double>(frames);
         }
     }
@@ -154,26 +154,21 @@ int registerAll() {
         const std::string w = std::to_string(width);
         for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
             benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
-                                         frameCost, Situation::Scene, code, width, 1)
+                                         frameCost, Situation::Scene, code, width)
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame}) {
-            benchmark::RegisterBenchmark(("frame/" + com::velk::bench::situationName(s) + "/" + w).c_str(), frameCost,
-                                         s, ScenesCodes::SCENE_GAME, width, 1)
-                ->Unit(benchmark::kMicrosecond);
-        }
-        // The shop has no puzzle to open yet.
-        for (Situation s : {Situation::LevelRest, Situation::LevelScroll}) {
-            benchmark::RegisterBenchmark(("frame/" + com::velk::bench::situationName(s, 5) + "/" + w).c_str(), frameCost,
-                                         s, ScenesCodes::SCENE_GAME, width, 5)
+        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level4Rest,
+                            Situation::Level4Scroll, Situation::Level5Rest, Situation::Level5Scroll}) {
+            benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
+                                         frameCost, s, ScenesCodes::SCENE_GAME, width)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
     for (int width : {800, 1422}) {
         const std::string w = std::to_string(width);
-        for (int level : {1, 5}) {
-            benchmark::RegisterBenchmark(("load/level" + std::to_string(level) + "/" + w).c_str(), levelLoading, width,
-                                         level)
+        for (int level : {1, 4, 5}) {
+            benchmark::RegisterBenchmark(("load/level" + std::to_string(level) + "/" + w).c_str(), levelLoading,
+                                         width, level)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(10);
         }

@@ -41,8 +41,8 @@ struct CapturedFrame {
     int textureChanges = 0;
 };
 
-bool capture(Situation s, int code, int width, CapturedFrame& out, int level) {
-    BenchGame g(width, level);
+bool capture(Situation s, int code, int width, CapturedFrame& out) {
+    BenchGame g(width);
     if (!g.enter(s, code)) {
         return false;
     }
@@ -253,9 +253,9 @@ void drawTheirs(const CapturedFrame& f, const Uploaded& u, std::vector<SDL_Verte
     benchmark::DoNotOptimize(pixel);
 }
 
-void glFrame(benchmark::State& state, Situation s, int code, int width, int level) {
+void glFrame(benchmark::State& state, Situation s, int code, int width) {
     CapturedFrame f;
-    if (!capture(s, code, width, f, level)) {
+    if (!capture(s, code, width, f)) {
         state.SkipWithError("cannot reach the situation");
         return;
     }
@@ -331,15 +331,14 @@ int main(int argc, char** argv) {
         const std::string w = std::to_string(width);
         for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
             benchmark::RegisterBenchmark(("gl/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
-                                         glFrame, Situation::Scene, code, width, 1)
+                                         glFrame, Situation::Scene, code, width)
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }
-        const std::pair<Situation, int> levelFrames[] = {{Situation::LevelScroll, 1}, {Situation::LevelMiniGame, 1},
-                                                          {Situation::LevelRest, 5},   {Situation::LevelScroll, 5}};
-        for (const auto& [s, level] : levelFrames) {
-            benchmark::RegisterBenchmark(("gl/" + com::velk::bench::situationName(s, level) + "/" + w).c_str(), glFrame,
-                                         s, com::velk::quillmoor::scenes::ScenesCodes::SCENE_GAME, width, level)
+        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level4Rest,
+                            Situation::Level4Scroll, Situation::Level5Rest, Situation::Level5Scroll}) {
+            benchmark::RegisterBenchmark(("gl/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
+                                         glFrame, s, com::velk::quillmoor::scenes::ScenesCodes::SCENE_GAME, width)
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }

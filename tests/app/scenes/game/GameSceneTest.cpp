@@ -55,9 +55,9 @@ TEST(GameLevels, EachActiveLevelGetsItsLevelStartAndMusic) {
                   (std::vector<std::string>{sounds.*c.track, sounds.musicMiniGame}));
         EXPECT_EQ(rig.resources.musicManager->getVolumes(), (std::vector<float>{1.0f, 0.0f}));
         EXPECT_FALSE(game.isInitialized());
-        if (c.levelId == 1 || c.levelId == 5) {
-            // Levels 1 and 5 build from their own atlases, armatures and sounds, which this rig does not
-            // have; their readiness is tested with the data pack (tests/app/scenes/game/level1, level5).
+        if (c.levelId == 1 || c.levelId == 4 || c.levelId == 5) {
+            // Levels 1, 4 and 5 build from their own atlases, armatures and sounds, which this rig does
+            // not have; their readiness is tested with the data pack (tests/app/scenes/game/levelN).
             continue;
         }
 

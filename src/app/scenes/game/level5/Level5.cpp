@@ -1,13 +1,11 @@
 #include "app/scenes/game/level5/Level5.h"
 
-#include <cmath>
-
-#include "app/GameManager.h"
 #include "app/managers/GameSounds.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/SLevelHelp.h"
+#include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level5/Level5Elements.h"
 #include "app/scenes/game/level5/Level5Help.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
@@ -16,8 +14,6 @@
 #include "app/scenes/game/level5/minigames/ModelCatcher.h"
 #include "app/scenes/game/level5/minigames/ModelCoin.h"
 #include "app/scenes/game/level5/minigames/ModelPig.h"
-#include "core/graphics/SimpleSprite.h"
-#include "core/misc/Common.h"
 #include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level5 {
@@ -84,17 +80,7 @@ void Level5::redraw(core::graphics::GameCanvas& canvas) {
 
 void Level5::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
                          float parralax) {
-    const int width = sprite != nullptr ? sprite->getWidth() : 0;
-    if (width <= 0) {
-        return;
-    }
-    // Only the scroll's place within one tile matters; fmod keeps the conversion to int defined
-    // however far the panorama has been scrolled.
-    const int offset =
-        core::misc::Common::mod(static_cast<int>(std::fmod(-game->levelX * parralax, static_cast<float>(width))), width);
-    for (int column = -1; column <= GameManager::GAME_WIDTH / width; ++column) {
-        sprite->draw(canvas, static_cast<float>(offset + column * width), y, 0);
-    }
+    common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
 }
 
 void Level5::destroy() {

@@ -47,8 +47,7 @@ public:
     void redraw(core::graphics::GameCanvas& canvas) override;
     void destroy() override;
 
-    // The backdrop repeated across the canvas; parralax 1 moves it exactly with the elements. A
-    // picture without width draws nothing.
+    // The backdrop repeated across the canvas; parralax 1 moves it exactly with the elements.
     void drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
                      float parralax);
 

@@ -1,6 +1,7 @@
 #include "app/scenes/game/level5/Level5Resources.h"
 
 #include <string>
+#include <vector>
 
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
@@ -8,18 +9,89 @@
 
 namespace com::velk::quillmoor::scenes::game::level5 {
 
-using core::graphics::ArmatureComponent;
 using core::graphics::SimpleSprite;
+using core::graphics::TexturesAtlas;
 
-Level5Resources::Level5Resources(managers::ResourcesManager* resources)
-    : SLevelResources(resources, {LEVEL_ATLAS, MINI_GAMES_ATLAS, SOUNDS_URL, "Level 5"}) {
-    addArmature(varodAnimationLoader, VAROD_ARMATURE);
-    addArmature(zuvuAnimationLoader, ZUVU_ARMATURE);
-    addArmature(cashierAnimationLoader, CASHIER_ARMATURE);
-    addArmature(pigAnimationLoader, PIG_ARMATURE);
-}
+namespace {
+
+using Part = game::common::SLevelResources::PartCut;
+
+// Part tables, by image name. The cats are the common ones, but for the shopping list in Varod's paw.
+const std::vector<Part> VAROD_PARTS = {
+    {.name = "varod_body", .fromCommon = true},
+    {.name = "varod_eye", .eyeSheet = true, .fromCommon = true},
+    {.name = "varod_eye_point", .fromCommon = true},
+    {.name = "varod_hand", .fromCommon = true},
+    {.name = "varod_head", .fromCommon = true},
+    {.name = "varod_leg", .fromCommon = true},
+    {.name = "varod_mouth", .eyeSheet = true, .fromCommon = true},
+    {.name = "varod_shadow", .fromCommon = true},
+    {.name = "varod_tail", .fromCommon = true},
+    {.name = "varod_paper"},
+};
+const std::vector<Part> ZUVU_PARTS = {
+    {.name = "zuvu_bant", .fromCommon = true},
+    {.name = "zuvu_body", .fromCommon = true},
+    {.name = "zuvu_eye", .eyeSheet = true, .fromCommon = true},
+    {.name = "zuvu_eye_point", .fromCommon = true},
+    {.name = "zuvu_hand", .fromCommon = true},
+    {.name = "zuvu_head", .fromCommon = true},
+    {.name = "zuvu_leg1", .fromCommon = true},
+    {.name = "zuvu_leg2", .fromCommon = true},
+    {.name = "zuvu_mouth", .eyeSheet = true, .fromCommon = true},
+    {.name = "zuvu_shadow", .fromCommon = true},
+    {.name = "zuvu_tail", .fromCommon = true},
+};
+// The mouths are three whole frames (closed, half, open).
+const std::vector<Part> CASHIER_PARTS = {
+    {.name = "cashier_body"},      {.name = "cashier_mouth", .rows = 3}, {.name = "cashier_eye", .eyeSheet = true},
+    {.name = "cashier_eye_point"}, {.name = "cashier_hand"},             {.name = "cashier_head"},
+};
+// Body and hand: frame 0 without, frame 1 with the printed t-shirt.
+const std::vector<Part> PIG_PARTS = {
+    {.name = "pig_body", .cols = 2}, {.name = "pig_mouth", .rows = 3}, {.name = "pig_eye", .eyeSheet = true},
+    {.name = "pig_eye_point"},       {.name = "pig_hand", .rows = 2},  {.name = "pig_hat"},
+    {.name = "pig_bag"},             {.name = "pig_head"},             {.name = "pig_leg"},
+    {.name = "pig_tail"},
+};
+
+} // namespace
+
+Level5Resources::Level5Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL) {}
 
 Level5Resources::~Level5Resources() = default;
+
+void Level5Resources::load() {
+    for (auto* loader : loaders) {
+        *loader = makeAnimationLoader();
+    }
+    requestAtlas(COMMON_ATLAS);
+    requestAtlas(LEVEL_ATLAS);
+    requestAtlas(MINI_GAMES_ATLAS);
+    loadSounds();
+    varodAnimationLoader->load(VAROD_ARMATURE);
+    zuvuAnimationLoader->load(ZUVU_ARMATURE);
+    cashierAnimationLoader->load(CASHIER_ARMATURE);
+    pigAnimationLoader->load(PIG_ARMATURE);
+}
+
+void Level5Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
+    if (destroyed) {
+        return;
+    }
+    if (url == COMMON_ATLAS) {
+        commonAtlas = atlas;
+    } else if (url == MINI_GAMES_ATLAS) {
+        miniGamesAtlas = atlas;
+    } else {
+        atlasData1 = atlas;
+        makeSprites();
+    }
+}
+
+std::string Level5Resources::atlasFailedMessage(const std::string& url) const {
+    return "Level 5: the atlas " + url + " did not load, the level cannot start";
+}
 
 void Level5Resources::makeSprites() {
     auto cut = [this](const std::string& name, int cols, int rows) {
@@ -138,44 +210,51 @@ void Level5Resources::makeSprites() {
     gloves = cut("gloves", 1, 1);
 }
 
-void Level5Resources::initArmatures() {
-    ArmatureComponent::SpritesTable varod =
-        makePartsTable(commonAtlas,
-                       {"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg", "varod_shadow",
-                        "varod_tail"},
-                       {"varod_eye", "varod_mouth"});
-    // The shopping list in his paw is the shop's own picture.
-    auto paper = std::make_unique<SimpleSprite>(atlasData1, "varod_paper", 1, 1);
-    varod["varod_paper"] = paper.get();
-    keepPartSprite(std::move(paper));
-    varodAnimationLoader->init("", 1.0f, std::move(varod));
+bool Level5Resources::otherLoadsDone() const {
+    if (destroyed || !soundsLoaded()) {
+        return false;
+    }
+    for (const auto* loader : loaders) {
+        if (!*loader || !(*loader)->loaded) {
+            return false;
+        }
+    }
+    return true;
+}
 
-    zuvuAnimationLoader->init(
-        "", 1.0f,
-        makePartsTable(commonAtlas,
-                       {"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1", "zuvu_leg2",
-                        "zuvu_shadow", "zuvu_tail"},
-                       {"zuvu_eye", "zuvu_mouth"}));
+bool Level5Resources::initLoaded() {
+    const std::vector<Part>* tables[4] = {&VAROD_PARTS, &ZUVU_PARTS, &CASHIER_PARTS, &PIG_PARTS};
+    for (int i = 0; i < 4; ++i) {
+        // Data that does not parse has been logged by its loader; that character then stays empty
+        // and the rest of the shop still plays.
+        (*loaders[i])->init("", 1.0f, makePartsTable(*tables[i], atlasData1, commonAtlas));
+    }
+    ready = true;
+    return true;
+}
 
-    // Parts whose frames stand one above the other, uncut: the mouths (closed, half, open) and the
-    // pig's hand (without, with the printed t-shirt).
-    auto addColumn = [this](ArmatureComponent::SpritesTable& table, const char* name, int rows) {
-        auto sprite = std::make_unique<SimpleSprite>(atlasData1, name, 1, rows);
-        table[name] = sprite.get();
-        keepPartSprite(std::move(sprite));
-    };
-    ArmatureComponent::SpritesTable cashier = makePartsTable(
-        atlasData1, {"cashier_body", "cashier_eye_point", "cashier_hand", "cashier_head"}, {"cashier_eye"});
-    addColumn(cashier, "cashier_mouth", 3);
-    cashierAnimationLoader->init("", 1.0f, std::move(cashier));
-
-    // The body's two frames: without, with the printed t-shirt.
-    ArmatureComponent::SpritesTable pig = makePartsTable(
-        atlasData1, {"pig_eye_point", "pig_hat", "pig_bag", "pig_head", "pig_leg", "pig_tail"}, {"pig_eye"},
-        {{"pig_body", 2}});
-    addColumn(pig, "pig_hand", 2);
-    addColumn(pig, "pig_mouth", 3);
-    pigAnimationLoader->init("", 1.0f, std::move(pig));
+void Level5Resources::destroy() {
+    if (destroyed) {
+        return;
+    }
+    destroyed = true;
+    releaseSounds();
+    TexturesAtlas::destroy(atlasData1);
+    TexturesAtlas::destroy(commonAtlas);
+    TexturesAtlas::destroy(miniGamesAtlas);
+    releaseAtlas();
+    for (auto* loader : loaders) {
+        if (!*loader) {
+            continue;
+        }
+        if (!ready) {
+            // Nothing was built from the loaders yet: freeing them stops the reads still on their way.
+            loader->reset();
+        } else {
+            // The level's armatures still use the data; the loaders go with the level.
+            (*loader)->destroy();
+        }
+    }
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level5

@@ -9,14 +9,17 @@
 namespace com::velk::core::graphics {
 class ArmatureLoader;
 class SimpleSprite;
+class TexturesAtlas;
 } // namespace com::velk::core::graphics
 
 namespace com::velk::quillmoor::scenes::game::level5 {
 
 // The shop's atlases, its sound library, the four armatures (Varod, Zuvu, the cashier, the pig) and
-// one sprite per picture of the shop's own atlas.
+// one sprite per picture of the shop's own atlas. Ready once all eight loads have arrived; a load that
+// never arrives leaves it waiting.
 class Level5Resources : public common::SLevelResources {
 public:
+    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level5_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level5_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level5";
@@ -29,6 +32,13 @@ public:
     explicit Level5Resources(managers::ResourcesManager* resourcesManager);
     ~Level5Resources() override;
 
+    void load() override;
+    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
+    void destroy() override;
+
+    std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
+    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
+    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
     std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> cashierAnimationLoader;
@@ -143,8 +153,16 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> gloves;
 
 protected:
+    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
+    std::string atlasFailedMessage(const std::string& url) const override;
+    bool otherLoadsDone() const override;
+    bool initLoaded() override;
     void makeSprites() override;
-    void initArmatures() override;
+
+private:
+    // The loaders in the order their data is read.
+    std::unique_ptr<core::graphics::ArmatureLoader>* loaders[4] = {&varodAnimationLoader, &zuvuAnimationLoader,
+                                                                   &cashierAnimationLoader, &pigAnimationLoader};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level5

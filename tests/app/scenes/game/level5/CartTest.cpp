@@ -18,7 +18,7 @@ using l5::minigames::ModelCart;
 class Cart : public Level5Fixture {
 protected:
     bool openCart(const std::map<int, int>& slots = {}, const std::map<int, std::vector<int>>& arrays = {}) {
-        if (!open(slots, arrays, 1000)) {
+        if (!openShop(slots, arrays, 1000)) {
             return false;
         }
         cart = element<ElementCart>(E::KIND_CART);

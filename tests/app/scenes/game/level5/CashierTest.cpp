@@ -26,7 +26,7 @@ protected:
         // The coin lies elsewhere, so that it takes no tap here.
         std::map<int, int> all = slots;
         all.insert({C::STATE_COIN_PLACE_INDEX, 1});
-        if (!open(all, arrays, 440)) {
+        if (!openShop(all, arrays, 440)) {
             return false;
         }
         cashier = element<ElementCashier>(E::KIND_CASHIER);

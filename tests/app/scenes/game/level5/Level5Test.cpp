@@ -36,9 +36,9 @@ class Level5 : public Level5Fixture {};
 // a help, the cart at its first place and every element built so far at its place in add order.
 TEST_F(Level5, OpensWithItsElementsMusicAndPictures) {
     LogCapture log;
-    ASSERT_TRUE(open());
+    ASSERT_TRUE(openShop());
     EXPECT_EQ(game->totalLength, l5::Level5::TOTAL_LENGTH);
-    EXPECT_FLOAT_EQ(game->getLevelBaseX(), static_cast<float>(l5::Level5::START_OFFSET - cx()));
+    EXPECT_EQ(game->levelXStartOffset, l5::Level5::START_OFFSET);
     EXPECT_EQ(game->inventory->getItemsSprite(), level->levelResources->inventory.get());
     EXPECT_EQ(game->inventory->getItemsSprite()->getTotalFrames(), 27);
     EXPECT_NE(game->help, nullptr);
@@ -75,7 +75,7 @@ TEST_F(Level5, OpensWithItsElementsMusicAndPictures) {
 // The eight loads may arrive in any order: the resources report exactly once, after the last of them,
 // and answers for other scenes' atlases (or repeated answers) change nothing.
 TEST_F(Level5, ResourcesReportOnceWhateverTheOrder) {
-    ASSERT_TRUE(open());
+    ASSERT_TRUE(openShop());
     const R& loaded = *level->levelResources;
     const std::map<std::string, std::shared_ptr<TexturesAtlas>> atlases = {
         {R::COMMON_ATLAS, loaded.commonAtlas}, {R::LEVEL_ATLAS, loaded.atlasData1}, {R::MINI_GAMES_ATLAS, loaded.miniGamesAtlas}};
@@ -121,7 +121,7 @@ TEST_F(Level5, ResourcesReportOnceWhateverTheOrder) {
         EXPECT_EQ(reports, 1);
         EXPECT_TRUE(resources.isReady());
         resources.onTexturesAtlasLoaded(R::LEVEL_ATLAS, atlases.at(R::LEVEL_ATLAS));
-        resources.onSoundsLibLoaded(R::SOUNDS_LIB);
+        resources.checkResourcesLoaded();
         resources.onAnimationLoaded();
         h.frames(10);
         EXPECT_EQ(reports, 1);
@@ -133,7 +133,7 @@ TEST_F(Level5, ResourcesReportOnceWhateverTheOrder) {
 // The mini-game table: none of the shop's puzzles is in yet, so every id logs and opens nothing; the
 // keypad and the shopping list will keep the shop's music, the others switch to the puzzle track.
 TEST_F(Level5, MiniGameTable) {
-    ASSERT_TRUE(open());
+    ASSERT_TRUE(openShop());
     for (int id = C::MINI_GAME_FRIDGE_LOCK; id <= C::MINI_GAME_COLOR_BRICKS; ++id) {
         EXPECT_EQ(l5::Level5MiniGames::togglesMusic(id), id != C::MINI_GAME_FRIDGE_LOCK && id != C::MINI_GAME_PAPER);
     }
@@ -146,16 +146,16 @@ TEST_F(Level5, MiniGameTable) {
     EXPECT_EQ(log.count("is not in this build yet"), 3);
 }
 
-// The backdrop covers the canvas from one tile left of it at any scroll position, moves exactly with
-// the elements, and repeats without a seam at the wrap; an empty picture draws nothing.
-TEST_F(Level5, BackdropTilesAcrossTheCanvas) {
-    ASSERT_TRUE(open());
-    auto lefts = [&](float levelX, const core::graphics::SimpleSprite* sprite) {
+// The backdrop moves exactly with the elements and its tile divides the panorama, so it repeats without
+// a seam where the panorama wraps.
+TEST_F(Level5, BackdropRepeatsWithoutASeamAtTheWrap) {
+    ASSERT_TRUE(openShop());
+    auto lefts = [&](float levelX) {
         game->levelX = levelX;
         core::graphics::GameCanvas canvas{h.host, 800, 640};
         h.host.device.beginFrame(800, 640);
         canvas.beginDraw();
-        level->drawTiledBg(canvas, sprite, 0.0f, 1.0f);
+        level->drawTiledBg(canvas, level->levelResources->background.get(), 0.0f, 1.0f);
         canvas.endDraw();
         h.host.device.endFrame();
         std::vector<float> found;
@@ -171,15 +171,14 @@ TEST_F(Level5, BackdropTilesAcrossTheCanvas) {
         }
         return found;
     };
-    const auto* bg = level->levelResources->background.get();
-    EXPECT_EQ(lefts(0.0f, bg), (std::vector<float>{-539, 0, 539}));
-    EXPECT_EQ(lefts(100.0f, bg), (std::vector<float>{-100, 439, 978}));
-    // The same picture one whole panorama further on.
-    EXPECT_EQ(lefts(100.0f + l5::Level5::TOTAL_LENGTH * 7, bg), lefts(100.0f, bg));
-    LogCapture log;
-    const core::graphics::SimpleSprite empty(level->levelResources->atlasData1, "no_such_region", 1, 1);
-    EXPECT_TRUE(lefts(100.0f, &empty).empty());
-    EXPECT_TRUE(lefts(100.0f, nullptr).empty());
+    const int tile = level->levelResources->background->getWidth();
+    ASSERT_GT(tile, 0);
+    EXPECT_EQ(l5::Level5::TOTAL_LENGTH % tile, 0);
+    EXPECT_EQ(lefts(100.0f), (std::vector<float>{-100, 439, 978}));
+    for (float x : {0.0f, 100.0f, 2695.0f}) {
+        EXPECT_EQ(lefts(x + l5::Level5::TOTAL_LENGTH), lefts(x)) << x;
+        EXPECT_EQ(lefts(x - l5::Level5::TOTAL_LENGTH * 3), lefts(x)) << x;
+    }
 }
 
 } // namespace

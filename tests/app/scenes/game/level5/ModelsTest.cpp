@@ -26,7 +26,7 @@ protected:
                 return false;
             }
         }
-        return open(slots);
+        return openShop(slots);
     }
 };
 
