@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
@@ -18,38 +19,32 @@
 
 namespace com::velk::bench {
 
-// The frames the benchmarks measure: every scene, levels 1 and 3 at rest, scrolling and with a puzzle
-// open, and level 4 at rest and scrolling.
-enum class Situation {
-    Scene,
-    LevelRest,
-    LevelScroll,
-    LevelMiniGame,
-    Level4Rest,
-    Level4Scroll,
-    Level3Rest,
-    Level3Scroll,
-    Level3MiniGame
+// The frames the benchmarks measure: every scene, and the levels' frames in LEVEL_SITUATIONS.
+enum class Kind { Scene, Rest, Scroll, MiniGame };
+
+struct Situation {
+    Kind kind = Kind::Scene;
+    int level = 1;
 };
 
-inline int levelOf(Situation s) {
-    switch (s) {
-    case Situation::Level4Rest:
-    case Situation::Level4Scroll:
-        return 4;
-    case Situation::Level3Rest:
-    case Situation::Level3Scroll:
-    case Situation::Level3MiniGame:
-        return 3;
-    default:
-        return 1;
-    }
-}
+inline constexpr Situation SCENE{Kind::Scene, 1};
+
+// A level joins the benchmarks with its lines here (a puzzle-open frame once it has a puzzle).
+inline constexpr Situation LEVEL_SITUATIONS[] = {
+    {Kind::Scroll, 1}, {Kind::MiniGame, 1},                   // level 1 at rest is the game scene's frame
+    {Kind::Rest, 3},   {Kind::Scroll, 3},   {Kind::MiniGame, 3},
+    {Kind::Rest, 4},   {Kind::Scroll, 4},
+    {Kind::Rest, 5},   {Kind::Scroll, 5},
+};
+
+// The levels whose loading is measured.
+inline constexpr int LOADED_LEVELS[] = {1, 3, 4, 5};
+
 inline bool isScroll(Situation s) {
-    return s == Situation::LevelScroll || s == Situation::Level4Scroll || s == Situation::Level3Scroll;
+    return s.kind == Kind::Scroll;
 }
 inline bool isMiniGame(Situation s) {
-    return s == Situation::LevelMiniGame || s == Situation::Level3MiniGame;
+    return s.kind == Kind::MiniGame;
 }
 
 inline constexpr int CANVAS_HEIGHT = 640;
@@ -62,25 +57,14 @@ inline const char* sceneName(int code) {
     return code >= 0 && code <= LAST_SCENE ? names[code] : "?";
 }
 
-inline const char* situationName(Situation s) {
-    switch (s) {
-    case Situation::LevelScroll:
-        return "level1_scroll";
-    case Situation::LevelMiniGame:
-        return "level1_minigame";
-    case Situation::Level4Rest:
-        return "level4";
-    case Situation::Level4Scroll:
-        return "level4_scroll";
-    case Situation::Level3Rest:
-        return "level3";
-    case Situation::Level3Scroll:
-        return "level3_scroll";
-    case Situation::Level3MiniGame:
-        return "level3_minigame";
-    default:
-        return "level1";
+inline std::string situationName(Situation s) {
+    std::string name = "level" + std::to_string(s.level);
+    if (s.kind == Kind::Scroll) {
+        name += "_scroll";
+    } else if (s.kind == Kind::MiniGame) {
+        name += "_minigame";
     }
+    return name;
 }
 
 // The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen.
@@ -133,10 +117,10 @@ public:
         if (!boot()) {
             return false;
         }
-        if (s == Situation::Scene) {
+        if (s.kind == Kind::Scene) {
             return openScene(code);
         }
-        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, levelOf(s))) {
+        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, s.level)) {
             return false;
         }
         if (isMiniGame(s)) {
