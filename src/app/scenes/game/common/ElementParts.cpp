@@ -7,6 +7,7 @@
 #include "app/scenes/game/common/HitAreasList.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/ItemDropDown.h"
+#include "app/scenes/game/common/ItemInteractive.h"
 #include "app/scenes/game/common/ItemLock.h"
 #include "core/graphics/SimpleSprite.h"
 
@@ -28,6 +29,32 @@ bool ElementParts::isHit(const std::vector<int>& hits, int id) {
     return std::find(hits.begin(), hits.end(), id) != hits.end();
 }
 
+bool ElementParts::useKey(Game& game, ItemLock& lock, int keyId, int stateId) {
+    if (game.inventory->activeItem != keyId) {
+        playSound(game, &managers::GameSounds::click);
+        lock.shake(ItemInteractive::SHAKE_TIME);
+        return false;
+    }
+    playSound(game, &managers::GameSounds::unlock);
+    lock.unlock();
+    game.setState(stateId, 1);
+    game.inventory->removeItem(game.inventory->activeItem);
+    game.saveState(true);
+    return true;
+}
+
+void ElementParts::takeItem(Game& game, int itemId, int stateId) {
+    playSound(game, &managers::GameSounds::keyPick);
+    game.inventory->addItem(itemId);
+    game.setState(stateId, 1);
+    game.saveState(true);
+}
+
+void ElementParts::takeDropped(Game& game, ItemDropDown& item, int itemId, int stateId) {
+    item.setActive(false);
+    takeItem(game, itemId, stateId);
+}
+
 void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId) {
     if (hitId < 0) {
         return;
@@ -35,27 +62,6 @@ void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& are
     const core::misc::Vector2 middle = areas.getMiddle(hitId);
     point.x += middle.x;
     point.y += middle.y;
-}
-
-void ElementParts::tapKeyLock(Game& game, ItemLock& lock, int keyId, int stateId) {
-    if (game.inventory->activeItem == keyId) {
-        playSound(game, &managers::GameSounds::unlock);
-        lock.unlock();
-        game.setState(stateId, 1);
-        game.inventory->removeItem(game.inventory->activeItem);
-        game.saveState(true);
-    } else {
-        playSound(game, &managers::GameSounds::click);
-        lock.shake(ItemInteractive::SHAKE_TIME);
-    }
-}
-
-void ElementParts::takeDropped(Game& game, ItemDropDown& item, int inventoryItem, int takenSlot) {
-    playSound(game, &managers::GameSounds::keyPick);
-    item.setActive(false);
-    game.inventory->addItem(inventoryItem);
-    game.setState(takenSlot, 1);
-    game.saveState(true);
 }
 
 void ElementParts::draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,

@@ -17,12 +17,14 @@ namespace com::velk::quillmoor::scenes::game {
 class Game;
 }
 namespace com::velk::quillmoor::scenes::game::common {
-
 class HitAreasList;
 class ItemDropDown;
 class ItemLock;
+}
 
-// What elements of every level do alike: play one of the game's sounds, read a hit list, draw a part.
+namespace com::velk::quillmoor::scenes::game::common {
+
+// What the elements of every level do alike: play one of the game's sounds, read a hit list, draw a part.
 class ElementParts {
 public:
     // Plays the game sound once; silent while the game has no sounds (a level opened without them).
@@ -30,14 +32,15 @@ public:
     // One sound of the set, picked at random.
     static void playSound(const Game& game, const std::vector<std::string> managers::GameSounds::*sounds);
     static bool isHit(const std::vector<int>& hits, int id);
+    // The selected item tried on a shut lock: its own key opens it, is stored in the lock's slot and
+    // leaves the inventory (true); anything else, or nothing, rattles the lock (false).
+    static bool useKey(Game& game, ItemLock& lock, int keyId, int stateId);
+    // A found item picked up: the pick sound, the item into the inventory, its taken slot stored.
+    static void takeItem(Game& game, int itemId, int stateId);
+    // A found item lying on the ground picked up: hidden, then as takeItem.
+    static void takeDropped(Game& game, ItemDropDown& item, int itemId, int stateId);
     // Moves point by the middle of the hit area; a negative id (no area) leaves it.
     static void addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId);
-    // A tap on a closed lock of a lock gate: its key opens it (stored, the key used up), anything else
-    // or nothing makes it click and shake.
-    static void tapKeyLock(Game& game, ItemLock& lock, int keyId, int stateId);
-    // A found item lying on the ground picked up: the key sound, hidden, into the inventory, its
-    // "taken" slot set and saved.
-    static void takeDropped(Game& game, ItemDropDown& item, int inventoryItem, int takenSlot);
     // Frame 0 of the sprite at (x, y); a sprite the atlas did not have draws nothing.
     static void draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,
                      float x, float y);

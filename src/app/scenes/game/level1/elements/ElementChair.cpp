@@ -12,6 +12,8 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
+using common::ElementParts;
+
 using C = Level1Constants;
 using core::misc::Vector2;
 using core::misc::Vector3;

@@ -21,6 +21,8 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
+using common::ElementParts;
+
 using common::ILevel;
 using common::ItemDoor;
 using common::ItemInteractive;
@@ -102,7 +104,7 @@ ElementFridge::ElementFridge(Level1* owner, int elementKind, int elementX, int e
 ElementFridge::~ElementFridge() = default;
 
 void ElementFridge::playSound(const std::string managers::GameSounds::*sound) {
-    game::common::ElementParts::playSound(*game, sound);
+    ElementParts::playSound(*game, sound);
 }
 
 bool ElementFridge::allLocksRemoved() const {
@@ -118,14 +120,14 @@ void ElementFridge::checkAllLocksRemoved() {
 bool ElementFridge::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return game::common::ElementParts::isHit(hits, id); };
+    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
 
     for (std::size_t i = 0; i + 1 < LOCKS.size(); ++i) {
         ItemLock& lock = *itemLocks[i];
         if (lock.unlocked || !hit(LOCKS[i].hitId)) {
             continue;
         }
-        game::common::ElementParts::tapKeyLock(*game, lock, LOCKS[i].keyId, LOCKS[i].stateId);
+        ElementParts::useKey(*game, lock, LOCKS[i].keyId, LOCKS[i].stateId);
         return true;
     }
 
@@ -256,7 +258,7 @@ void ElementFridge::redraw(core::graphics::GameCanvas& canvas, int layerId) {
         return;
     }
     auto draw = [&](const std::unique_ptr<core::graphics::SimpleSprite>& sprite, float ox, float oy) {
-        game::common::ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
+        ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
     };
     draw(resources->fridge_base, -137, 65);
     if (!keyTaken) {
@@ -312,7 +314,7 @@ Vector2 ElementFridge::getPosition(const std::string& id) {
         hitId = HIT_DOOR2;
     }
     Vector2 point{static_cast<float>(x), static_cast<float>(y)};
-    game::common::ElementParts::addMiddle(point, hitAreasList, hitId);
+    ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

@@ -24,6 +24,8 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
+using common::ElementParts;
+
 using common::ILevel;
 using common::ItemDropDown;
 using common::ItemInteractive;

@@ -16,6 +16,8 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
+using ::com::velk::quillmoor::scenes::game::common::ElementParts;
+
 namespace gc = ::com::velk::quillmoor::scenes::game::common;
 using C = Level1Constants;
 using core::misc::Vector2;

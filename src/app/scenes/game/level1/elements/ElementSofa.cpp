@@ -13,6 +13,8 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
+using common::ElementParts;
+
 using C = Level1Constants;
 using common::ItemInteractive;
 using core::misc::Vector2;

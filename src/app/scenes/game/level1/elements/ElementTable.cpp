@@ -22,6 +22,8 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
+using common::ElementParts;
+
 using common::ILevel;
 using managers::GameSounds;
 using common::ItemDropDown;

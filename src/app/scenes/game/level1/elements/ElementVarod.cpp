@@ -11,6 +11,8 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
+using common::ElementParts;
+
 ElementVarod::ElementVarod(Level1* level, int elementKind, int elementX, int elementY)
     : ElementPet(level->game, level->levelResources->varodAnimationLoader.get(), elementKind, elementX, elementY,
                  {{{{6, 458}, 88}, {{8, 529}, 60}, {{3, 330}, 71}}, &managers::GameSounds::varodVoice, {1, 573}}),

@@ -16,6 +16,8 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
+using common::ElementParts;
+
 using common::ILevel;
 using common::ItemInteractive;
 using core::misc::Vector2;

@@ -8,6 +8,7 @@
 namespace com::velk::quillmoor::scenes::game::level1::minigames {
 
 using C = Level1Constants;
+using ::com::velk::quillmoor::scenes::game::common::StoredBoard;
 
 ModelMirrorBox::ModelMirrorBox(Game* owner) : game(owner) {
     gameCompleted = game->getState(C::STATE_MIRROR_BOX_COMPLETED) == 1;

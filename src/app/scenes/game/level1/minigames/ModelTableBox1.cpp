@@ -10,6 +10,7 @@ namespace com::velk::quillmoor::scenes::game::level1::minigames {
 
 using core::misc::Vector2;
 using C = Level1Constants;
+using ::com::velk::quillmoor::scenes::game::common::StoredBoard;
 
 ModelTableBox1::ModelTableBox1(Game* owner) : game(owner) {
     gameCompleted = game->getState(C::STATE_TABLE_BOX1_COMPLETED) == 1;

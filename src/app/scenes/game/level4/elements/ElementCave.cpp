@@ -130,7 +130,7 @@ bool ElementCave::hitTest(int hitX, int hitY) {
         if (keyLock.unlocked || !hit(KEY_LOCK_PLACES[static_cast<std::size_t>(i)].hitId)) {
             continue;
         }
-        ElementParts::tapKeyLock(*game, keyLock, C::INVENTORY_KEY_EGG + i, C::STATE_LOCK_1 + i);
+        ElementParts::useKey(*game, keyLock, C::INVENTORY_KEY_EGG + i, C::STATE_LOCK_1 + i);
         return true;
     }
     if (!lock(10).unlocked && hit(HIT_LOCK_10)) {
