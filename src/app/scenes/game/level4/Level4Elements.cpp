@@ -6,11 +6,14 @@
 #include "app/scenes/game/level4/elements/ElementDioneae.h"
 #include "app/scenes/game/level4/elements/ElementMammoth.h"
 #include "app/scenes/game/level4/elements/ElementPic.h"
+#include "app/scenes/game/level4/elements/ElementRunner.h"
+#include "app/scenes/game/level4/elements/ElementRunnerBush.h"
 #include "app/scenes/game/level4/elements/ElementStone.h"
 #include "app/scenes/game/level4/elements/ElementTree1.h"
 #include "app/scenes/game/level4/elements/ElementTree2.h"
 #include "app/scenes/game/level4/elements/ElementVarod.h"
 #include "app/scenes/game/level4/elements/ElementVolcano.h"
+#include "app/scenes/game/level4/elements/ElementWheel.h"
 #include "app/scenes/game/level4/elements/ElementZuvu.h"
 
 namespace com::velk::quillmoor::scenes::game::level4 {
@@ -43,6 +46,12 @@ std::unique_ptr<game::common::SElement> Level4Elements::createElement(int kind, 
         return std::make_unique<elements::ElementTree2>(level, kind, x, y);
     case KIND_DIONEAE:
         return std::make_unique<elements::ElementDioneae>(level, kind, x, y);
+    case KIND_RUNNER_BUSH:
+        return std::make_unique<elements::ElementRunnerBush>(level, kind, x, y);
+    case KIND_RUNNER:
+        return std::make_unique<elements::ElementRunner>(level, kind, x, y);
+    case KIND_WHEEL:
+        return std::make_unique<elements::ElementWheel>(level, kind, x, y);
     default:
         return nullptr;
     }

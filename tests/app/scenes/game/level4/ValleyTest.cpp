@@ -6,6 +6,10 @@
 
 #include "Level4Fixture.h"
 #include "app/scenes/game/level4/elements/ElementDioneae.h"
+#include "app/scenes/game/level4/elements/ElementRunner.h"
+#include "app/scenes/game/level4/elements/ElementRunnerBush.h"
+#include "app/scenes/game/level4/elements/ElementWheel.h"
+#include "app/scenes/game/level4/minigames/ModelRunner.h"
 #include "app/scenes/game/level4/elements/ElementStone.h"
 #include "app/scenes/game/level4/elements/ElementTree1.h"
 #include "app/scenes/game/level4/elements/ElementTree2.h"
@@ -16,6 +20,9 @@ namespace com::velk::testing::level4 {
 namespace {
 
 using l4::elements::ElementDioneae;
+using l4::elements::ElementRunner;
+using l4::elements::ElementRunnerBush;
+using l4::elements::ElementWheel;
 using l4::elements::ElementStone;
 using l4::elements::ElementTree1;
 using l4::elements::ElementTree2;
@@ -196,6 +203,118 @@ TEST_F(ValleyTest, FlyTrapEatsTheFlyAndPopsTheKey) {
     flower = element<ElementDioneae>(Kinds::KIND_DIONEAE);
     EXPECT_FALSE(flower->isFlyPlaced());
     EXPECT_TRUE(flower->getKey().isActive());
+}
+
+// The runner is pulled out of its bush by its head: less than 100 units and it sinks back, more and
+// it is out (stored) and carried on by the same drag; set down, it falls to the ground and runs left,
+// through the wrap of the panorama. A press that has already moved 100 units does not grab it.
+TEST_F(ValleyTest, RunnerIsPulledOutOfItsBushAndRunsLeft) {
+    reopen({}, 1510);
+    auto* bush = element<ElementRunnerBush>(Kinds::KIND_RUNNER_BUSH);
+    auto* runner = element<ElementRunner>(Kinds::KIND_RUNNER);
+    ASSERT_NE(bush, nullptr);
+    ASSERT_NE(runner, nullptr);
+    const float hx = static_cast<float>(sx(*bush, -21));
+    // Moved 150 before reaching the head: no grab.
+    h.press(hx, 512);
+    h.moveTo(hx, 440);
+    h.moveTo(hx, 362);
+    h.moveTo(hx, 330);
+    EXPECT_EQ(bush->getRunnerY(), 0.0f);
+    EXPECT_FALSE(level->modelRunner->runnerDragged);
+    h.release(hx, 330);
+
+    h.press(hx, 362);
+    h.moveTo(hx, 330);
+    h.moveTo(hx, 300);
+    EXPECT_TRUE(level->modelRunner->runnerDragged);
+    EXPECT_NEAR(bush->getRunnerY(), -62.0f, 0.5f);
+    h.release(hx, 300);
+    h.frames(5);
+    EXPECT_EQ(bush->getRunnerY(), 0.0f) << "let go under 100 units it sinks back";
+    EXPECT_EQ(slot(C::STATE_RUNNER_SEARCHED), 0);
+
+    h.press(hx, 362);
+    for (float y = 340; y >= 230; y -= 20) {
+        h.moveTo(hx, y);
+    }
+    EXPECT_TRUE(level->modelRunner->runnerSearched);
+    EXPECT_EQ(slot(C::STATE_RUNNER_SEARCHED), 1);
+    EXPECT_TRUE(level->modelRunner->runnerDragged) << "the runner carries on with the drag";
+    EXPECT_LT(runner->getRunnerY(), -150.0f);
+    h.release(hx, 230);
+    EXPECT_FALSE(level->modelRunner->runnerDragged);
+    h.frames(20);
+    EXPECT_EQ(runner->getRunnerY(), 0.0f);
+    EXPECT_LT(level->modelRunner->runnerX, 1510.0f) << "it runs left";
+
+    level->modelRunner->runnerX = 3.0f;
+    h.frames(1);
+    EXPECT_FLOAT_EQ(level->modelRunner->runnerX, 6638.0f) << "through the wrap";
+    EXPECT_EQ(runner->getX(), 6638);
+}
+
+// Carried and let go over the wheel, the runner climbs in; the key drops 60 frames later. Let go
+// elsewhere, it is set down where it is. A press in the wheel's circle turns the wheel instead.
+// Reloads keep a placed runner in the wheel and start a free one from x 0.
+TEST_F(ValleyTest, RunnerLetGoOverTheWheelDropsTheKey) {
+    reopen({{C::STATE_RUNNER_SEARCHED, 1}}, 6170);
+    auto* wheel = element<ElementWheel>(Kinds::KIND_WHEEL);
+    auto* runner = element<ElementRunner>(Kinds::KIND_RUNNER);
+    EXPECT_GT(level->modelRunner->runnerX, 6500.0f) << "a free runner starts from 0 after a reload and runs on left";
+    h.frames(1);
+
+    // A press inside the wheel's circle turns the wheel.
+    h.press(static_cast<float>(sx(*wheel, -62 + 100)), 388);
+    h.moveTo(static_cast<float>(sx(*wheel, -62)), 388 + 100);
+    EXPECT_TRUE(wheel->isWheelDragged());
+    EXPECT_NE(wheel->getWheelRotation(), 0.0f);
+    h.release(static_cast<float>(sx(*wheel, -62)), 488);
+    EXPECT_FALSE(wheel->isWheelDragged());
+
+    // Set down elsewhere.
+    level->modelRunner->runnerX = 6340.0f;
+    h.frames(1);
+    float hx = static_cast<float>(sx(*runner, -22));
+    h.press(hx, 471);
+    h.moveTo(hx + 30, 471);
+    h.moveTo(hx + 60, 471);
+    EXPECT_TRUE(level->modelRunner->runnerDragged);
+    EXPECT_NEAR(runner->getRunnerX(), 60.0f, 0.5f);
+    h.release(hx + 60, 471);
+    EXPECT_FALSE(level->modelRunner->wheelRunnerPlaced);
+    EXPECT_NEAR(level->modelRunner->runnerX, 6335.0f + 60.0f, 6.0f) << "set down where it was let go";
+
+    // Over the wheel.
+    level->modelRunner->runnerX = 6340.0f;
+    h.frames(1);
+    hx = static_cast<float>(sx(*runner, -22));
+    h.press(hx, 471);
+    const float wx = static_cast<float>(sx(*wheel, -62));
+    for (int step = 1; step <= 4; ++step) {
+        h.moveTo(hx + (wx - hx) * static_cast<float>(step) / 4.0f, 471 - 18.0f * static_cast<float>(step));
+    }
+    h.release(wx, 399);
+    EXPECT_TRUE(level->modelRunner->wheelRunnerPlaced);
+    EXPECT_EQ(slot(C::STATE_WHEEL_RUNNER_PLACED), 1);
+    EXPECT_TRUE(game->swipeAllowed);
+    h.frames(58);
+    EXPECT_FALSE(wheel->getKey().isActive());
+    h.frames(2);
+    EXPECT_TRUE(wheel->isKeySearched());
+    EXPECT_TRUE(wheel->getKey().isActive());
+    EXPECT_EQ(plays("snd_key_drop_down"), 1);
+    EXPECT_TRUE(tapElement(*wheel, -62, 300)) << "the runner in the wheel speaks";
+
+    reopen({}, 6170);
+    EXPECT_TRUE(level->modelRunner->wheelRunnerPlaced);
+    wheel = element<ElementWheel>(Kinds::KIND_WHEEL);
+    EXPECT_TRUE(wheel->getKey().isActive()) << "the key lies at rest";
+    EXPECT_FALSE(tapElement(*element<ElementRunner>(Kinds::KIND_RUNNER), -22, 471));
+
+    // A store that has the runner in the wheel but not out of the bush draws it only once.
+    reopen({{C::STATE_RUNNER_SEARCHED, 0}, {C::STATE_WHEEL_RUNNER_PLACED, 1}}, 1510);
+    EXPECT_TRUE(level->modelRunner->runnerSearched);
 }
 
 } // namespace
