@@ -75,11 +75,21 @@ void FilePreferences::load() {
     std::string text;
     char buffer[16384];
     std::size_t got = 0;
+    bool tooLarge = false;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
         text.append(buffer, got);
+        // Read, kept and rewritten on every save, a store this size is damage, not progress.
+        if (text.size() > MAX_FILE_SIZE) {
+            tooLarge = true;
+            break;
+        }
     }
     const bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
+    if (tooLarge) {
+        moveAside("larger than " + std::to_string(MAX_FILE_SIZE) + " bytes");
+        return;
+    }
     if (readFailed) {
         moveAside("read error");
         return;
@@ -190,17 +200,23 @@ bool FilePreferences::save() {
     if (!directory.empty()) {
         fs::create_directories(directory, ec);
     }
-    Json root = Json::object();
+    // The keys are already in order: the store is written in one pass, in the layout a whole-object dump
+    // gives (inserting key by key into an ordered JSON object costs a search per key).
+    std::string text = "{";
+    bool first = true;
     for (const auto& [key, value] : values) {
+        text += first ? "\n " : ",\n ";
+        first = false;
+        // Invalid UTF-8 in a stored text is replaced rather than failing the whole save.
+        text += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+        text += ": ";
         if (std::holds_alternative<int>(value)) {
-            root[key] = std::get<int>(value);
+            text += std::to_string(std::get<int>(value));
         } else {
-            root[key] = std::get<std::string>(value);
+            text += Json(std::get<std::string>(value)).dump(-1, ' ', false, Json::error_handler_t::replace);
         }
     }
-    // Invalid UTF-8 in a stored text is replaced rather than failing the whole save.
-    std::string text = root.dump(1, ' ', false, Json::error_handler_t::replace);
-    text += '\n';
+    text += first ? "}\n" : "\n}\n";
     std::string error;
     if (!writeFile(text, error)) {
         Log::line("Preferences: save failed, " + error + "; the previous store is kept");

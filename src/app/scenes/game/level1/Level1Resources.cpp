@@ -16,22 +16,17 @@ using core::graphics::TexturesAtlas;
 
 Level1Resources::Level1Resources(managers::ResourcesManager* resources) : SceneResourcesBase(resources) {}
 
-Level1Resources::~Level1Resources() {
-    // The sounds provider outlives the level: its event must not call into a freed object.
-    unsubscribeSounds();
-}
+Level1Resources::~Level1Resources() = default;
 
 void Level1Resources::load() {
     varodAnimationLoader = makeAnimationLoader();
     zuvuAnimationLoader = makeAnimationLoader();
     mouseAnimationLoader = makeAnimationLoader();
-    soundsHandle = resourcesManager->soundsProvider->onSoundsLibLoaded.add(
-        [this](const std::string& libId) { onSoundsLibLoaded(libId); });
 
     requestAtlas(COMMON_ATLAS);
     requestAtlas(LEVEL_ATLAS);
     requestAtlas(MINI_GAMES_ATLAS);
-    resourcesManager->soundsProvider->loadSoundsLib(SOUNDS_LIB, SOUNDS_URL);
+    requestSoundsLib(SOUNDS_LIB, SOUNDS_URL);
     varodAnimationLoader->load(VAROD_ARMATURE);
     zuvuAnimationLoader->load(ZUVU_ARMATURE);
     mouseAnimationLoader->load(MOUSE_ARMATURE);
@@ -165,10 +160,6 @@ void Level1Resources::makeSprites() {
     vase_particles = cut("vase_particles", 1, 1);
 }
 
-void Level1Resources::onSoundsLibLoaded(const std::string&) {
-    checkResourcesLoaded();
-}
-
 ArmatureComponent::SpritesTable Level1Resources::makePartsTable(
     const std::shared_ptr<TexturesAtlas>& atlas, const std::vector<std::string>& plainParts,
     const std::vector<std::string>& faceParts, const std::vector<std::pair<std::string, int>>& gridParts) {
@@ -195,7 +186,7 @@ bool Level1Resources::otherLoadsDone() const {
     if (destroyed || !varodAnimationLoader || !zuvuAnimationLoader || !mouseAnimationLoader) {
         return false;
     }
-    return resourcesManager->soundsProvider->isLibLoaded(SOUNDS_LIB) && varodAnimationLoader->loaded && zuvuAnimationLoader->loaded && mouseAnimationLoader->loaded;
+    return varodAnimationLoader->loaded && zuvuAnimationLoader->loaded && mouseAnimationLoader->loaded;
 }
 
 bool Level1Resources::initLoaded() {
@@ -221,20 +212,12 @@ bool Level1Resources::initLoaded() {
     return true;
 }
 
-void Level1Resources::unsubscribeSounds() {
-    if (soundsHandle != 0) {
-        resourcesManager->soundsProvider->onSoundsLibLoaded.remove(soundsHandle);
-        soundsHandle = 0;
-    }
-}
-
 void Level1Resources::destroy() {
     if (destroyed) {
         return;
     }
     destroyed = true;
-    unsubscribeSounds();
-    resourcesManager->soundsProvider->unloadSoundsLib(SOUNDS_LIB);
+    releaseSoundsLibs();
     TexturesAtlas::destroy(atlasData1);
     TexturesAtlas::destroy(commonAtlas);
     TexturesAtlas::destroy(miniGamesAtlas);

@@ -38,7 +38,6 @@ public:
     ~Level1Resources() override;
 
     void load() override;
-    void onSoundsLibLoaded(const std::string& libId);
     // Lets go of the loads and the library; whatever arrives afterwards is dropped.
     void destroy() override;
 
@@ -171,9 +170,7 @@ private:
     core::graphics::ArmatureComponent::SpritesTable makePartsTable(
         const std::shared_ptr<core::graphics::TexturesAtlas>& atlas, const std::vector<std::string>& plainParts,
         const std::vector<std::string>& faceParts, const std::vector<std::pair<std::string, int>>& gridParts);
-    void unsubscribeSounds();
 
-    std::uint64_t soundsHandle = 0;
     // The sprites the armatures draw their parts with.
     std::vector<std::unique_ptr<core::graphics::SimpleSprite>> partSprites;
     bool ready = false;
