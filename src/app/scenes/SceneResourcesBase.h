@@ -62,6 +62,8 @@ protected:
     void requestSoundsLib(const std::string& libId, const std::string& url);
     // Stops waiting for the libraries asked for and unloads them.
     void releaseSoundsLibs();
+    // Whether every library asked for has answered, loaded or not.
+    bool soundsLibsAnswered() const { return pendingSoundsLibs.empty(); }
     // An atlas asked for is in (never null). The default keeps it as the scene's atlas and cuts the sprites.
     virtual void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas);
     virtual void makeSprites() {}

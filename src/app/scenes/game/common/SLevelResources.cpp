@@ -1,0 +1,45 @@
+#include "app/scenes/game/common/SLevelResources.h"
+
+#include "app/managers/ResourcesManager.h"
+#include "core/graphics/SimpleSprite.h"
+#include "core/graphics/TexturesAtlas.h"
+
+namespace com::velk::quillmoor::scenes::game::common {
+
+using core::graphics::ArmatureComponent;
+using core::graphics::SimpleSprite;
+using core::graphics::TexturesAtlas;
+
+SLevelResources::SLevelResources(managers::ResourcesManager* resources, std::string url)
+    : SceneResourcesBase(resources), soundsUrl(std::move(url)) {}
+
+SLevelResources::~SLevelResources() = default;
+
+void SLevelResources::loadSounds() {
+    requestSoundsLib(SOUNDS_LIB, soundsUrl);
+}
+
+bool SLevelResources::soundsLoaded() const {
+    // Answered is enough: a level whose list is missing or broken plays silent (its loader said why).
+    return soundsLibsAnswered();
+}
+
+void SLevelResources::releaseSounds() {
+    releaseSoundsLibs();
+}
+
+ArmatureComponent::SpritesTable SLevelResources::makePartsTable(const std::vector<PartCut>& parts,
+                                                                const std::shared_ptr<TexturesAtlas>& levelAtlas,
+                                                                const std::shared_ptr<TexturesAtlas>& commonAtlas) {
+    ArmatureComponent::SpritesTable table;
+    for (const PartCut& part : parts) {
+        const std::shared_ptr<TexturesAtlas>& atlas = part.fromCommon ? commonAtlas : levelAtlas;
+        auto sprite = part.eyeSheet ? std::make_unique<SimpleSprite>(atlas, part.name, 1, 3, 0, 1, 0, 2)
+                                    : std::make_unique<SimpleSprite>(atlas, part.name, part.cols, part.rows);
+        table[part.name] = sprite.get();
+        partSprites.push_back(std::move(sprite));
+    }
+    return table;
+}
+
+} // namespace com::velk::quillmoor::scenes::game::common
