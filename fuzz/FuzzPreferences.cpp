@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sd::FilePreferences prefs(folder);
     prefs.getInt("sound", 1);
     prefs.getString("language", "en");
+    prefs.setInt("sound", 0);
+    prefs.setString("fuzz", std::string(reinterpret_cast<const char*>(data), size < 16 ? size : 16));
     {
         // The game's own reading: everything it holds must be in range.
         SettingsManager settings(prefs);
@@ -69,14 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (settings.activeLevel < 1 || settings.activeLevel > SettingsManager::LEVELS_COUNT - 1) {
             std::abort();
         }
+        // One save writes the settings' whole store, the values set above among them.
         settings.setState(3, 12, 77);
         settings.saveState();
         settings.saveStateData();
-    }
-    prefs.setInt("sound", 0);
-    prefs.setString("fuzz", std::string(reinterpret_cast<const char*>(data), size < 16 ? size : 16));
-    if (!prefs.save()) {
-        return 0;
+        if (settings.hasUnsavedChanges()) {
+            return 0; // the save failed (and was logged); the old store stays
+        }
     }
     // What was saved must read back as saved.
     sd::FilePreferences again(folder);
