@@ -18,7 +18,10 @@
 namespace com::velk::platform::sdl {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+// The store is a flat object of thousands of keys: a sorted object finds a key by search, where an
+// ordered one scans all of them, so reading and writing it would cost time quadratic in its size.
+// Its keys are written in sorted order anyway.
+using Json = nlohmann::json;
 
 FilePreferences::FilePreferences(std::string dir) : directory(std::move(dir)) {
     path = (fs::path(directory) / FILE_NAME).string();
@@ -200,23 +203,19 @@ bool FilePreferences::save() {
     if (!directory.empty()) {
         fs::create_directories(directory, ec);
     }
-    // The keys are already in order: the store is written in one pass, in the layout a whole-object dump
-    // gives (inserting key by key into an ordered JSON object costs a search per key).
-    std::string text = "{";
-    bool first = true;
+    // The keys are already in order, and so is the JSON object: each key goes in at the end.
+    Json root = Json::object();
+    auto& object = root.get_ref<Json::object_t&>();
     for (const auto& [key, value] : values) {
-        text += first ? "\n " : ",\n ";
-        first = false;
-        // Invalid UTF-8 in a stored text is replaced rather than failing the whole save.
-        text += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
-        text += ": ";
         if (std::holds_alternative<int>(value)) {
-            text += std::to_string(std::get<int>(value));
+            object.emplace_hint(object.end(), key, std::get<int>(value));
         } else {
-            text += Json(std::get<std::string>(value)).dump(-1, ' ', false, Json::error_handler_t::replace);
+            object.emplace_hint(object.end(), key, std::get<std::string>(value));
         }
     }
-    text += first ? "}\n" : "\n}\n";
+    // Invalid UTF-8 in a stored text is replaced rather than failing the whole save.
+    std::string text = root.dump(1, ' ', false, Json::error_handler_t::replace);
+    text += '\n';
     std::string error;
     if (!writeFile(text, error)) {
         Log::line("Preferences: save failed, " + error + "; the previous store is kept");

@@ -344,3 +344,12 @@ TEST_F(FilePreferencesTest, TheStoreIsWrittenAsOneIndentedObjectInKeyOrder) {
     ASSERT_TRUE(prefs.save());
     EXPECT_EQ(read(file()), "{\n \"a\": -3,\n \"b\": \"t\\\"\\n\xEF\xBF\xBD\",\n \"c\": 2147483647\n}\n");
 }
+
+TEST_F(FilePreferencesTest, ARepeatedKeyKeepsItsLastValue) {
+    write(file(), "{\"a\": 1, \"b\": \"x\", \"a\": 2}");
+    LogCapture log;
+    FilePreferences prefs(dir.string());
+    EXPECT_EQ(prefs.getInt("a", 0), 2);
+    EXPECT_EQ(prefs.getString("b", ""), "x");
+    EXPECT_TRUE(log.lines.empty());
+}
