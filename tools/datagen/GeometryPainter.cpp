@@ -1,0 +1,106 @@
+#include "GeometryPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "PlaceholderPainter.h"
+
+namespace datagen {
+
+namespace {
+
+// The smallest rectangle (in region pixels) around a shape, a pixel wider on every side.
+void bounds(const HitShape& s, float& left, float& top, float& right, float& bottom) {
+    const std::vector<float>& v = s.values;
+    switch (s.kind) {
+    case HitShape::Kind::Rect:
+        left = v[0], top = v[1], right = v[0] + v[2], bottom = v[1] + v[3];
+        break;
+    case HitShape::Kind::Circle:
+        left = v[0] - v[2], top = v[1] - v[2], right = v[0] + v[2], bottom = v[1] + v[2];
+        break;
+    case HitShape::Kind::Ellipse:
+        left = v[0] - v[2], top = v[1] - v[3], right = v[0] + v[2], bottom = v[1] + v[3];
+        break;
+    case HitShape::Kind::Polygon:
+        left = right = v[0];
+        top = bottom = v[1];
+        for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
+            left = std::min(left, v[i]);
+            right = std::max(right, v[i]);
+            top = std::min(top, v[i + 1]);
+            bottom = std::max(bottom, v[i + 1]);
+        }
+        break;
+    }
+    left -= 1.0f, top -= 1.0f, right += 1.0f, bottom += 1.0f;
+}
+
+HitShape circle(float cx, float cy, float r) {
+    return HitShape{HitShape::Kind::Circle, {cx, cy, r}};
+}
+
+// A band of the given width from a to b (without round ends).
+HitShape band(float ax, float ay, float bx, float by, float width) {
+    const float dx = bx - ax, dy = by - ay;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float nx = -dy / length * width * 0.5f, ny = dx / length * width * 0.5f;
+    return HitShape{HitShape::Kind::Polygon, {ax + nx, ay + ny, bx + nx, by + ny, bx - nx, by - ny, ax - nx, ay - ny}};
+}
+
+} // namespace
+
+void GeometryPainter::fill(Image& image, const RegionPlan& region, int x, int y, const HitShape& shape, Rgba colour) {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bounds(shape, left, top, right, bottom);
+    const int clipLeft = std::max(0, static_cast<int>(std::floor(left)));
+    const int clipTop = std::max(0, static_cast<int>(std::floor(top)));
+    const int clipRight = std::min(region.width, static_cast<int>(std::ceil(right)));
+    const int clipBottom = std::min(region.height, static_cast<int>(std::ceil(bottom)));
+    if (clipRight <= clipLeft || clipBottom <= clipTop) {
+        return;
+    }
+    image.fillShape(shape, x, y, x + clipLeft, y + clipTop, clipRight - clipLeft, clipBottom - clipTop, colour);
+}
+
+void GeometryPainter::paintGrooves(Image& image, const RegionPlan& region, int x, int y, Rgba channel, Rgba floor) {
+    const GroovePlan& g = region.grooves;
+    const std::size_t n = g.points.size() / 2;
+    auto at = [&](std::size_t i, float& px, float& py) {
+        px = g.points[2 * i] + g.originX;
+        py = g.points[2 * i + 1] + g.originY;
+    };
+    // The channel first, then a narrower floor along its middle, so the way reads as a cut line.
+    for (int pass = 0; pass < 2; ++pass) {
+        const float width = pass == 0 ? g.width : g.width * 0.45f;
+        const Rgba colour = pass == 0 ? channel : floor;
+        for (std::size_t i = 0; i < n; ++i) {
+            float ax = 0, ay = 0;
+            at(i, ax, ay);
+            fill(image, region, x, y, circle(ax, ay, width * 0.5f), colour);
+            for (std::size_t j = i + 1; j < n; ++j) {
+                float bx = 0, by = 0;
+                at(j, bx, by);
+                const float d = std::hypot(bx - ax, by - ay);
+                if (d > 0.0f && d <= g.link) {
+                    fill(image, region, x, y, band(ax, ay, bx, by, width), colour);
+                }
+            }
+        }
+    }
+}
+
+void GeometryPainter::paint(Image& image, const RegionPlan& region, int x, int y) {
+    const Rgba base = PlaceholderPainter::colourOf(region.name);
+    for (const HitShape& wall : region.walls) {
+        fill(image, region, x, y, wall, PlaceholderPainter::darker(base, 0.55f));
+    }
+    if (!region.grooves.points.empty()) {
+        paintGrooves(image, region, x, y, PlaceholderPainter::darker(base, 0.35f), PlaceholderPainter::darker(base, 0.2f));
+    }
+    for (const HitShape& hole : region.clear) {
+        fill(image, region, x, y, hole, Rgba{0, 0, 0, 0});
+    }
+}
+
+} // namespace datagen
