@@ -1,5 +1,5 @@
 // CPU cost of the game's frames on the headless platform (update and redraw, draws only counted),
-// level 1 loading and start-up to the title.
+// level 1 and level 4 loading and start-up to the title.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -64,7 +64,7 @@ void frameCost(benchmark::State& state, Situation situation, int code, int width
     long long drawCalls = 0;
     for (auto _ : state) {
         // Scenes that move on by themselves (the loading scene, the logo) are put back untimed.
-        if (situation == Situation::Scene && g.h.sceneCode() != code) {
+        if (situation.kind == com::velk::bench::Kind::Scene && g.h.sceneCode() != code) {
             state.PauseTiming();
             bool back = g.openScene(code);
             state.ResumeTiming();
@@ -78,27 +78,27 @@ void frameCost(benchmark::State& state, Situation situation, int code, int width
         allocs += allocations.load(std::memory_order_relaxed) - before;
         drawCalls += g.h.host.device.drawCallCount();
         ++frames;
-        if (situation == Situation::LevelScroll && g.game() != nullptr) {
+        if (com::velk::bench::isScroll(situation) && g.game() != nullptr) {
             const float x = g.game()->getLevelBaseX();
             moved += std::fabs(x - lastX);
             scrolled = scrolled || x != startX;
             lastX = x;
         }
     }
-    if (situation == Situation::LevelScroll && frames > 0 && !scrolled) {
+    if (com::velk::bench::isScroll(situation) && frames > 0 && !scrolled) {
         state.SkipWithError("the level did not scroll");
     }
     if (frames > 0) {
         state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(frames);
         state.counters["draws"] = static_cast<double>(drawCalls) / static_cast<double>(frames);
-        if (situation == Situation::LevelScroll) {
+        if (com::velk::bench::isScroll(situation)) {
             state.counters["scroll_px"] = moved / static_cast<double>(frames);
         }
     }
 }
 
-// Level 1 from the chapter menu's switch to the first frame with the level ready.
-void levelLoading(benchmark::State& state, int width) {
+// A level from the chapter menu's switch to the first frame with the level ready.
+void levelLoading(benchmark::State& state, int width, int level) {
     BenchGame g(width);
     if (!g.boot() || !g.openScene(ScenesCodes::SCENE_MENU_CHAPTERS)) {
         state.SkipWithError("cannot reach the chapter menu");
@@ -114,12 +114,12 @@ void levelLoading(benchmark::State& state, int width) {
         }
         const auto start = g.h.host.frameNumber();
         state.ResumeTiming();
-        g.h.game().settingsManager->activeLevel = 1;
+        g.h.game().settingsManager->activeLevel = level;
         g.h.scenes().setScene(ScenesCodes::SCENE_GAME);
         bool ready = g.h.runUntil([&] { return g.game() != nullptr && g.game()->isLevelReady(); }, 300);
         frames += static_cast<long long>(g.h.host.frameNumber() - start);
         if (!ready) {
-            state.SkipWithError("level 1 never became ready");
+            state.SkipWithError("the level never became ready");
             break;
         }
     }
@@ -154,20 +154,23 @@ int registerAll() {
         const std::string w = std::to_string(width);
         for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
             benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
-                                         frameCost, Situation::Scene, code, width)
+                                         frameCost, com::velk::bench::SCENE, code, width)
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame}) {
-            benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
+        for (Situation s : com::velk::bench::LEVEL_SITUATIONS) {
+            benchmark::RegisterBenchmark(("frame/" + com::velk::bench::situationName(s) + "/" + w).c_str(),
                                          frameCost, s, ScenesCodes::SCENE_GAME, width)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
     for (int width : {800, 1422}) {
         const std::string w = std::to_string(width);
-        benchmark::RegisterBenchmark(("load/level1/" + w).c_str(), levelLoading, width)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(10);
+        for (int level : com::velk::bench::LOADED_LEVELS) {
+            benchmark::RegisterBenchmark(("load/level" + std::to_string(level) + "/" + w).c_str(), levelLoading,
+                                         width, level)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+        }
         benchmark::RegisterBenchmark(("startup/title/" + w).c_str(), startUp, width)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);

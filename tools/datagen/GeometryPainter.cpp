@@ -91,7 +91,10 @@ void GeometryPainter::paintGrooves(Image& image, const RegionPlan& region, int x
 }
 
 void GeometryPainter::paint(Image& image, const RegionPlan& region, int x, int y) {
-    const Rgba base = PlaceholderPainter::colourOf(region.name);
+    // The picture's own colour: the one given for its first frame, else the one of its name.
+    const Rgba base = region.fills.empty()
+                          ? PlaceholderPainter::colourOf(region.name)
+                          : Rgba{region.fills[0].top.r, region.fills[0].top.g, region.fills[0].top.b, 255};
     for (const HitShape& wall : region.walls) {
         fill(image, region, x, y, wall, PlaceholderPainter::darker(base, 0.55f));
     }

@@ -37,6 +37,12 @@ struct FontSheetPlan {
     int outlineWidth = 2;
 };
 
+// A picture's colour: one, or two for a top-to-bottom gradient (top == bottom for one).
+struct Fill {
+    Rgb top;
+    Rgb bottom;
+};
+
 // Grooves cut into a picture through the points a puzzle moves along: a round dip at every point and a
 // channel between any two points at most `link` apart. Points are in the game's coordinates; a point
 // (x, y) lands on the picture's pixel (x, y) + origin.
@@ -55,7 +61,9 @@ struct RegionPlan {
     int cols = 1;
     int rows = 1;
     std::vector<std::string> labels; // optional caption per frame
-    std::vector<std::string> looks;  // optional shape per frame: "box" (default), "arrow-left", "arrow-right"
+    std::vector<std::string> looks;  // optional shape per frame (a Silhouette look); "box" when not given
+    std::vector<Fill> fills;         // per frame when a colour is given; empty: the colour of the name
+    std::vector<char32_t> icons;     // per frame: the emoji drawn in the shape, 0 for none
     bool hitMap = false;
     std::vector<HitShape> shapes;    // for hit maps
     // What the game's geometry needs a player to see, painted over the look: the solid shapes of the

@@ -1,5 +1,8 @@
 #include "app/scenes/game/level1/Level1Resources.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "app/managers/ResourcesManager.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
@@ -10,28 +13,22 @@
 
 namespace com::velk::quillmoor::scenes::game::level1 {
 
-using core::graphics::ArmatureComponent;
 using core::graphics::SimpleSprite;
 using core::graphics::TexturesAtlas;
 
-Level1Resources::Level1Resources(managers::ResourcesManager* resources) : SceneResourcesBase(resources) {}
+Level1Resources::Level1Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL) {}
 
-Level1Resources::~Level1Resources() {
-    // The sounds provider outlives the level: its event must not call into a freed object.
-    unsubscribeSounds();
-}
+Level1Resources::~Level1Resources() = default;
 
 void Level1Resources::load() {
     varodAnimationLoader = makeAnimationLoader();
     zuvuAnimationLoader = makeAnimationLoader();
     mouseAnimationLoader = makeAnimationLoader();
-    soundsHandle = resourcesManager->soundsProvider->onSoundsLibLoaded.add(
-        [this](const std::string& libId) { onSoundsLibLoaded(libId); });
 
     requestAtlas(COMMON_ATLAS);
     requestAtlas(LEVEL_ATLAS);
     requestAtlas(MINI_GAMES_ATLAS);
-    resourcesManager->soundsProvider->loadSoundsLib(SOUNDS_LIB, SOUNDS_URL);
+    loadSounds();
     varodAnimationLoader->load(VAROD_ARMATURE);
     zuvuAnimationLoader->load(ZUVU_ARMATURE);
     mouseAnimationLoader->load(MOUSE_ARMATURE);
@@ -165,67 +162,50 @@ void Level1Resources::makeSprites() {
     vase_particles = cut("vase_particles", 1, 1);
 }
 
-void Level1Resources::onSoundsLibLoaded(const std::string&) {
-    checkResourcesLoaded();
-}
-
-ArmatureComponent::SpritesTable Level1Resources::makePartsTable(
-    const std::shared_ptr<TexturesAtlas>& atlas, const std::vector<std::string>& plainParts,
-    const std::vector<std::string>& faceParts, const std::vector<std::pair<std::string, int>>& gridParts) {
-    ArmatureComponent::SpritesTable table;
-    auto keep = [&](const std::string& name, std::unique_ptr<SimpleSprite> sprite) {
-        table[name] = sprite.get();
-        partSprites.push_back(std::move(sprite));
-    };
-    for (const std::string& name : plainParts) {
-        keep(name, std::make_unique<SimpleSprite>(atlas, name, 1, 1));
-    }
-    // Eyes and mouths: three frames stacked, each trimmed by a unit at top and bottom so that
-    // neighbouring frames never bleed in.
-    for (const std::string& name : faceParts) {
-        keep(name, std::make_unique<SimpleSprite>(atlas, name, 1, 3, 0, 1, 0, 2));
-    }
-    for (const auto& [name, cols] : gridParts) {
-        keep(name, std::make_unique<SimpleSprite>(atlas, name, cols, 1));
-    }
-    return table;
-}
-
 bool Level1Resources::otherLoadsDone() const {
     if (destroyed || !varodAnimationLoader || !zuvuAnimationLoader || !mouseAnimationLoader) {
         return false;
     }
-    return resourcesManager->soundsProvider->isLibLoaded(SOUNDS_LIB) && varodAnimationLoader->loaded && zuvuAnimationLoader->loaded && mouseAnimationLoader->loaded;
+    return soundsLoaded() && varodAnimationLoader->loaded && zuvuAnimationLoader->loaded && mouseAnimationLoader->loaded;
 }
 
 bool Level1Resources::initLoaded() {
-    varodAnimationLoader->init(
+    // The room's cats are drawn wholly from the common atlas.
+    auto fromCommon = [](std::initializer_list<const char*> plain, std::initializer_list<const char*> faces) {
+        std::vector<PartCut> parts;
+        for (const char* name : plain) {
+            parts.push_back({.name = name, .fromCommon = true});
+        }
+        for (const char* name : faces) {
+            parts.push_back({.name = name, .eyeSheet = true, .fromCommon = true});
+        }
+        return parts;
+    };
+    varodAnimationLoader->init("", 1.0f,
+                               makePartsTable(fromCommon({"varod_body", "varod_eye_point", "varod_hand", "varod_head",
+                                                          "varod_leg", "varod_shadow", "varod_tail"},
+                                                         {"varod_eye", "varod_mouth"}),
+                                              atlasData1, commonAtlas));
+    zuvuAnimationLoader->init("", 1.0f,
+                              makePartsTable(fromCommon({"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand",
+                                                         "zuvu_head", "zuvu_leg1", "zuvu_leg2", "zuvu_shadow",
+                                                         "zuvu_tail"},
+                                                        {"zuvu_eye", "zuvu_mouth"}),
+                                             atlasData1, commonAtlas));
+    // The mouse's head carries the mouth: three frames of the full height.
+    mouseAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(commonAtlas, {"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg",
-                                     "varod_shadow", "varod_tail"},
-                       {"varod_eye", "varod_mouth"}, {}));
-    zuvuAnimationLoader->init(
-        "", 1.0f,
-        makePartsTable(commonAtlas, {"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1",
-                                     "zuvu_leg2", "zuvu_shadow", "zuvu_tail"},
-                       {"zuvu_eye", "zuvu_mouth"}, {}));
-    ArmatureComponent::SpritesTable mouseTable =
-        makePartsTable(atlasData1, {"mouse_hand", "mouse_leg", "mouse_shadow", "mouse_body"}, {"mouse_eye"},
-                       {{"mouse_door", 2}, {"mouse_door_base", 2}});
-    // The head carries the mouth: three frames of the full height.
-    auto head = std::make_unique<SimpleSprite>(atlasData1, "mouse_head", 1, 3);
-    mouseTable["mouse_head"] = head.get();
-    partSprites.push_back(std::move(head));
-    mouseAnimationLoader->init("", 1.0f, std::move(mouseTable));
+        makePartsTable({{.name = "mouse_hand"},
+                        {.name = "mouse_leg"},
+                        {.name = "mouse_shadow"},
+                        {.name = "mouse_body"},
+                        {.name = "mouse_eye", .eyeSheet = true},
+                        {.name = "mouse_door", .cols = 2},
+                        {.name = "mouse_door_base", .cols = 2},
+                        {.name = "mouse_head", .rows = 3}},
+                       atlasData1, commonAtlas));
     ready = true;
     return true;
-}
-
-void Level1Resources::unsubscribeSounds() {
-    if (soundsHandle != 0) {
-        resourcesManager->soundsProvider->onSoundsLibLoaded.remove(soundsHandle);
-        soundsHandle = 0;
-    }
 }
 
 void Level1Resources::destroy() {
@@ -233,8 +213,7 @@ void Level1Resources::destroy() {
         return;
     }
     destroyed = true;
-    unsubscribeSounds();
-    resourcesManager->soundsProvider->unloadSoundsLib(SOUNDS_LIB);
+    releaseSounds();
     TexturesAtlas::destroy(atlasData1);
     TexturesAtlas::destroy(commonAtlas);
     TexturesAtlas::destroy(miniGamesAtlas);
