@@ -50,7 +50,7 @@ HitShape band(float ax, float ay, float bx, float by, float width) {
 
 } // namespace
 
-void GeometryPainter::fill(Image& image, const RegionPlan& region, int x, int y, const HitShape& shape, Rgba colour) {
+void GeometryPainter::fill(Image& layer, const RegionPlan& region, const HitShape& shape, Rgba colour) {
     float left = 0, top = 0, right = 0, bottom = 0;
     bounds(shape, left, top, right, bottom);
     const int clipLeft = std::max(0, static_cast<int>(std::floor(left)));
@@ -60,10 +60,10 @@ void GeometryPainter::fill(Image& image, const RegionPlan& region, int x, int y,
     if (clipRight <= clipLeft || clipBottom <= clipTop) {
         return;
     }
-    image.fillShape(shape, x, y, x + clipLeft, y + clipTop, clipRight - clipLeft, clipBottom - clipTop, colour);
+    layer.fillShape(shape, 0, 0, clipLeft, clipTop, clipRight - clipLeft, clipBottom - clipTop, colour);
 }
 
-void GeometryPainter::paintGrooves(Image& image, const RegionPlan& region, int x, int y, Rgba channel, Rgba floor) {
+void GeometryPainter::paintGrooves(Image& layer, const RegionPlan& region, Rgba channel, Rgba floor) {
     const GroovePlan& g = region.grooves;
     const std::size_t n = g.points.size() / 2;
     auto at = [&](std::size_t i, float& px, float& py) {
@@ -77,13 +77,13 @@ void GeometryPainter::paintGrooves(Image& image, const RegionPlan& region, int x
         for (std::size_t i = 0; i < n; ++i) {
             float ax = 0, ay = 0;
             at(i, ax, ay);
-            fill(image, region, x, y, circle(ax, ay, width * 0.5f), colour);
+            fill(layer, region, circle(ax, ay, width * 0.5f), colour);
             for (std::size_t j = i + 1; j < n; ++j) {
                 float bx = 0, by = 0;
                 at(j, bx, by);
                 const float d = std::hypot(bx - ax, by - ay);
                 if (d > 0.0f && d <= g.link) {
-                    fill(image, region, x, y, band(ax, ay, bx, by, width), colour);
+                    fill(layer, region, band(ax, ay, bx, by, width), colour);
                 }
             }
         }
@@ -91,18 +91,32 @@ void GeometryPainter::paintGrooves(Image& image, const RegionPlan& region, int x
 }
 
 void GeometryPainter::paint(Image& image, const RegionPlan& region, int x, int y) {
+    if (region.walls.empty() && region.grooves.points.empty() && region.clear.empty()) {
+        return;
+    }
     // The picture's own colour: the one given for its first frame, else the one of its name.
     const Rgba base = region.fills.empty()
                           ? PlaceholderPainter::colourOf(region.name)
                           : Rgba{region.fills[0].top.r, region.fills[0].top.g, region.fills[0].top.b, 255};
+    // Walls and grooves go onto the picture only, so the look's silhouette and soft edge stay.
+    Image layer(region.width, region.height);
     for (const HitShape& wall : region.walls) {
-        fill(image, region, x, y, wall, PlaceholderPainter::darker(base, 0.55f));
+        fill(layer, region, wall, PlaceholderPainter::darker(base, 0.55f));
     }
     if (!region.grooves.points.empty()) {
-        paintGrooves(image, region, x, y, PlaceholderPainter::darker(base, 0.35f), PlaceholderPainter::darker(base, 0.2f));
+        paintGrooves(layer, region, PlaceholderPainter::darker(base, 0.35f), PlaceholderPainter::darker(base, 0.2f));
+    }
+    for (int row = 0; row < region.height; ++row) {
+        for (int col = 0; col < region.width; ++col) {
+            const Rgba mark = layer.get(col, row);
+            const Rgba under = image.get(x + col, y + row);
+            if (mark.a != 0 && under.a != 0) {
+                image.set(x + col, y + row, Rgba{mark.r, mark.g, mark.b, under.a});
+            }
+        }
     }
     for (const HitShape& hole : region.clear) {
-        fill(image, region, x, y, hole, Rgba{0, 0, 0, 0});
+        image.fillShape(hole, x, y, x, y, region.width, region.height, Rgba{0, 0, 0, 0});
     }
 }
 

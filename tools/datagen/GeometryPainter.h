@@ -13,9 +13,9 @@ public:
     static void paint(Image& image, const RegionPlan& region, int x, int y);
 
 private:
-    // Fills the shape, given in region pixels, only inside the region's rectangle.
-    static void fill(Image& image, const RegionPlan& region, int x, int y, const HitShape& shape, Rgba colour);
-    static void paintGrooves(Image& image, const RegionPlan& region, int x, int y, Rgba channel, Rgba floor);
+    // Fills the shape, given in region pixels, into a layer of the region's size.
+    static void fill(Image& layer, const RegionPlan& region, const HitShape& shape, Rgba colour);
+    static void paintGrooves(Image& layer, const RegionPlan& region, Rgba channel, Rgba floor);
 };
 
 } // namespace datagen

@@ -42,6 +42,13 @@ bool ElementParts::useKey(Game& game, ItemLock& lock, int keyId, int stateId) {
     return true;
 }
 
+void ElementParts::takeItem(Game& game, int itemId, int stateId) {
+    playSound(game, &managers::GameSounds::keyPick);
+    game.inventory->addItem(itemId);
+    game.setState(stateId, 1);
+    game.saveState(true);
+}
+
 void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId) {
     if (hitId < 0) {
         return;

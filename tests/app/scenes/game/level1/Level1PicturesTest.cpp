@@ -142,8 +142,8 @@ TEST(Level1Pictures, ThePinballTableShowsItsWallsAndTheLever) {
     int walls = 0, others = 0;
     for (int y = 0; y < table.height; ++y) {
         for (int x = 0; x < table.width; ++x) {
-            if (table.alpha(x, y) == 0) {
-                continue;
+            if (table.alpha(x, y) != 255) {
+                continue; // outside the picture's shape, or its soft edge
             }
             if (map.alpha(x, y) > 127) {
                 wall = walls++ == 0 ? table.at(x, y) : wall;
