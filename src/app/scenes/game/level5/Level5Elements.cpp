@@ -2,7 +2,12 @@
 
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/elements/ElementCart.h"
+#include "app/scenes/game/level5/elements/ElementBag.h"
 #include "app/scenes/game/level5/elements/ElementCashier.h"
+#include "app/scenes/game/level5/elements/ElementGloves.h"
+#include "app/scenes/game/level5/elements/ElementNuts.h"
+#include "app/scenes/game/level5/elements/ElementPlane.h"
+#include "app/scenes/game/level5/elements/ElementSport.h"
 #include "app/scenes/game/level5/elements/ElementFridge.h"
 #include "app/scenes/game/level5/elements/ElementFruits.h"
 #include "app/scenes/game/level5/elements/ElementVarod.h"
@@ -22,6 +27,18 @@ std::unique_ptr<common::SElement> Level5Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementFruits>(level, kind, x, y);
     case KIND_FRIDGE:
         return std::make_unique<elements::ElementFridge>(level, kind, x, y);
+    case KIND_NUTS_1:
+    case KIND_NUTS_2:
+    case KIND_NUTS_3:
+        return std::make_unique<elements::ElementNuts>(level, kind, x, y, kind - KIND_NUTS_1);
+    case KIND_BAG:
+        return std::make_unique<elements::ElementBag>(level, kind, x, y);
+    case KIND_GLOVES:
+        return std::make_unique<elements::ElementGloves>(level, kind, x, y);
+    case KIND_PLANE:
+        return std::make_unique<elements::ElementPlane>(level, kind, x, y);
+    case KIND_SPORT:
+        return std::make_unique<elements::ElementSport>(level, kind, x, y);
     case KIND_CASHIER:
         return std::make_unique<elements::ElementCashier>(level, kind, x, y);
     case KIND_CART:
