@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
@@ -11,31 +12,39 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level3/Level3.h"
+#include "app/scenes/game/level3/Level3Constants.h"
+#include "app/scenes/game/level3/Level3MiniGames.h"
 #include "support/harness/GameHarness.h"
 
 namespace com::velk::bench {
 
-// The frames the benchmarks measure: every scene, level 1 at rest, scrolling and with a puzzle open,
-// and level 4 at rest and scrolling.
-enum class Situation {
-    Scene,
-    LevelRest,
-    LevelScroll,
-    LevelMiniGame,
-    Level4Rest,
-    Level4Scroll,
-    Level5Rest,
-    Level5Scroll
+// The frames the benchmarks measure: every scene, and the levels' frames in LEVEL_SITUATIONS.
+enum class Kind { Scene, Rest, Scroll, MiniGame };
+
+struct Situation {
+    Kind kind = Kind::Scene;
+    int level = 1;
 };
 
-inline int levelOf(Situation s) {
-    if (s == Situation::Level4Rest || s == Situation::Level4Scroll) {
-        return 4;
-    }
-    return s == Situation::Level5Rest || s == Situation::Level5Scroll ? 5 : 1;
-}
+inline constexpr Situation SCENE{Kind::Scene, 1};
+
+// A level joins the benchmarks with its lines here (a puzzle-open frame once it has a puzzle).
+inline constexpr Situation LEVEL_SITUATIONS[] = {
+    {Kind::Scroll, 1}, {Kind::MiniGame, 1},                   // level 1 at rest is the game scene's frame
+    {Kind::Rest, 3},   {Kind::Scroll, 3},   {Kind::MiniGame, 3},
+    {Kind::Rest, 4},   {Kind::Scroll, 4},
+    {Kind::Rest, 5},   {Kind::Scroll, 5},
+};
+
+// The levels whose loading is measured.
+inline constexpr int LOADED_LEVELS[] = {1, 3, 4, 5};
+
 inline bool isScroll(Situation s) {
-    return s == Situation::LevelScroll || s == Situation::Level4Scroll || s == Situation::Level5Scroll;
+    return s.kind == Kind::Scroll;
+}
+inline bool isMiniGame(Situation s) {
+    return s.kind == Kind::MiniGame;
 }
 
 inline constexpr int CANVAS_HEIGHT = 640;
@@ -48,23 +57,14 @@ inline const char* sceneName(int code) {
     return code >= 0 && code <= LAST_SCENE ? names[code] : "?";
 }
 
-inline const char* situationName(Situation s) {
-    switch (s) {
-    case Situation::LevelScroll:
-        return "level1_scroll";
-    case Situation::LevelMiniGame:
-        return "level1_minigame";
-    case Situation::Level4Rest:
-        return "level4";
-    case Situation::Level4Scroll:
-        return "level4_scroll";
-    case Situation::Level5Rest:
-        return "level5";
-    case Situation::Level5Scroll:
-        return "level5_scroll";
-    default:
-        return "level1";
+inline std::string situationName(Situation s) {
+    std::string name = "level" + std::to_string(s.level);
+    if (s.kind == Kind::Scroll) {
+        name += "_scroll";
+    } else if (s.kind == Kind::MiniGame) {
+        name += "_minigame";
     }
+    return name;
 }
 
 // The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen.
@@ -97,11 +97,17 @@ public:
     quillmoor::scenes::game::Game* game() { return h.scenes().sceneAs<quillmoor::scenes::game::Game>(); }
 
     bool openMiniGame() {
-        auto* level = game() ? dynamic_cast<quillmoor::scenes::game::level1::Level1*>(game()->getLevel()) : nullptr;
-        if (level == nullptr || !level->miniGames) {
+        namespace g = quillmoor::scenes::game;
+        if (game() == nullptr) {
             return false;
         }
-        level->miniGames->openGame(quillmoor::scenes::game::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        if (auto* level1 = dynamic_cast<g::level1::Level1*>(game()->getLevel()); level1 && level1->miniGames) {
+            level1->miniGames->openGame(g::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        } else if (auto* level3 = dynamic_cast<g::level3::Level3*>(game()->getLevel()); level3 && level3->miniGames) {
+            level3->miniGames->openGame(g::level3::Level3Constants::MINI_GAME_CODE_LOCK_11);
+        } else {
+            return false;
+        }
         h.frames(10);
         return game()->getMiniGameManager()->isActive();
     }
@@ -111,13 +117,13 @@ public:
         if (!boot()) {
             return false;
         }
-        if (s == Situation::Scene) {
+        if (s.kind == Kind::Scene) {
             return openScene(code);
         }
-        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, levelOf(s))) {
+        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, s.level)) {
             return false;
         }
-        if (s == Situation::LevelMiniGame) {
+        if (isMiniGame(s)) {
             return openMiniGame();
         }
         if (isScroll(s)) {

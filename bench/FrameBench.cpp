@@ -64,7 +64,7 @@ void frameCost(benchmark::State& state, Situation situation, int code, int width
     long long drawCalls = 0;
     for (auto _ : state) {
         // Scenes that move on by themselves (the loading scene, the logo) are put back untimed.
-        if (situation == Situation::Scene && g.h.sceneCode() != code) {
+        if (situation.kind == com::velk::bench::Kind::Scene && g.h.sceneCode() != code) {
             state.PauseTiming();
             bool back = g.openScene(code);
             state.ResumeTiming();
@@ -154,19 +154,18 @@ int registerAll() {
         const std::string w = std::to_string(width);
         for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
             benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
-                                         frameCost, Situation::Scene, code, width)
+                                         frameCost, com::velk::bench::SCENE, code, width)
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level4Rest,
-                            Situation::Level4Scroll, Situation::Level5Rest, Situation::Level5Scroll}) {
-            benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
+        for (Situation s : com::velk::bench::LEVEL_SITUATIONS) {
+            benchmark::RegisterBenchmark(("frame/" + com::velk::bench::situationName(s) + "/" + w).c_str(),
                                          frameCost, s, ScenesCodes::SCENE_GAME, width)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
     for (int width : {800, 1422}) {
         const std::string w = std::to_string(width);
-        for (int level : {1, 4, 5}) {
+        for (int level : com::velk::bench::LOADED_LEVELS) {
             benchmark::RegisterBenchmark(("load/level" + std::to_string(level) + "/" + w).c_str(), levelLoading,
                                          width, level)
                 ->Unit(benchmark::kMillisecond)

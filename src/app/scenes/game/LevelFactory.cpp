@@ -1,6 +1,7 @@
 #include "app/scenes/game/LevelFactory.h"
 
 #include "app/scenes/game/level1/Level1.h"
+#include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level4/Level4.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level6/Level6.h"
@@ -14,9 +15,10 @@ std::unique_ptr<common::ILevel> LevelFactory::createLevel(Game* game, int levelI
     case 1:
         return std::make_unique<level1::Level1>(game);
     case 2:
-    case 3:
-        // Until their own classes are in.
+        // Until its own class is in.
         return std::make_unique<standin::StandInLevel>(game, levelId);
+    case 3:
+        return std::make_unique<level3::Level3>(game);
     case 4:
         return std::make_unique<level4::Level4>(game);
     case 5:

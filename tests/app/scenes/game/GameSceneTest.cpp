@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "GameTestRig.h"
 #include "support/LogCapture.h"
@@ -20,6 +21,9 @@ using AdKind = com::velk::platform::AdService::Kind;
 
 namespace {
 
+// Levels past their stand-in frame; the rest are ready at once, without data.
+const std::set<int> LEVELS_WITH_OWN_DATA = {1, 3, 4, 5};
+
 int interstitialShows(const GameRig& rig) {
     return static_cast<int>(std::count(rig.host.ads.shows.begin(), rig.host.ads.shows.end(), AdKind::Interstitial));
 }
@@ -36,7 +40,7 @@ TEST(GameLevels, EachActiveLevelGetsItsLevelStartAndMusic) {
     };
     const Case cases[] = {
         {1, 1, 500, 3780, &GameSounds::musicRoom},    {2, 2, 500, 3780, &GameSounds::musicCircus},
-        {3, 3, 500, 3780, &GameSounds::musicEgypt},   {4, 4, 500, 6640, &GameSounds::musicPrimal},
+        {3, 3, 500, 5090, &GameSounds::musicEgypt},   {4, 4, 500, 6640, &GameSounds::musicPrimal},
         {5, 5, 500, 5390, &GameSounds::musicRoom},    {6, 6, 500, 7968, &GameSounds::musicStreet},
         {7, 7, 800, 6960, &GameSounds::musicStreet},  {0, 1, 500, 3780, &GameSounds::musicRoom},
         {8, 1, 500, 3780, &GameSounds::musicRoom},    {-4, 1, 500, 3780, &GameSounds::musicRoom},
@@ -55,8 +59,8 @@ TEST(GameLevels, EachActiveLevelGetsItsLevelStartAndMusic) {
                   (std::vector<std::string>{sounds.*c.track, sounds.musicMiniGame}));
         EXPECT_EQ(rig.resources.musicManager->getVolumes(), (std::vector<float>{1.0f, 0.0f}));
         EXPECT_FALSE(game.isInitialized());
-        if (c.levelId == 1 || c.levelId == 4 || c.levelId == 5) {
-            // Levels 1, 4 and 5 build from their own atlases, armatures and sounds, which this rig does
+        if (LEVELS_WITH_OWN_DATA.count(c.levelId) != 0) {
+            // These levels build from their own atlases, armatures and sounds, which this rig does
             // not have; their readiness is tested with the data pack (tests/app/scenes/game/levelN).
             continue;
         }

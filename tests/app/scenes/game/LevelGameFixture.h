@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SElement.h"
 #include "core/misc/Common.h"
+#include "core/graphics/GameCanvas.h"
 #include "core/misc/GameAction.h"
 #include "support/harness/GameHarness.h"
 
@@ -121,6 +125,28 @@ protected:
         return game->getMiniGameManager()->getActiveGame();
     }
     bool miniGameOpen() const { return game->getMiniGameManager()->isActive(); }
+    // Left edges (canvas units) of the textured quads one drawing call puts on an 800 x 640 canvas.
+    std::vector<float> drawnLefts(const std::function<void(core::graphics::GameCanvas&)>& draw) {
+        core::graphics::GameCanvas canvas{h.host, 800, 640};
+        h.host.device.beginFrame(800, 640);
+        canvas.beginDraw();
+        draw(canvas);
+        canvas.endDraw();
+        h.host.device.endFrame();
+        std::vector<float> lefts;
+        for (const auto& d : h.host.device.draws()) {
+            if (d.kind != platform::headless::RecordingRenderDevice::Kind::Textured || d.texVertices.empty()) {
+                continue;
+            }
+            float left = std::numeric_limits<float>::max();
+            for (const auto& v : d.texVertices) {
+                left = std::min(left, v.x * 800.0f);
+            }
+            lefts.push_back(left);
+        }
+        return lefts;
+    }
+
     static int cx() { return quillmoor::GameManager::GAME_WIDTH / 2; }
 
     GameHarness h;

@@ -14,12 +14,14 @@
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
 #include "app/scenes/game/level1/Level1Resources.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Math.h"
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
+
+using common::ElementParts;
 
 using common::ILevel;
 using common::ItemDoor;
@@ -125,16 +127,7 @@ bool ElementFridge::hitTest(int hitX, int hitY) {
         if (lock.unlocked || !hit(LOCKS[i].hitId)) {
             continue;
         }
-        if (game->inventory->activeItem == LOCKS[i].keyId) {
-            playSound(&managers::GameSounds::unlock);
-            lock.unlock();
-            game->setState(LOCKS[i].stateId, 1);
-            game->inventory->removeItem(game->inventory->activeItem);
-            game->saveState(true);
-        } else {
-            playSound(&managers::GameSounds::click);
-            lock.shake(ItemInteractive::SHAKE_TIME);
-        }
+        ElementParts::useKey(*game, lock, LOCKS[i].keyId, LOCKS[i].stateId);
         return true;
     }
 

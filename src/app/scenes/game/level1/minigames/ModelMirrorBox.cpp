@@ -3,11 +3,12 @@
 
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/level1/Level1Constants.h"
-#include "app/scenes/game/level1/minigames/StoredBoard.h"
+#include "app/scenes/game/common/StoredBoard.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::minigames {
 
 using C = Level1Constants;
+using ::com::velk::quillmoor::scenes::game::common::StoredBoard;
 
 ModelMirrorBox::ModelMirrorBox(Game* owner) : game(owner) {
     gameCompleted = game->getState(C::STATE_MIRROR_BOX_COMPLETED) == 1;

@@ -4,12 +4,13 @@
 
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/level1/Level1Constants.h"
-#include "app/scenes/game/level1/minigames/StoredBoard.h"
+#include "app/scenes/game/common/StoredBoard.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::minigames {
 
 using core::misc::Vector2;
 using C = Level1Constants;
+using ::com::velk::quillmoor::scenes::game::common::StoredBoard;
 
 ModelTableBox1::ModelTableBox1(Game* owner) : game(owner) {
     gameCompleted = game->getState(C::STATE_TABLE_BOX1_COMPLETED) == 1;

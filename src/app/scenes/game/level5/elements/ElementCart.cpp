@@ -6,7 +6,7 @@
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ILevel.h"
 #include "app/scenes/game/common/Inventory.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Resources.h"
 #include "app/scenes/game/level5/minigames/ModelCart.h"
@@ -15,7 +15,7 @@
 
 namespace com::velk::quillmoor::scenes::game::level5::elements {
 
-using level1::elements::ElementParts;
+using common::ElementParts;
 using minigames::ModelCart;
 
 ElementCart::ElementCart(Level5* level, int elementKind, int elementX, int elementY)

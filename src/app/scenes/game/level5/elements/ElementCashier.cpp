@@ -8,7 +8,7 @@
 #include "app/scenes/game/common/CharacterAnimation.h"
 #include "app/scenes/game/common/ILevel.h"
 #include "app/scenes/game/common/Inventory.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5Resources.h"
@@ -21,7 +21,7 @@
 namespace com::velk::quillmoor::scenes::game::level5::elements {
 
 using C = Level5Constants;
-using level1::elements::ElementParts;
+using common::ElementParts;
 using minigames::ModelCoin;
 
 namespace {

@@ -1,13 +1,16 @@
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 
 #include <algorithm>
 
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/HitAreasList.h"
+#include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/ItemInteractive.h"
+#include "app/scenes/game/common/ItemLock.h"
 #include "core/graphics/SimpleSprite.h"
 
-namespace com::velk::quillmoor::scenes::game::level1::elements {
+namespace com::velk::quillmoor::scenes::game::common {
 
 void ElementParts::playSound(const Game& game, const std::string managers::GameSounds::*sound) {
     if (game.gameSounds != nullptr) {
@@ -25,7 +28,28 @@ bool ElementParts::isHit(const std::vector<int>& hits, int id) {
     return std::find(hits.begin(), hits.end(), id) != hits.end();
 }
 
-void ElementParts::addMiddle(core::misc::Vector2& point, const scenes::game::common::HitAreasList& areas, int hitId) {
+bool ElementParts::useKey(Game& game, ItemLock& lock, int keyId, int stateId) {
+    if (game.inventory->activeItem != keyId) {
+        playSound(game, &managers::GameSounds::click);
+        lock.shake(ItemInteractive::SHAKE_TIME);
+        return false;
+    }
+    playSound(game, &managers::GameSounds::unlock);
+    lock.unlock();
+    game.setState(stateId, 1);
+    game.inventory->removeItem(game.inventory->activeItem);
+    game.saveState(true);
+    return true;
+}
+
+void ElementParts::takeItem(Game& game, int itemId, int stateId) {
+    playSound(game, &managers::GameSounds::keyPick);
+    game.inventory->addItem(itemId);
+    game.setState(stateId, 1);
+    game.saveState(true);
+}
+
+void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId) {
     if (hitId < 0) {
         return;
     }
@@ -41,4 +65,4 @@ void ElementParts::draw(core::graphics::GameCanvas& canvas, const std::unique_pt
     }
 }
 
-} // namespace com::velk::quillmoor::scenes::game::level1::elements
+} // namespace com::velk::quillmoor::scenes::game::common
