@@ -2,7 +2,7 @@
 
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ILevel.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5Resources.h"
 
@@ -16,7 +16,7 @@ ElementBag::ElementBag(Level5* level, int elementKind, int elementX, int element
 
 void ElementBag::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     if (layerId == common::ILevel::LAYER_MAIN && !taken) {
-        level1::elements::ElementParts::draw(canvas, resources->bag, static_cast<float>(game->getDrawX(x) - 73),
+        common::ElementParts::draw(canvas, resources->bag, static_cast<float>(game->getDrawX(x) - 73),
                                              static_cast<float>(y + 411));
     }
 }

@@ -10,7 +10,7 @@
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/ItemInteractive.h"
 #include "app/scenes/game/common/ItemLock.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
@@ -26,7 +26,7 @@ namespace com::velk::quillmoor::scenes::game::level5::elements {
 using C = Level5Constants;
 using common::ItemInteractive;
 using core::misc::Math;
-using level1::elements::ElementParts;
+using common::ElementParts;
 using minigames::ModelCoin;
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ILevel.h"
 #include "app/scenes/game/common/ItemInteractive.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Resources.h"
 #include "app/scenes/game/level5/minigames/ModelCart.h"
@@ -17,7 +17,7 @@ namespace com::velk::quillmoor::scenes::game::level5::elements {
 
 using common::ItemInteractive;
 using core::misc::Math;
-using level1::elements::ElementParts;
+using common::ElementParts;
 using minigames::ModelCart;
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ILevel.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5Resources.h"
 
 namespace com::velk::quillmoor::scenes::game::level5::elements {
 
 using C = Level5Constants;
-using level1::elements::ElementParts;
+using common::ElementParts;
 
 ElementGloves::ElementGloves(Level5* level, int elementKind, int elementX, int elementY)
     : SElementPickUp(level, elementKind, elementX, elementY,

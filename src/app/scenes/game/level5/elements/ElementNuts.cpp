@@ -5,7 +5,7 @@
 #include "app/scenes/game/common/ILevel.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/ItemInteractive.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5Resources.h"
@@ -18,7 +18,7 @@ namespace com::velk::quillmoor::scenes::game::level5::elements {
 using C = Level5Constants;
 using common::ItemInteractive;
 using core::misc::Math;
-using level1::elements::ElementParts;
+using common::ElementParts;
 
 ElementNuts::ElementNuts(Level5* level, int elementKind, int elementX, int elementY, int index)
     : SElement(elementKind, elementX, elementY), game(level->game), resources(level->levelResources.get()),

@@ -3,7 +3,7 @@
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ILevel.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Resources.h"
 #include "core/graphics/SimpleSprite.h"
@@ -12,7 +12,7 @@
 namespace com::velk::quillmoor::scenes::game::level5::elements {
 
 using core::misc::Math;
-using level1::elements::ElementParts;
+using common::ElementParts;
 
 ElementPlane::ElementPlane(Level5* level, int elementKind, int elementX, int elementY)
     : SElement(elementKind, elementX, elementY), game(level->game), resources(level->levelResources.get()) {

@@ -3,7 +3,7 @@
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/CharacterAnimation.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
@@ -12,7 +12,7 @@
 
 namespace com::velk::quillmoor::scenes::game::level5::elements {
 
-using level1::elements::ElementParts;
+using common::ElementParts;
 
 namespace {
 // The armature's origin, relative to his drawn position.

@@ -3,13 +3,13 @@
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Resources.h"
 
 namespace com::velk::quillmoor::scenes::game::level5::elements {
 
-using level1::elements::ElementParts;
+using common::ElementParts;
 
 SElementPickUp::SElementPickUp(Level5* level, int elementKind, int elementX, int elementY, Settings pickUp)
     : SElement(elementKind, elementX, elementY), game(level->game), resources(level->levelResources.get()),
