@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
@@ -11,11 +12,14 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level2/Level2.h"
+#include "app/scenes/game/level2/Level2Constants.h"
+#include "app/scenes/game/level2/Level2MiniGames.h"
 #include "support/harness/GameHarness.h"
 
 namespace com::velk::bench {
 
-// The frames the benchmarks measure: every scene, and level 1 at rest, scrolling and with a puzzle open.
+// The frames the benchmarks measure: every scene, and a level at rest, scrolling and with a puzzle open.
 enum class Situation { Scene, LevelRest, LevelScroll, LevelMiniGame };
 
 inline constexpr int CANVAS_HEIGHT = 640;
@@ -28,21 +32,25 @@ inline const char* sceneName(int code) {
     return code >= 0 && code <= LAST_SCENE ? names[code] : "?";
 }
 
-inline const char* situationName(Situation s) {
+// The levels measured in their situations.
+inline constexpr int LEVELS[] = {1, 2};
+
+inline std::string situationName(Situation s, int levelId) {
+    const std::string level = "level" + std::to_string(levelId);
     switch (s) {
     case Situation::LevelScroll:
-        return "level1_scroll";
+        return level + "_scroll";
     case Situation::LevelMiniGame:
-        return "level1_minigame";
+        return level + "_minigame";
     default:
-        return "level1";
+        return level;
     }
 }
 
 // The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen.
 class BenchGame {
 public:
-    explicit BenchGame(int canvasWidth) : h(canvasWidth, CANVAS_HEIGHT) {}
+    explicit BenchGame(int canvasWidth, int levelId = 1) : h(canvasWidth, CANVAS_HEIGHT), levelId(levelId) {}
 
     bool boot() {
         h.start();
@@ -51,7 +59,7 @@ public:
 
     bool openScene(int code) {
         if (code == quillmoor::scenes::ScenesCodes::SCENE_GAME) {
-            h.game().settingsManager->activeLevel = 1;
+            h.game().settingsManager->activeLevel = levelId;
         }
         h.scenes().setScene(code);
         if (!h.runUntilScene(code, 120)) {
@@ -69,11 +77,17 @@ public:
     quillmoor::scenes::game::Game* game() { return h.scenes().sceneAs<quillmoor::scenes::game::Game>(); }
 
     bool openMiniGame() {
-        auto* level = game() ? dynamic_cast<quillmoor::scenes::game::level1::Level1*>(game()->getLevel()) : nullptr;
-        if (level == nullptr || !level->miniGames) {
+        if (game() == nullptr) {
             return false;
         }
-        level->miniGames->openGame(quillmoor::scenes::game::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        namespace g = quillmoor::scenes::game;
+        if (auto* level1 = dynamic_cast<g::level1::Level1*>(game()->getLevel()); level1 && level1->miniGames) {
+            level1->miniGames->openGame(g::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        } else if (auto* level2 = dynamic_cast<g::level2::Level2*>(game()->getLevel()); level2 && level2->miniGames) {
+            level2->miniGames->openGame(g::level2::Level2Constants::MINI_GAME_ELOCK_12);
+        } else {
+            return false;
+        }
         h.frames(10);
         return game()->getMiniGameManager()->isActive();
     }
@@ -118,6 +132,7 @@ public:
     testing::GameHarness h;
 
 private:
+    int levelId;
     float scrollX = SCROLL_LEFT;
     float scrollStep = 20.0f;
 };

@@ -1,5 +1,5 @@
 // CPU cost of the game's frames on the headless platform (update and redraw, draws only counted),
-// level 1 loading and start-up to the title.
+// level loading and start-up to the title.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -48,8 +48,8 @@ using com::velk::bench::BenchGame;
 using com::velk::bench::Situation;
 using com::velk::quillmoor::scenes::ScenesCodes;
 
-void frameCost(benchmark::State& state, Situation situation, int code, int width) {
-    BenchGame g(width);
+void frameCost(benchmark::State& state, Situation situation, int code, int width, int levelId) {
+    BenchGame g(width, levelId);
     if (!g.enter(situation, code)) {
         state.SkipWithError("cannot reach the situation");
         return;
@@ -97,9 +97,9 @@ void frameCost(benchmark::State& state, Situation situation, int code, int width
     }
 }
 
-// Level 1 from the chapter menu's switch to the first frame with the level ready.
-void levelLoading(benchmark::State& state, int width) {
-    BenchGame g(width);
+// A level from the chapter menu's switch to the first frame with the level ready.
+void levelLoading(benchmark::State& state, int width, int levelId) {
+    BenchGame g(width, levelId);
     if (!g.boot() || !g.openScene(ScenesCodes::SCENE_MENU_CHAPTERS)) {
         state.SkipWithError("cannot reach the chapter menu");
         return;
@@ -114,12 +114,12 @@ void levelLoading(benchmark::State& state, int width) {
         }
         const auto start = g.h.host.frameNumber();
         state.ResumeTiming();
-        g.h.game().settingsManager->activeLevel = 1;
+        g.h.game().settingsManager->activeLevel = levelId;
         g.h.scenes().setScene(ScenesCodes::SCENE_GAME);
         bool ready = g.h.runUntil([&] { return g.game() != nullptr && g.game()->isLevelReady(); }, 300);
         frames += static_cast<long long>(g.h.host.frameNumber() - start);
         if (!ready) {
-            state.SkipWithError("level 1 never became ready");
+            state.SkipWithError("the level never became ready");
             break;
         }
     }
@@ -154,20 +154,30 @@ int registerAll() {
         const std::string w = std::to_string(width);
         for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
             benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
-                                         frameCost, Situation::Scene, code, width)
+                                         frameCost, Situation::Scene, code, width, 1)
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame}) {
-            benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
-                                         frameCost, s, ScenesCodes::SCENE_GAME, width)
-                ->Unit(benchmark::kMicrosecond);
+        for (int levelId : com::velk::bench::LEVELS) {
+            // Level 1 at rest is the game scene's own row above.
+            for (Situation s : {Situation::LevelRest, Situation::LevelScroll, Situation::LevelMiniGame}) {
+                if (s == Situation::LevelRest && levelId == 1) {
+                    continue;
+                }
+                benchmark::RegisterBenchmark(
+                    ("frame/" + com::velk::bench::situationName(s, levelId) + "/" + w).c_str(), frameCost, s,
+                    ScenesCodes::SCENE_GAME, width, levelId)
+                    ->Unit(benchmark::kMicrosecond);
+            }
         }
     }
     for (int width : {800, 1422}) {
         const std::string w = std::to_string(width);
-        benchmark::RegisterBenchmark(("load/level1/" + w).c_str(), levelLoading, width)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(10);
+        for (int levelId : com::velk::bench::LEVELS) {
+            benchmark::RegisterBenchmark(("load/level" + std::to_string(levelId) + "/" + w).c_str(), levelLoading,
+                                         width, levelId)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+        }
         benchmark::RegisterBenchmark(("startup/title/" + w).c_str(), startUp, width)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);

@@ -1,6 +1,7 @@
 #include "app/scenes/game/LevelFactory.h"
 
 #include "app/scenes/game/level1/Level1.h"
+#include "app/scenes/game/level2/Level2.h"
 #include "app/scenes/game/level4/Level4.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level6/Level6.h"
@@ -14,6 +15,7 @@ std::unique_ptr<common::ILevel> LevelFactory::createLevel(Game* game, int levelI
     case 1:
         return std::make_unique<level1::Level1>(game);
     case 2:
+        return std::make_unique<level2::Level2>(game);
     case 3:
         // Until their own classes are in.
         return std::make_unique<standin::StandInLevel>(game, levelId);

@@ -1,13 +1,11 @@
 #include "app/scenes/game/level1/Level1.h"
 
-#include <cmath>
-
-#include "app/GameManager.h"
 #include "app/managers/GameSounds.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/SLevelHelp.h"
+#include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level1/Level1Help.h"
 #include "app/scenes/game/level1/Level1Elements.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
@@ -18,12 +16,9 @@
 #include "app/scenes/game/level1/minigames/ModelTableBox1.h"
 #include "app/scenes/game/level1/minigames/ModelTableBox2.h"
 #include "core/graphics/SimpleSprite.h"
-#include "core/misc/Common.h"
 #include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level1 {
-
-using core::misc::Common;
 
 Level1::Level1(Game* owner) : game(owner) {
     game->levelXStartOffset = START_OFFSET;
@@ -88,22 +83,7 @@ void Level1::redraw(core::graphics::GameCanvas& canvas) {
 
 void Level1::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
                          float parralax) {
-    if (sprite == nullptr) {
-        return;
-    }
-    const int w = sprite->getWidth();
-    if (w <= 0) {
-        // An empty picture has nothing to repeat (and its width would divide by zero).
-        return;
-    }
-    // The scroll position is unbounded; only its place within one tile matters, and keeping it in
-    // range keeps the conversion to int defined.
-    const float shift = std::fmod(-game->levelX * parralax, static_cast<float>(w));
-    const int offset = Common::mod(static_cast<int>(shift), w);
-    const int n = GameManager::GAME_WIDTH / w;
-    for (int c = -1; c <= n; ++c) {
-        sprite->draw(canvas, static_cast<float>(offset + w * c), y, 0);
-    }
+    common::TiledStrip::draw(canvas, sprite, y, game->levelX, parralax);
 }
 
 void Level1::destroy() {

@@ -4,9 +4,6 @@
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
-#include "core/graphics/TexturesProvider.h"
-#include "core/sounds/SoundsProvider.h"
-#include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level1 {
 
@@ -14,51 +11,16 @@ using core::graphics::ArmatureComponent;
 using core::graphics::SimpleSprite;
 using core::graphics::TexturesAtlas;
 
-Level1Resources::Level1Resources(managers::ResourcesManager* resources) : SceneResourcesBase(resources) {}
-
-Level1Resources::~Level1Resources() {
-    // The sounds provider outlives the level: its event must not call into a freed object.
-    unsubscribeSounds();
+Level1Resources::Level1Resources(managers::ResourcesManager* resources)
+    : LevelResourcesBase(resources, {"Level 1", LEVEL_ATLAS, MINI_GAMES_ATLAS, SOUNDS_URL}) {
+    addArmature(varodAnimationLoader, VAROD_ARMATURE);
+    addArmature(zuvuAnimationLoader, ZUVU_ARMATURE);
+    addArmature(mouseAnimationLoader, MOUSE_ARMATURE);
 }
 
-void Level1Resources::load() {
-    varodAnimationLoader = makeAnimationLoader();
-    zuvuAnimationLoader = makeAnimationLoader();
-    mouseAnimationLoader = makeAnimationLoader();
-    soundsHandle = resourcesManager->soundsProvider->onSoundsLibLoaded.add(
-        [this](const std::string& libId) { onSoundsLibLoaded(libId); });
-
-    requestAtlas(COMMON_ATLAS);
-    requestAtlas(LEVEL_ATLAS);
-    requestAtlas(MINI_GAMES_ATLAS);
-    resourcesManager->soundsProvider->loadSoundsLib(SOUNDS_LIB, SOUNDS_URL);
-    varodAnimationLoader->load(VAROD_ARMATURE);
-    zuvuAnimationLoader->load(ZUVU_ARMATURE);
-    mouseAnimationLoader->load(MOUSE_ARMATURE);
-}
-
-void Level1Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    if (destroyed) {
-        return;
-    }
-    if (url == COMMON_ATLAS) {
-        commonAtlas = atlas;
-    } else if (url == MINI_GAMES_ATLAS) {
-        miniGamesAtlas = atlas;
-    } else {
-        atlasData1 = atlas;
-        makeSprites();
-    }
-}
-
-std::string Level1Resources::atlasFailedMessage(const std::string& url) const {
-    return "Level 1: the atlas " + url + " did not load, the level cannot start";
-}
+Level1Resources::~Level1Resources() = default;
 
 void Level1Resources::makeSprites() {
-    auto cut = [this](const char* name, int cols, int rows) {
-        return std::make_unique<SimpleSprite>(atlasData1, name, cols, rows);
-    };
     inventory = std::make_shared<SimpleSprite>(atlasData1, "level1_inventory", 7, 3);
     dd_items = cut("level1_dd_items", 6, 2);
     background = cut("background", 1, 1);
@@ -165,40 +127,7 @@ void Level1Resources::makeSprites() {
     vase_particles = cut("vase_particles", 1, 1);
 }
 
-void Level1Resources::onSoundsLibLoaded(const std::string&) {
-    checkResourcesLoaded();
-}
-
-ArmatureComponent::SpritesTable Level1Resources::makePartsTable(
-    const std::shared_ptr<TexturesAtlas>& atlas, const std::vector<std::string>& plainParts,
-    const std::vector<std::string>& faceParts, const std::vector<std::pair<std::string, int>>& gridParts) {
-    ArmatureComponent::SpritesTable table;
-    auto keep = [&](const std::string& name, std::unique_ptr<SimpleSprite> sprite) {
-        table[name] = sprite.get();
-        partSprites.push_back(std::move(sprite));
-    };
-    for (const std::string& name : plainParts) {
-        keep(name, std::make_unique<SimpleSprite>(atlas, name, 1, 1));
-    }
-    // Eyes and mouths: three frames stacked, each trimmed by a unit at top and bottom so that
-    // neighbouring frames never bleed in.
-    for (const std::string& name : faceParts) {
-        keep(name, std::make_unique<SimpleSprite>(atlas, name, 1, 3, 0, 1, 0, 2));
-    }
-    for (const auto& [name, cols] : gridParts) {
-        keep(name, std::make_unique<SimpleSprite>(atlas, name, cols, 1));
-    }
-    return table;
-}
-
-bool Level1Resources::otherLoadsDone() const {
-    if (destroyed || !varodAnimationLoader || !zuvuAnimationLoader || !mouseAnimationLoader) {
-        return false;
-    }
-    return resourcesManager->soundsProvider->isLibLoaded(SOUNDS_LIB) && varodAnimationLoader->loaded && zuvuAnimationLoader->loaded && mouseAnimationLoader->loaded;
-}
-
-bool Level1Resources::initLoaded() {
+void Level1Resources::initArmatures() {
     varodAnimationLoader->init(
         "", 1.0f,
         makePartsTable(commonAtlas, {"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg",
@@ -213,43 +142,8 @@ bool Level1Resources::initLoaded() {
         makePartsTable(atlasData1, {"mouse_hand", "mouse_leg", "mouse_shadow", "mouse_body"}, {"mouse_eye"},
                        {{"mouse_door", 2}, {"mouse_door_base", 2}});
     // The head carries the mouth: three frames of the full height.
-    auto head = std::make_unique<SimpleSprite>(atlasData1, "mouse_head", 1, 3);
-    mouseTable["mouse_head"] = head.get();
-    partSprites.push_back(std::move(head));
+    keepPart(mouseTable, "mouse_head", std::make_unique<SimpleSprite>(atlasData1, "mouse_head", 1, 3));
     mouseAnimationLoader->init("", 1.0f, std::move(mouseTable));
-    ready = true;
-    return true;
-}
-
-void Level1Resources::unsubscribeSounds() {
-    if (soundsHandle != 0) {
-        resourcesManager->soundsProvider->onSoundsLibLoaded.remove(soundsHandle);
-        soundsHandle = 0;
-    }
-}
-
-void Level1Resources::destroy() {
-    if (destroyed) {
-        return;
-    }
-    destroyed = true;
-    unsubscribeSounds();
-    resourcesManager->soundsProvider->unloadSoundsLib(SOUNDS_LIB);
-    TexturesAtlas::destroy(atlasData1);
-    TexturesAtlas::destroy(commonAtlas);
-    TexturesAtlas::destroy(miniGamesAtlas);
-    releaseAtlas();
-    if (!ready) {
-        // Nothing was built from the loaders yet: freeing them stops the reads still on their way.
-        varodAnimationLoader.reset();
-        zuvuAnimationLoader.reset();
-        mouseAnimationLoader.reset();
-    } else {
-        // The level's armatures still use the data; the loaders go with the level.
-        varodAnimationLoader->destroy();
-        zuvuAnimationLoader->destroy();
-        mouseAnimationLoader->destroy();
-    }
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level1

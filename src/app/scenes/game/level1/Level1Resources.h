@@ -1,14 +1,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "app/scenes/SceneResourcesBase.h"
-#include "core/graphics/ArmatureComponent.h"
-#include "core/misc/Event.h"
+#include "app/scenes/game/common/LevelResourcesBase.h"
 
 namespace com::velk::core::graphics {
 class ArmatureLoader;
@@ -19,16 +14,11 @@ class TexturesAtlas;
 namespace com::velk::quillmoor::scenes::game::level1 {
 
 // The room's atlases, its sound library, the three armatures (Varod, Zuvu, the mouse) and one sprite
-// per picture of the room's own atlas. Ready once everything has arrived; a load that never arrives
-// leaves it waiting.
-class Level1Resources : public SceneResourcesBase {
+// per picture of the room's own atlas.
+class Level1Resources : public common::LevelResourcesBase {
 public:
-    using onResourcesLoadedAction = core::misc::Event<>::Handler;
-
-    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level1_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level1_miniGames/images";
-    static constexpr const char* SOUNDS_LIB = "level";
     static constexpr const char* SOUNDS_URL = "Sounds/level1";
     static constexpr const char* VAROD_ARMATURE = "gameVarod_ske";
     static constexpr const char* ZUVU_ARMATURE = "gameZuvu_ske";
@@ -37,22 +27,6 @@ public:
     explicit Level1Resources(managers::ResourcesManager* resourcesManager);
     ~Level1Resources() override;
 
-    void load() override;
-    void onSoundsLibLoaded(const std::string& libId);
-    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
-    void destroy() override;
-
-    core::misc::Event<>::Handle addOnResourcesLoaded(onResourcesLoadedAction action) {
-        return onResourcesLoaded.add(std::move(action));
-    }
-    void removeOnResourcesLoaded(core::misc::Event<>::Handle handle) { onResourcesLoaded.remove(handle); }
-
-    bool isReady() const { return ready; }
-    bool isDestroyed() const { return destroyed; }
-
-    std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
-    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
-    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
     std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> mouseAnimationLoader;
@@ -160,24 +134,8 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> vase_particles;
 
 protected:
-    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    std::string atlasFailedMessage(const std::string& url) const override;
-    bool otherLoadsDone() const override;
-    bool initLoaded() override;
     void makeSprites() override;
-
-private:
-    // The part-name table of one armature: every part cut from the atlas under its own name.
-    core::graphics::ArmatureComponent::SpritesTable makePartsTable(
-        const std::shared_ptr<core::graphics::TexturesAtlas>& atlas, const std::vector<std::string>& plainParts,
-        const std::vector<std::string>& faceParts, const std::vector<std::pair<std::string, int>>& gridParts);
-    void unsubscribeSounds();
-
-    std::uint64_t soundsHandle = 0;
-    // The sprites the armatures draw their parts with.
-    std::vector<std::unique_ptr<core::graphics::SimpleSprite>> partSprites;
-    bool ready = false;
-    bool destroyed = false;
+    void initArmatures() override;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level1

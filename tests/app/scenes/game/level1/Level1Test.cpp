@@ -36,32 +36,8 @@ using core::graphics::TexturesAtlas;
 using core::physics::PhysicsBall;
 using core::physics::PhysicsWall;
 using core::physics::SimplePhysics;
-using Draw = platform::headless::RecordingRenderDevice::Draw;
 
-class Level1 : public Level1Fixture {
-protected:
-    // Left edges (canvas units) of what one drawing call put on an 800 x 640 canvas.
-    std::vector<float> drawnLefts(const std::function<void(core::graphics::GameCanvas&)>& draw) {
-        core::graphics::GameCanvas canvas{h.host, 800, 640};
-        h.host.device.beginFrame(800, 640);
-        canvas.beginDraw();
-        draw(canvas);
-        canvas.endDraw();
-        h.host.device.endFrame();
-        std::vector<float> lefts;
-        for (const Draw& d : h.host.device.draws()) {
-            if (d.kind != platform::headless::RecordingRenderDevice::Kind::Textured || d.texVertices.empty()) {
-                continue;
-            }
-            float left = std::numeric_limits<float>::max();
-            for (const auto& v : d.texVertices) {
-                left = std::min(left, v.x * 800.0f);
-            }
-            lefts.push_back(left);
-        }
-        return lefts;
-    }
-};
+class Level1 : public Level1Fixture {};
 
 // The room opens as the game scene expects: its length, its start, its inventory pictures, its music,
 // a help, and every element at its place in add order.

@@ -7,10 +7,12 @@
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1Resources.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
+
+using ::com::velk::quillmoor::scenes::game::common::ElementParts;
 
 using C = Level1Constants;
 using core::misc::Vector2;

@@ -16,13 +16,15 @@
 #include "app/scenes/game/level1/Level1MiniGames.h"
 #include "app/scenes/game/level1/Level1Resources.h"
 #include "app/scenes/game/level1/minigames/ModelMirrorBox.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/DrawFont.h"
 #include "core/misc/Fountain.h"
 #include "core/misc/Math.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
+
+using ::com::velk::quillmoor::scenes::game::common::ElementParts;
 
 using common::ILevel;
 using common::ItemDropDown;

@@ -10,11 +10,13 @@
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1Resources.h"
 #include "app/scenes/game/level1/common/AnimationMouse.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
+
+using ::com::velk::quillmoor::scenes::game::common::ElementParts;
 
 namespace gc = ::com::velk::quillmoor::scenes::game::common;
 using C = Level1Constants;

@@ -14,10 +14,12 @@
 #include "app/scenes/game/level1/Level1MiniGames.h"
 #include "app/scenes/game/level1/Level1Resources.h"
 #include "app/scenes/game/level1/minigames/ModelShelfBox.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
+
+using ::com::velk::quillmoor::scenes::game::common::ElementParts;
 
 using common::ILevel;
 using common::ItemDropDown;

@@ -16,11 +16,13 @@
 #include "app/scenes/game/level1/minigames/ModelFishing.h"
 #include "app/scenes/game/level1/minigames/ModelTableBox1.h"
 #include "app/scenes/game/level1/minigames/ModelTableBox2.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Math.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
+
+using ::com::velk::quillmoor::scenes::game::common::ElementParts;
 
 using common::ILevel;
 using managers::GameSounds;

@@ -8,11 +8,13 @@
 #include "app/scenes/game/common/ILevel.h"
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Resources.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
+
+using ::com::velk::quillmoor::scenes::game::common::ElementParts;
 
 ElementVarod::ElementVarod(Level1* level, int elementKind, int elementX, int elementY)
     : SElement(elementKind, elementX, elementY), game(level->game), resources(level->levelResources.get()) {

@@ -91,13 +91,13 @@ protected:
 
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
 template <typename Member>
 void SElementChair::playSound(Member member) {
-    ElementParts::playSound(*game, member);
+    ::com::velk::quillmoor::scenes::game::common::ElementParts::playSound(*game, member);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level1::elements

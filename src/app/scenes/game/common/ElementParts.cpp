@@ -1,4 +1,4 @@
-#include "app/scenes/game/level1/elements/ElementParts.h"
+#include "app/scenes/game/common/ElementParts.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "app/scenes/game/common/HitAreasList.h"
 #include "core/graphics/SimpleSprite.h"
 
-namespace com::velk::quillmoor::scenes::game::level1::elements {
+namespace com::velk::quillmoor::scenes::game::common {
 
 void ElementParts::playSound(const Game& game, const std::string managers::GameSounds::*sound) {
     if (game.gameSounds != nullptr) {
@@ -25,13 +25,25 @@ bool ElementParts::isHit(const std::vector<int>& hits, int id) {
     return std::find(hits.begin(), hits.end(), id) != hits.end();
 }
 
-void ElementParts::addMiddle(core::misc::Vector2& point, const scenes::game::common::HitAreasList& areas, int hitId) {
+void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId) {
     if (hitId < 0) {
         return;
     }
     const core::misc::Vector2 middle = areas.getMiddle(hitId);
     point.x += middle.x;
     point.y += middle.y;
+}
+
+core::misc::Vector2 ElementParts::namedPosition(int x, int y, const HitAreasList& areas, const std::string& id,
+                                                std::initializer_list<NamedArea> names) {
+    core::misc::Vector2 point{static_cast<float>(x), static_cast<float>(y)};
+    for (const NamedArea& named : names) {
+        if (id == named.name) {
+            addMiddle(point, areas, named.hitId);
+            break;
+        }
+    }
+    return point;
 }
 
 void ElementParts::draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,
@@ -41,4 +53,4 @@ void ElementParts::draw(core::graphics::GameCanvas& canvas, const std::unique_pt
     }
 }
 
-} // namespace com::velk::quillmoor::scenes::game::level1::elements
+} // namespace com::velk::quillmoor::scenes::game::common

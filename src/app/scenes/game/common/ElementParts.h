@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +21,9 @@ namespace com::velk::quillmoor::scenes::game::common {
 class HitAreasList;
 }
 
-namespace com::velk::quillmoor::scenes::game::level1::elements {
+namespace com::velk::quillmoor::scenes::game::common {
 
-// What the room's elements do alike: play one of the game's sounds, read a hit list, draw a part.
+// What the elements of every level do alike: play one of the game's sounds, read a hit list, draw a part.
 class ElementParts {
 public:
     // Plays the game sound once; silent while the game has no sounds (a level opened without them).
@@ -30,11 +31,20 @@ public:
     // One sound of the set, picked at random.
     static void playSound(const Game& game, const std::vector<std::string> managers::GameSounds::*sounds);
     static bool isHit(const std::vector<int>& hits, int id);
+    // A hit area the help can point at by its name.
+    struct NamedArea {
+        const char* name;
+        int hitId;
+    };
+    // The element's level position (x, y) moved by the middle of the named area; a name not in the
+    // list gives (x, y).
+    static core::misc::Vector2 namedPosition(int x, int y, const HitAreasList& areas, const std::string& id,
+                                             std::initializer_list<NamedArea> names);
     // Moves point by the middle of the hit area; a negative id (no area) leaves it.
-    static void addMiddle(core::misc::Vector2& point, const scenes::game::common::HitAreasList& areas, int hitId);
+    static void addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId);
     // Frame 0 of the sprite at (x, y); a sprite the atlas did not have draws nothing.
     static void draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,
                      float x, float y);
 };
 
-} // namespace com::velk::quillmoor::scenes::game::level1::elements
+} // namespace com::velk::quillmoor::scenes::game::common
