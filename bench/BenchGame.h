@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
@@ -19,8 +18,39 @@
 
 namespace com::velk::bench {
 
-// The frames the benchmarks measure: every scene, and a level at rest, scrolling and with a puzzle open.
-enum class Situation { Scene, LevelRest, LevelScroll, LevelMiniGame };
+// The frames the benchmarks measure: every scene, levels 1 and 2 at rest, scrolling and with a puzzle
+// open, and level 4 at rest and scrolling.
+enum class Situation {
+    Scene,
+    LevelRest,
+    LevelScroll,
+    LevelMiniGame,
+    Level2Rest,
+    Level2Scroll,
+    Level2MiniGame,
+    Level4Rest,
+    Level4Scroll
+};
+
+inline int levelOf(Situation s) {
+    switch (s) {
+    case Situation::Level2Rest:
+    case Situation::Level2Scroll:
+    case Situation::Level2MiniGame:
+        return 2;
+    case Situation::Level4Rest:
+    case Situation::Level4Scroll:
+        return 4;
+    default:
+        return 1;
+    }
+}
+inline bool isScroll(Situation s) {
+    return s == Situation::LevelScroll || s == Situation::Level2Scroll || s == Situation::Level4Scroll;
+}
+inline bool isMiniGame(Situation s) {
+    return s == Situation::LevelMiniGame || s == Situation::Level2MiniGame;
+}
 
 inline constexpr int CANVAS_HEIGHT = 640;
 inline constexpr int FIRST_SCENE = quillmoor::scenes::ScenesCodes::SCENE_INTRO_PRELOAD;
@@ -32,34 +62,40 @@ inline const char* sceneName(int code) {
     return code >= 0 && code <= LAST_SCENE ? names[code] : "?";
 }
 
-// The levels measured in their situations.
-inline constexpr int LEVELS[] = {1, 2};
-
-inline std::string situationName(Situation s, int levelId) {
-    const std::string level = "level" + std::to_string(levelId);
+inline const char* situationName(Situation s) {
     switch (s) {
     case Situation::LevelScroll:
-        return level + "_scroll";
+        return "level1_scroll";
     case Situation::LevelMiniGame:
-        return level + "_minigame";
+        return "level1_minigame";
+    case Situation::Level2Rest:
+        return "level2";
+    case Situation::Level2Scroll:
+        return "level2_scroll";
+    case Situation::Level2MiniGame:
+        return "level2_minigame";
+    case Situation::Level4Rest:
+        return "level4";
+    case Situation::Level4Scroll:
+        return "level4_scroll";
     default:
-        return level;
+        return "level1";
     }
 }
 
 // The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen.
 class BenchGame {
 public:
-    explicit BenchGame(int canvasWidth, int levelId = 1) : h(canvasWidth, CANVAS_HEIGHT), levelId(levelId) {}
+    explicit BenchGame(int canvasWidth) : h(canvasWidth, CANVAS_HEIGHT) {}
 
     bool boot() {
         h.start();
         return h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300);
     }
 
-    bool openScene(int code) {
+    bool openScene(int code, int level = 1) {
         if (code == quillmoor::scenes::ScenesCodes::SCENE_GAME) {
-            h.game().settingsManager->activeLevel = levelId;
+            h.game().settingsManager->activeLevel = level;
         }
         h.scenes().setScene(code);
         if (!h.runUntilScene(code, 120)) {
@@ -100,13 +136,13 @@ public:
         if (s == Situation::Scene) {
             return openScene(code);
         }
-        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME)) {
+        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, levelOf(s))) {
             return false;
         }
-        if (s == Situation::LevelMiniGame) {
+        if (isMiniGame(s)) {
             return openMiniGame();
         }
-        if (s == Situation::LevelScroll) {
+        if (isScroll(s)) {
             h.press(SCROLL_LEFT, SCROLL_Y);
         }
         return true;
@@ -114,7 +150,7 @@ public:
 
     // One frame of the situation. Scrolling holds the pointer down and sweeps it back and forth.
     void frame(Situation s) {
-        if (s == Situation::LevelScroll) {
+        if (isScroll(s)) {
             scrollX += scrollStep;
             if (scrollX >= SCROLL_RIGHT || scrollX <= SCROLL_LEFT) {
                 scrollStep = -scrollStep;
@@ -132,7 +168,6 @@ public:
     testing::GameHarness h;
 
 private:
-    int levelId;
     float scrollX = SCROLL_LEFT;
     float scrollStep = 20.0f;
 };

@@ -48,8 +48,8 @@ using com::velk::bench::BenchGame;
 using com::velk::bench::Situation;
 using com::velk::quillmoor::scenes::ScenesCodes;
 
-void frameCost(benchmark::State& state, Situation situation, int code, int width, int levelId) {
-    BenchGame g(width, levelId);
+void frameCost(benchmark::State& state, Situation situation, int code, int width) {
+    BenchGame g(width);
     if (!g.enter(situation, code)) {
         state.SkipWithError("cannot reach the situation");
         return;
@@ -78,28 +78,28 @@ void frameCost(benchmark::State& state, Situation situation, int code, int width
         allocs += allocations.load(std::memory_order_relaxed) - before;
         drawCalls += g.h.host.device.drawCallCount();
         ++frames;
-        if (situation == Situation::LevelScroll && g.game() != nullptr) {
+        if (com::velk::bench::isScroll(situation) && g.game() != nullptr) {
             const float x = g.game()->getLevelBaseX();
             moved += std::fabs(x - lastX);
             scrolled = scrolled || x != startX;
             lastX = x;
         }
     }
-    if (situation == Situation::LevelScroll && frames > 0 && !scrolled) {
+    if (com::velk::bench::isScroll(situation) && frames > 0 && !scrolled) {
         state.SkipWithError("the level did not scroll");
     }
     if (frames > 0) {
         state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(frames);
         state.counters["draws"] = static_cast<double>(drawCalls) / static_cast<double>(frames);
-        if (situation == Situation::LevelScroll) {
+        if (com::velk::bench::isScroll(situation)) {
             state.counters["scroll_px"] = moved / static_cast<double>(frames);
         }
     }
 }
 
 // A level from the chapter menu's switch to the first frame with the level ready.
-void levelLoading(benchmark::State& state, int width, int levelId) {
-    BenchGame g(width, levelId);
+void levelLoading(benchmark::State& state, int width, int level) {
+    BenchGame g(width);
     if (!g.boot() || !g.openScene(ScenesCodes::SCENE_MENU_CHAPTERS)) {
         state.SkipWithError("cannot reach the chapter menu");
         return;
@@ -114,7 +114,7 @@ void levelLoading(benchmark::State& state, int width, int levelId) {
         }
         const auto start = g.h.host.frameNumber();
         state.ResumeTiming();
-        g.h.game().settingsManager->activeLevel = levelId;
+        g.h.game().settingsManager->activeLevel = level;
         g.h.scenes().setScene(ScenesCodes::SCENE_GAME);
         bool ready = g.h.runUntil([&] { return g.game() != nullptr && g.game()->isLevelReady(); }, 300);
         frames += static_cast<long long>(g.h.host.frameNumber() - start);
@@ -154,27 +154,22 @@ int registerAll() {
         const std::string w = std::to_string(width);
         for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
             benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
-                                         frameCost, Situation::Scene, code, width, 1)
+                                         frameCost, Situation::Scene, code, width)
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (int levelId : com::velk::bench::LEVELS) {
-            // Level 1 at rest is the game scene's own row above.
-            for (Situation s : {Situation::LevelRest, Situation::LevelScroll, Situation::LevelMiniGame}) {
-                if (s == Situation::LevelRest && levelId == 1) {
-                    continue;
-                }
-                benchmark::RegisterBenchmark(
-                    ("frame/" + com::velk::bench::situationName(s, levelId) + "/" + w).c_str(), frameCost, s,
-                    ScenesCodes::SCENE_GAME, width, levelId)
-                    ->Unit(benchmark::kMicrosecond);
-            }
+        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level2Rest,
+                            Situation::Level2Scroll, Situation::Level2MiniGame, Situation::Level4Rest,
+                            Situation::Level4Scroll}) {
+            benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
+                                         frameCost, s, ScenesCodes::SCENE_GAME, width)
+                ->Unit(benchmark::kMicrosecond);
         }
     }
     for (int width : {800, 1422}) {
         const std::string w = std::to_string(width);
-        for (int levelId : com::velk::bench::LEVELS) {
-            benchmark::RegisterBenchmark(("load/level" + std::to_string(levelId) + "/" + w).c_str(), levelLoading,
-                                         width, levelId)
+        for (int level : {1, 2, 4}) {
+            benchmark::RegisterBenchmark(("load/level" + std::to_string(level) + "/" + w).c_str(), levelLoading,
+                                         width, level)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(10);
         }

@@ -41,8 +41,8 @@ struct CapturedFrame {
     int textureChanges = 0;
 };
 
-bool capture(Situation s, int code, int width, int levelId, CapturedFrame& out) {
-    BenchGame g(width, levelId);
+bool capture(Situation s, int code, int width, CapturedFrame& out) {
+    BenchGame g(width);
     if (!g.enter(s, code)) {
         return false;
     }
@@ -253,9 +253,9 @@ void drawTheirs(const CapturedFrame& f, const Uploaded& u, std::vector<SDL_Verte
     benchmark::DoNotOptimize(pixel);
 }
 
-void glFrame(benchmark::State& state, Situation s, int code, int width, int levelId) {
+void glFrame(benchmark::State& state, Situation s, int code, int width) {
     CapturedFrame f;
-    if (!capture(s, code, width, levelId, f)) {
+    if (!capture(s, code, width, f)) {
         state.SkipWithError("cannot reach the situation");
         return;
     }
@@ -331,21 +331,17 @@ int main(int argc, char** argv) {
         const std::string w = std::to_string(width);
         for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
             benchmark::RegisterBenchmark(("gl/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
-                                         glFrame, Situation::Scene, code, width, 1)
+                                         glFrame, Situation::Scene, code, width)
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (int levelId : com::velk::bench::LEVELS) {
-            for (Situation s : {Situation::LevelRest, Situation::LevelScroll, Situation::LevelMiniGame}) {
-                if (s == Situation::LevelRest && levelId == 1) {
-                    continue; // the game scene's own row above
-                }
-                benchmark::RegisterBenchmark(("gl/" + com::velk::bench::situationName(s, levelId) + "/" + w).c_str(),
-                                             glFrame, s, com::velk::quillmoor::scenes::ScenesCodes::SCENE_GAME, width,
-                                             levelId)
-                    ->UseManualTime()
-                    ->Unit(benchmark::kMicrosecond);
-            }
+        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level2Rest,
+                            Situation::Level2Scroll, Situation::Level2MiniGame, Situation::Level4Rest,
+                            Situation::Level4Scroll}) {
+            benchmark::RegisterBenchmark(("gl/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
+                                         glFrame, s, com::velk::quillmoor::scenes::ScenesCodes::SCENE_GAME, width)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
         }
     }
     com::velk::bench::TableReporter tableReporter;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "AtlasWriter.h"
 #include "ManifestReader.h"
 #include "PlaceholderPainter.h"
+#include "Silhouette.h"
 #include "TempFolder.h"
 #include "platform/PngImage.h"
 
@@ -25,14 +29,15 @@ struct Written {
     PngImage image;
 };
 
-Written writeAtlas(const TempFolder& folder) {
+Written writeAtlas(const TempFolder& folder, const char* manifest = MANIFEST, const std::string& emojiFont = "") {
     datagen::ManifestReader reader;
-    reader.readText(MANIFEST, "test.json");
+    reader.readText(manifest, "test.json");
     reader.finish();
     EXPECT_TRUE(reader.errors().empty());
     datagen::OutputFolder out(folder.str());
     std::vector<std::string> errors;
-    datagen::AtlasWriter(QM_FONT_DIR, "dejavu/DejaVuSans-Bold.ttf").write(reader.plan().atlases[0], out, errors);
+    datagen::AtlasWriter(QM_FONT_DIR, "dejavu/DejaVuSans-Bold.ttf", emojiFont)
+        .write(reader.plan().atlases[0], out, errors);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
     Written w;
     w.table = nlohmann::ordered_json::parse(folder.read("Images/test/images.json"), nullptr, false);
@@ -131,4 +136,114 @@ TEST(AtlasWriter, ArrowFramesPointTheirWay) {
     EXPECT_EQ(alpha(w.image, x + 48, y + 2), 0);
     EXPECT_EQ(alpha(w.image, x + 50 + 48, y + 25), 255);
     EXPECT_EQ(alpha(w.image, x + 50 + 1, y + 2), 0);
+}
+
+namespace {
+
+const char* EMOJI_FONT = "noto/NotoColorEmoji.ttf";
+
+bool haveEmojiFont() {
+    return std::filesystem::exists(std::string(QM_FONT_DIR) + "/" + EMOJI_FONT);
+}
+
+// One region per look, each with a name long enough to be drawn and an icon where the look takes one.
+std::string looksManifest() {
+    std::string regions;
+    for (const std::string& look : datagen::Silhouette::looks()) {
+        regions += std::string(regions.empty() ? "" : ",") + "\"shape_" + look + "\": {\"size\": [100, 80], \"look\": \"" +
+                   look + "\", \"icon\": \"key\"}";
+    }
+    return R"({"atlases": [{"url": "test/images", "regions": {)" + regions +
+           R"(, "sofa_key": {"size": [120, 100], "look": "round", "colour": "#3060c0"}}}]})";
+}
+
+datagen::Rgba at(const PngImage& img, int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * img.width + x) * 4;
+    return datagen::Rgba{img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]};
+}
+
+} // namespace
+
+TEST(AtlasWriter, EveryLookIsTransparentOutsideItsShapeAndSolidWellInside) {
+    TempFolder folder;
+    const std::string manifest = looksManifest();
+    const Written w = writeAtlas(folder, manifest.c_str(), haveEmojiFont() ? EMOJI_FONT : "");
+    for (const std::string& look : datagen::Silhouette::looks()) {
+        SCOPED_TRACE(look);
+        const auto& f = w.table.at("frames").at("shape_" + look).at("frame");
+        const int x0 = f.at("x"), y0 = f.at("y");
+        const datagen::Silhouette shape(look, 100, 80);
+        int outside = 0, inside = 0, wrong = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const float d = shape.distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const int a = alpha(w.image, x0 + x, y0 + y);
+                if (d > 1.0f) {
+                    ++outside;
+                    wrong += a != 0;
+                } else if (d < -1.0f) {
+                    ++inside;
+                    wrong += a != 255;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(inside, 100);
+        if (!shape.isBox()) {
+            EXPECT_GT(outside, 100); // a silhouette, not a box
+        }
+    }
+}
+
+TEST(AtlasWriter, AnIconIsColouredAndCentredInItsShape) {
+    if (!haveEmojiFont()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    TempFolder folder;
+    const std::string manifest = looksManifest();
+    const Written w = writeAtlas(folder, manifest.c_str(), EMOJI_FONT);
+    for (const char* name : {"sofa_key", "shape_ellipse", "shape_circle", "shape_round"}) {
+        SCOPED_TRACE(name);
+        const auto& f = w.table.at("frames").at(name).at("frame");
+        const int x0 = f.at("x"), y0 = f.at("y"), fw = f.at("w"), fh = f.at("h");
+        // the icon: pixels of the middle part that are neither the fill nor the outline
+        const datagen::Rgba fill = at(w.image, x0 + fw / 2, y0 + 6);
+        int minX = fw, maxX = -1, minY = fh, maxY = -1;
+        std::set<std::uint32_t> colours;
+        for (int y = fh / 8; y < fh * 3 / 4; ++y) {
+            for (int x = fw / 8; x < fw * 7 / 8; ++x) {
+                const datagen::Rgba p = at(w.image, x0 + x, y0 + y);
+                if (std::abs(p.r - fill.r) + std::abs(p.g - fill.g) + std::abs(p.b - fill.b) < 40) {
+                    continue;
+                }
+                colours.insert((p.r >> 4) << 8 | (p.g >> 4) << 4 | (p.b >> 4));
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+        ASSERT_GE(maxX, 0) << "no icon";
+        EXPECT_GT(colours.size(), 8u);                  // a coloured picture, not a flat mark
+        EXPECT_NEAR((minX + maxX) / 2.0, fw / 2.0, fw * 0.06); // in the middle across
+        EXPECT_NEAR((minY + maxY) / 2.0, fh / 2.0, fh * 0.14); // and a little above the name
+        EXPECT_GT(maxX - minX, fw / 4);                  // big enough to read
+    }
+}
+
+TEST(AtlasWriter, WithoutTheEmojiFontPicturesAreDrawnWithoutIcons) {
+    TempFolder with, without;
+    const std::string manifest = looksManifest();
+    const Written plain = writeAtlas(without, manifest.c_str(), "noto/NoSuchEmoji.ttf"); // no errors either
+    const auto& f = plain.table.at("frames").at("sofa_key").at("frame");
+    const int cx = f.at("x").get<int>() + 60, cy = f.at("y").get<int>() + 45;
+    const datagen::Rgba p = at(plain.image, cx, cy);
+    EXPECT_EQ(p.r, 0x30);
+    EXPECT_EQ(p.g, 0x60);
+    EXPECT_EQ(p.b, 0xc0);
+    if (haveEmojiFont()) {
+        const Written icons = writeAtlas(with, manifest.c_str(), EMOJI_FONT);
+        EXPECT_EQ(icons.image.width, plain.image.width); // the same layout, only the pictures differ
+        EXPECT_NE(icons.image.rgba, plain.image.rgba);
+    }
 }

@@ -42,8 +42,20 @@ TEST(ManifestReader, BrokenManifestsAreReportedWithTheirPlace) {
         {R"({"atlases":[{"url":"../a","regions":{"box":{"size":[10,10]}}}]})", "without \"..\""},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"hitMap":[{"circle":[5,5]}]}}}]})",
          "wrong values for \"circle\""},
-        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"looks":["round"]}}}]})",
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"looks":["squiggle"]}}}]})",
          "regions.m.looks"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[20,10],"grid":[2,1],"looks":["box","round","star"]}}}]})",
+         "regions.m.looks: expected at most one entry per frame"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"colour":"#12345"}}}]})",
+         "regions.m.colour: expected \"#rrggbb\""},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"colour":["#123456","#123456","#000000"]}}}]})",
+         "regions.m.colour"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"icon":"teapotx"}}}]})",
+         "regions.m.icon: expected a word of the icon table"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"look":"box","looks":["box"]}}}]})",
+         "give either"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"icon":"key","hitMap":[{"rect":[0,0,5,5]}]}}}]})",
+         "take no look, icon or colour"},
         {R"({"texts":{"k":{"en":"a"}}})", "texts.k: no text for \"ru\""},
         {R"({"texts":{"k":{"en":"say \"hi\"","ru":"a","it":"a","es":"a","ar":"a","hi":"a","vi":"a","tr":"a"}}})",
          "texts.k.en: holds a quote"},
@@ -103,4 +115,33 @@ TEST(ManifestReader, AGoodManifestReadsCompletely) {
     EXPECT_EQ(plan.soundLibraries[0].sounds[0].layers[0].freq, (std::vector<float>{400.0f, 800.0f}));
     ASSERT_EQ(plan.texts.size(), 1u);
     EXPECT_EQ(plan.texts[0].byLanguage.at("tr"), "Hello\nthere");
+}
+
+TEST(ManifestReader, PictureMembersGiveEveryFrameItsLookColourAndIcon) {
+    ManifestReader reader;
+    reader.readText(R"({"atlases": [{"url": "demo/images", "regions": {
+        "sofa_key": {"size": [40, 20], "look": "round", "colour": ["#102030", "#405060"]},
+        "sheet": {"size": [80, 20], "grid": [4, 1], "labels": ["cheese", "1", "", "x"], "looks": ["star", "drop"],
+                  "colours": ["#ff0000"], "icons": ["hammer", "\u2B50", ""]},
+        "plain": {"size": [10, 10], "icon": "\u2764\uFE0F"},
+        "restart_bg": {"size": [10, 10]},
+        "map": {"size": [10, 10], "hitMap": [{"rect": [0, 0, 10, 5]}]}}}]})", "demo.json");
+    reader.finish();
+    ASSERT_TRUE(reader.errors().empty()) << joined(reader.errors());
+    const auto& regions = reader.plan().atlases[0].regions;
+    const datagen::RegionPlan& key = regions[0];
+    EXPECT_EQ(key.looks, std::vector<std::string>{"round"});
+    ASSERT_EQ(key.fills.size(), 1u);
+    EXPECT_EQ(key.fills[0].top.g, 0x20);
+    EXPECT_EQ(key.fills[0].bottom.b, 0x60);
+    EXPECT_EQ(key.icons, std::vector<char32_t>{0x1F511}); // from the name
+    const datagen::RegionPlan& sheet = regions[1];
+    EXPECT_EQ(sheet.looks, (std::vector<std::string>{"star", "drop"})); // the rest are boxes
+    ASSERT_EQ(sheet.fills.size(), 1u);
+    EXPECT_EQ(sheet.fills[0].top.r, 0xff);
+    // given icons (a word, an emoji, none), then the label's word; the name "sheet" knows none
+    EXPECT_EQ(sheet.icons, (std::vector<char32_t>{0x1F528, 0x2B50, 0, 0}));
+    EXPECT_EQ(regions[2].icons, std::vector<char32_t>{0x2764}); // the variation selector is dropped
+    EXPECT_EQ(regions[3].icons, std::vector<char32_t>{0}); // a background: the game draws on it
+    EXPECT_TRUE(regions[4].icons.empty());
 }

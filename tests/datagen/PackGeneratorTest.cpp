@@ -33,7 +33,7 @@ std::string smallPack() {
         {"url": "fonts/images", "regions": {"font_default": {"size": [128, 64], "grid": [4, 2], "font": {
             "file": "dejavu/DejaVuSans-Bold.ttf", "chars": "Abc", "widths": [26, 20, 20],
             "pixelSize": 20, "baseline": 24, "frameOffsets": [1, 1, 2, 2]}}}},
-        {"url": "demo/images", "regions": {"box": {"size": [50, 40]}, "grid": {"size": [60, 20], "grid": [3, 1]}}}],
+        {"url": "demo/images", "regions": {"box": {"size": [50, 40], "look": "round"}, "grid": {"size": [60, 20], "grid": [3, 1]}}}],
       "glyphFonts": [
         {"name": "arabic", "file": "noto/NotoSansArabic-Bold.ttf", "language": "ar", "hostFont": "font_default",
          "pixelSize": 20, "charsScale": 1.2, "yOffset": -8, "lineBaseline": 24},
@@ -173,6 +173,17 @@ TEST(PackGenerator, IndexNamesEverythingThePackHolds) {
     EXPECT_EQ(index.at("texts"), nlohmann::ordered_json({"hello"}));
     EXPECT_EQ(index.at("fonts").at("font_default").at("chars"), "Abc");
     EXPECT_EQ(index.at("languages").size(), 8u);
+}
+
+TEST(PackGenerator, WithoutTheEmojiFontThePackIsWrittenAndSaysSoOnce) {
+    TempFolder manifests, out;
+    manifests.write("small.json", smallPack());
+    PackGenerator generator;
+    generator.setEmojiFont("noto/NoSuchEmoji.ttf");
+    ASSERT_TRUE(run(manifests, out, generator));
+    ASSERT_EQ(generator.notices().size(), 1u);
+    EXPECT_NE(generator.notices()[0].find("without icons"), std::string::npos) << generator.notices()[0];
+    EXPECT_FALSE(out.read("Images/demo/images.png").empty());
 }
 
 TEST(PackGenerator, ABrokenManifestWritesNothing) {

@@ -60,7 +60,11 @@ AtlasWriter::Result AtlasWriter::write(const AtlasPlan& atlas, OutputFolder& out
     if (!labels.open(fonts + "/" + labelFont)) {
         errors.push_back(fonts + "/" + labelFont + ": cannot open the label font");
     }
-    PlaceholderPainter placeholders(labels);
+    EmojiRenderer emoji;
+    if (!emojiFont.empty()) {
+        emoji.open(fonts + "/" + emojiFont);
+    }
+    PlaceholderPainter placeholders(labels, &emoji);
     std::map<std::string, std::unique_ptr<GlyphRenderer>> faces;
     for (std::size_t i = 0; i < atlas.regions.size(); ++i) {
         const RegionPlan& region = atlas.regions[i];

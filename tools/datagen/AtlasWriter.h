@@ -23,8 +23,10 @@ public:
         std::vector<Placed> regions;
     };
 
-    AtlasWriter(std::string fontFolder, std::string labelFontFile)
-        : fonts(std::move(fontFolder)), labelFont(std::move(labelFontFile)) {}
+    // emojiFontFile: the colour emoji font under fontFolder; empty, or a font that cannot be opened, draws
+    // the pictures without icons.
+    AtlasWriter(std::string fontFolder, std::string labelFontFile, std::string emojiFontFile = "")
+        : fonts(std::move(fontFolder)), labelFont(std::move(labelFontFile)), emojiFont(std::move(emojiFontFile)) {}
 
     // Only lays the regions out.
     static Result layout(const AtlasPlan& atlas, std::vector<std::string>& errors);
@@ -36,6 +38,7 @@ public:
 private:
     std::string fonts;
     std::string labelFont;
+    std::string emojiFont;
 };
 
 } // namespace datagen

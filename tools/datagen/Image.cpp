@@ -115,15 +115,32 @@ void Image::drawMask(const AlphaMask& mask, int x, int y, Rgba c, bool keepAlpha
                 set(tx, ty, d);
                 continue;
             }
-            // straight-alpha "over"
-            const int outA = m + d.a * (255 - m) / 255;
-            if (outA == 0) {
-                continue;
-            }
-            auto blend = [&](int src, int dst) {
-                return static_cast<std::uint8_t>((src * m + dst * d.a * (255 - m) / 255 + outA / 2) / outA);
-            };
-            set(tx, ty, Rgba{blend(c.r, d.r), blend(c.g, d.g), blend(c.b, d.b), static_cast<std::uint8_t>(outA)});
+            blend(tx, ty, Rgba{c.r, c.g, c.b, 255}, m);
+        }
+    }
+}
+
+void Image::blend(int x, int y, Rgba c, int coverage) {
+    const int m = std::clamp(coverage, 0, 255);
+    if (m == 0 || x < 0 || y < 0 || x >= w || y >= h) {
+        return;
+    }
+    const Rgba d = get(x, y);
+    const int outA = m + d.a * (255 - m) / 255;
+    if (outA == 0) {
+        return;
+    }
+    auto mixed = [&](int src, int dst) {
+        return static_cast<std::uint8_t>((src * m + dst * d.a * (255 - m) / 255 + outA / 2) / outA);
+    };
+    set(x, y, Rgba{mixed(c.r, d.r), mixed(c.g, d.g), mixed(c.b, d.b), static_cast<std::uint8_t>(outA)});
+}
+
+void Image::drawOver(const Image& source, int x, int y) {
+    for (int row = 0; row < source.height(); ++row) {
+        for (int col = 0; col < source.width(); ++col) {
+            const Rgba s = source.get(col, row);
+            blend(x + col, y + row, s, s.a);
         }
     }
 }

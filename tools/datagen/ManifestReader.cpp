@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "IconTable.h"
 #include "RectPacker.h"
+#include "Silhouette.h"
 #include "Utf8.h"
 
 namespace datagen {
@@ -17,6 +19,28 @@ namespace datagen {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+bool parseColour(const std::string& s, Rgb& out) {
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    if (s.size() != 7 || s[0] != '#') {
+        return false;
+    }
+    int v[6];
+    for (int i = 0; i < 6; ++i) {
+        v[i] = hex(s[static_cast<std::size_t>(i) + 1]);
+        if (v[i] < 0) {
+            return false;
+        }
+    }
+    out = Rgb{static_cast<std::uint8_t>(v[0] * 16 + v[1]), static_cast<std::uint8_t>(v[2] * 16 + v[3]),
+              static_cast<std::uint8_t>(v[4] * 16 + v[5])};
+    return true;
+}
 
 // Typed access to one JSON object with the path used in messages.
 class Reader {
@@ -160,27 +184,12 @@ public:
         if (!has(key)) {
             return fallback;
         }
-        const std::string s = string(key, "");
-        auto hex = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-            return -1;
-        };
-        if (s.size() != 7 || s[0] != '#') {
+        Rgb c;
+        if (!parseColour(string(key, ""), c)) {
             fail(key, "expected a colour \"#rrggbb\"");
             return fallback;
         }
-        int v[6];
-        for (int i = 0; i < 6; ++i) {
-            v[i] = hex(s[static_cast<std::size_t>(i) + 1]);
-            if (v[i] < 0) {
-                fail(key, "expected a colour \"#rrggbb\"");
-                return fallback;
-            }
-        }
-        return Rgb{static_cast<std::uint8_t>(v[0] * 16 + v[1]), static_cast<std::uint8_t>(v[2] * 16 + v[3]),
-                   static_cast<std::uint8_t>(v[4] * 16 + v[5])};
+        return c;
     }
 
 private:
@@ -326,6 +335,131 @@ void readFont(const Json& object, const std::string& where, RegionPlan& region, 
     region.isFont = true;
 }
 
+// A colour member: "#rrggbb", or one or two of them in an array (top to bottom).
+bool readFill(const Json& value, Fill& fill) {
+    Rgb top, bottom;
+    if (value.is_string()) {
+        if (!parseColour(value.get<std::string>(), top)) {
+            return false;
+        }
+        fill = Fill{top, top};
+        return true;
+    }
+    if (!value.is_array() || value.empty() || value.size() > 2 || !value[0].is_string() ||
+        !parseColour(value[0].get<std::string>(), top)) {
+        return false;
+    }
+    bottom = top;
+    if (value.size() == 2 && (!value[1].is_string() || !parseColour(value[1].get<std::string>(), bottom))) {
+        return false;
+    }
+    fill = Fill{top, bottom};
+    return true;
+}
+
+// An icon member: a word of the icon table, one emoji, or "" for none. Nothing when it is neither.
+std::optional<char32_t> readIcon(const Json& value) {
+    if (!value.is_string()) {
+        return std::nullopt;
+    }
+    const std::string text = value.get<std::string>();
+    if (text.empty()) {
+        return char32_t{0};
+    }
+    if (std::optional<char32_t> icon = IconTable::forWord(text)) {
+        return icon;
+    }
+    const std::optional<std::u32string> chars = Utf8::decode(text);
+    if (!chars || chars->empty() || chars->size() > 2 || (*chars)[0] < 0x80 ||
+        (chars->size() == 2 && (*chars)[1] != 0xFE0F)) {
+        return std::nullopt;
+    }
+    return (*chars)[0];
+}
+
+// One member for every frame or a list with one entry per frame (fewer leave the rest as they are).
+template <typename T, typename F>
+void readPerFrame(const Reader& rr, const char* single, const char* list, std::size_t frames, std::vector<T>& out,
+                  const std::string& expected, F&& readOne) {
+    if (rr.has(single) && rr.has(list)) {
+        rr.fail(list, std::string("give either \"") + single + "\" or \"" + list + "\"");
+        return;
+    }
+    if (rr.has(single)) {
+        std::optional<T> v = readOne(rr.at(single));
+        if (!v) {
+            rr.fail(single, "expected " + expected);
+            return;
+        }
+        out.assign(frames, *v);
+        return;
+    }
+    if (!rr.has(list)) {
+        return;
+    }
+    const Json& values = rr.at(list);
+    if (!values.is_array() || values.size() > frames) {
+        rr.fail(list, "expected at most one entry per frame");
+        return;
+    }
+    std::vector<T> chosen;
+    for (const Json& v : values) {
+        std::optional<T> one = readOne(v);
+        if (!one) {
+            rr.fail(list, "expected " + expected + " (one per frame)");
+            return;
+        }
+        chosen.push_back(*one);
+    }
+    out = std::move(chosen);
+}
+
+// How a region is pictured: its looks, colours and icons, the icons found in the icon table where none
+// is given (by the frame's label first, then by the region's name).
+void readPicture(const Reader& rr, RegionPlan& region) {
+    const std::size_t frames = static_cast<std::size_t>(region.cols) * static_cast<std::size_t>(region.rows);
+    std::string lookList;
+    for (const std::string& l : Silhouette::looks()) {
+        lookList += (lookList.empty() ? "" : ", ") + l;
+    }
+    readPerFrame<std::string>(rr, "look", "looks", frames, region.looks, "a look (" + lookList + ")",
+                              [](const Json& v) -> std::optional<std::string> {
+                                  if (v.is_string() && Silhouette::isLook(v.get<std::string>())) {
+                                      return v.get<std::string>();
+                                  }
+                                  return std::nullopt;
+                              });
+    std::vector<Fill> fills;
+    readPerFrame<Fill>(rr, "colour", "colours", frames, fills, "\"#rrggbb\" or [\"#top\", \"#bottom\"]",
+                       [](const Json& v) -> std::optional<Fill> {
+                           Fill f;
+                           if (readFill(v, f)) {
+                               return f;
+                           }
+                           return std::nullopt;
+                       });
+    region.fills = std::move(fills);
+    std::vector<char32_t> given;
+    readPerFrame<char32_t>(rr, "icon", "icons", frames, given, "a word of the icon table, one emoji or \"\"",
+                           readIcon);
+    region.icons.assign(frames, 0);
+    const std::optional<char32_t> byName = IconTable::forName(region.name);
+    for (std::size_t f = 0; f < frames; ++f) {
+        if (f < given.size()) {
+            region.icons[f] = given[f];
+            continue;
+        }
+        if (IconTable::isBackground(region.name)) {
+            continue;
+        }
+        std::optional<char32_t> byLabel;
+        if (f < region.labels.size()) {
+            byLabel = IconTable::forName(region.labels[f]);
+        }
+        region.icons[f] = byLabel ? *byLabel : byName.value_or(0);
+    }
+}
+
 void readAtlas(const Json& object, const std::string& where, const std::string& file, PackPlan& pack,
                std::vector<std::string>& errors) {
     if (!object.is_object()) {
@@ -351,7 +485,8 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
             continue;
         }
         Reader rr(it.value(), at, errors);
-        onlyKnown(it.value(), {"size", "grid", "labels", "look", "looks", "hitMap", "font"}, at, errors);
+        onlyKnown(it.value(), {"size", "grid", "labels", "look", "looks", "icon", "icons", "colour", "colours", "hitMap",
+                                "font"}, at, errors);
         RegionPlan region;
         region.name = it.key();
         region.sourceFile = file;
@@ -390,33 +525,7 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
                 }
             }
         }
-        if (rr.has("look") || rr.has("looks")) {
-            static const std::set<std::string> looks = {"box", "arrow-left", "arrow-right"};
-            const bool single = rr.has("look");
-            const Json& value = single ? rr.at("look") : rr.at("looks");
-            std::vector<std::string> chosen;
-            bool ok = single ? value.is_string() : value.is_array();
-            if (ok && single) {
-                chosen.push_back(value.get<std::string>());
-            } else if (ok) {
-                for (const Json& l : value) {
-                    ok = ok && l.is_string();
-                    if (ok) {
-                        chosen.push_back(l.get<std::string>());
-                    }
-                }
-            }
-            for (const std::string& l : chosen) {
-                ok = ok && looks.count(l) != 0;
-            }
-            if (!ok || chosen.size() > static_cast<std::size_t>(region.cols * region.rows)) {
-                rr.fail(single ? "look" : "looks", "expected \"box\", \"arrow-left\" or \"arrow-right\" (one per frame)");
-            } else if (single) {
-                region.looks.assign(static_cast<std::size_t>(region.cols * region.rows), chosen.front());
-            } else {
-                region.looks = chosen;
-            }
-        }
+        readPicture(rr, region);
         if (rr.has("hitMap")) {
             region.hitMap = true;
             readShapes(rr.at("hitMap"), at + ".hitMap", region, errors);
@@ -426,6 +535,14 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
         }
         if (region.hitMap && region.isFont) {
             errors.push_back(at + ": a region is either a hit map or a font");
+        }
+        if ((region.hitMap || region.isFont) &&
+            (rr.has("look") || rr.has("looks") || rr.has("icon") || rr.has("icons") || rr.has("colour") ||
+             rr.has("colours"))) {
+            errors.push_back(at + ": hit maps and fonts are drawn as they are; they take no look, icon or colour");
+        }
+        if (region.hitMap || region.isFont) {
+            region.icons.clear();
         }
         atlas.regions.push_back(std::move(region));
     }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "EmojiRenderer.h"
 #include "GlyphFontWriter.h"
 #include "ManifestReader.h"
 #include "MusicComposer.h"
@@ -151,7 +152,12 @@ bool PackGenerator::generate(const PackPlan& plan, OutputFolder& out) {
     TaskPool pool;
     std::map<std::string, AtlasWriter::Result> placed;
     std::mutex placedLock;
-    const AtlasWriter atlasWriter(fonts, LABEL_FONT);
+    std::string emoji = emojiFont;
+    if (!emoji.empty() && !EmojiRenderer().open(fonts + "/" + emoji)) {
+        notes.push_back("no colour emoji font " + fonts + "/" + emoji + ": the pictures are drawn without icons");
+        emoji.clear();
+    }
+    const AtlasWriter atlasWriter(fonts, LABEL_FONT, emoji);
     for (const AtlasPlan& atlas : plan.atlases) {
         pool.add([&, atlasPtr = &atlas]() {
             std::vector<std::string> found;

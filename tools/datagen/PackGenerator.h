@@ -18,6 +18,7 @@ class PackGenerator {
 public:
     static constexpr const char* INDEX_FILE = "manifest_index.json";
     static constexpr const char* LABEL_FONT = "dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* EMOJI_FONT = "noto/NotoColorEmoji.ttf";
 
     explicit PackGenerator(std::string fontFolder = QM_FONT_DIR, unsigned threads = 0)
         : fonts(std::move(fontFolder)), threadCount(threads) {}
@@ -28,6 +29,10 @@ public:
     bool generate(const PackPlan& plan, OutputFolder& out);
 
     const std::vector<std::string>& errors() const { return problems; }
+    // What the run wants said without failing (a missing emoji font).
+    const std::vector<std::string>& notices() const { return notes; }
+    // The colour emoji font under the font folder; empty draws no icons.
+    void setEmojiFont(std::string file) { emojiFont = std::move(file); }
     // Of the last run: files whose bytes changed, and files left as they were.
     int filesWritten() const { return written; }
     int filesUnchanged() const { return unchanged; }
@@ -44,6 +49,8 @@ private:
     unsigned threadCount;
     std::mutex lock;
     std::vector<std::string> problems;
+    std::vector<std::string> notes;
+    std::string emojiFont = EMOJI_FONT;
     int written = 0;
     int unchanged = 0;
 };

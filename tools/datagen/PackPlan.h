@@ -37,6 +37,12 @@ struct FontSheetPlan {
     int outlineWidth = 2;
 };
 
+// A picture's colour: one, or two for a top-to-bottom gradient (top == bottom for one).
+struct Fill {
+    Rgb top;
+    Rgb bottom;
+};
+
 struct RegionPlan {
     std::string name;
     int width = 0;
@@ -44,7 +50,9 @@ struct RegionPlan {
     int cols = 1;
     int rows = 1;
     std::vector<std::string> labels; // optional caption per frame
-    std::vector<std::string> looks;  // optional shape per frame: "box" (default), "arrow-left", "arrow-right"
+    std::vector<std::string> looks;  // optional shape per frame (a Silhouette look); "box" when not given
+    std::vector<Fill> fills;         // per frame when a colour is given; empty: the colour of the name
+    std::vector<char32_t> icons;     // per frame: the emoji drawn in the shape, 0 for none
     bool hitMap = false;
     std::vector<HitShape> shapes;    // for hit maps
     bool isFont = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "IconTable.h"
 #include "Random.h"
 #include "Utf8.h"
 
@@ -30,29 +31,42 @@ bool isLight(Rgba c) {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 150.0f;
 }
 
-// An arrow filling a w × h cell, pointing left or right, inset by `inset` pixels.
-HitShape arrowShape(int w, int h, bool right, float inset) {
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const float head = std::min(fw * 0.45f, fh * 0.9f);
-    std::vector<float> pts = {
-        inset, fh * 0.3f + inset,
-        fw - head, fh * 0.3f + inset,
-        fw - head, inset,
-        fw - inset * 1.6f, fh * 0.5f,
-        fw - head, fh - inset,
-        fw - head, fh * 0.7f - inset,
-        inset, fh * 0.7f - inset,
+Rgba mix(Rgba a, Rgba b, float t) {
+    auto m = [&](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
     };
-    if (!right) {
-        for (std::size_t i = 0; i < pts.size(); i += 2) {
-            pts[i] = fw - pts[i];
+    return Rgba{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+Rgba rgba(Rgb c) {
+    return Rgba{c.r, c.g, c.b, 255};
+}
+
+// Paints a shape given by its signed distance (negative inside, in frame pixels) over the frame, with a
+// one-pixel soft edge; inset shrinks the shape by that many pixels. The colour runs from top (first row) to
+// bottom (last row).
+template <typename Sdf>
+void fillSdf(Image& image, int fx, int fy, int fw, int fh, Sdf&& sdf, float inset, Rgba top, Rgba bottom) {
+    for (int row = 0; row < fh; ++row) {
+        const Rgba c = mix(top, bottom, (static_cast<float>(row) + 0.5f) / static_cast<float>(fh));
+        for (int col = 0; col < fw; ++col) {
+            const float d = sdf(static_cast<float>(col) + 0.5f, static_cast<float>(row) + 0.5f) + inset;
+            const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (cover <= 0.0f) {
+                continue;
+            }
+            image.blend(fx + col, fy + row, c, static_cast<int>(std::lround(cover * c.a)));
         }
     }
-    HitShape s;
-    s.kind = HitShape::Kind::Polygon;
-    s.values = pts;
-    return s;
 }
+
+constexpr Rgba INK_DARK{30, 24, 20, 255};
+constexpr Rgba INK_LIGHT{255, 255, 255, 255};
+constexpr Rgba FACE_DARK{40, 30, 28, 255};
+constexpr Rgba EYE_WHITE{252, 252, 248, 255};
+constexpr Rgba MOUTH_EDGE{70, 20, 28, 255};
+constexpr Rgba MOUTH_INSIDE{140, 36, 48, 255};
+constexpr Rgba TONGUE{236, 112, 130, 255};
 
 } // namespace
 
@@ -69,64 +83,172 @@ Rgba PlaceholderPainter::darker(Rgba c, float factor) {
     return Rgba{f(c.r), f(c.g), f(c.b), c.a};
 }
 
-void PlaceholderPainter::label(Image& image, const std::string& text, int cx, int cy, int maxWidth, int maxPixels,
-                               Rgba colour, bool keepAlpha) {
+Rgba PlaceholderPainter::lighter(Rgba c, float towardsWhite) {
+    return mix(c, Rgba{255, 255, 255, c.a}, towardsWhite);
+}
+
+int PlaceholderPainter::label(Image& image, const std::string& text, int cx, int cy, int maxWidth, int maxPixels,
+                              Rgba colour, bool keepAlpha) {
     if (!font.isOpen() || maxPixels < MIN_TEXT_PIXELS || maxWidth < MIN_TEXT_PIXELS) {
-        return;
+        return 0;
     }
     const std::optional<std::u32string> chars = Utf8::decode(text);
     if (!chars || chars->empty()) {
-        return;
+        return 0;
     }
     for (int size = maxPixels; size >= MIN_TEXT_PIXELS; --size) {
         int baseline = 0;
         AlphaMask line = font.renderLine(*chars, size, baseline);
         if (line.width() <= maxWidth) {
             image.drawMask(line, cx - line.width() / 2, cy - line.height() / 2, colour, keepAlpha);
-            return;
+            return line.height();
         }
+    }
+    return 0;
+}
+
+void PlaceholderPainter::paintFacePart(Image& image, const Frame& f, const Silhouette& shape, Rgba skin) {
+    const float w = static_cast<float>(f.w), h = static_cast<float>(f.h);
+    const float cx = w / 2, cy = h / 2;
+    const float t = std::max(1.0f, std::min(w, h) / 12.0f);
+    auto outline = [&](float x, float y) { return shape.distance(x, y); };
+    auto paint = [&](auto&& sdf, float inset, Rgba c) { fillSdf(image, f.x, f.y, f.w, f.h, sdf, inset, c, c); };
+    switch (shape.kind()) {
+    case Silhouette::Kind::EyeShut: {
+        paint(outline, 0.0f, FACE_DARK);
+        paint(outline, t, skin);
+        // the closed lid's lashes: a line curving down
+        const float acy = cy - h * 0.2f;
+        paint([&](float x, float y) {
+            return std::max(std::fabs(Silhouette::ellipse(x, y, cx, acy, w * 0.34f, h * 0.36f)) - t * 0.7f, acy - y);
+        }, 0.0f, FACE_DARK);
+        break;
+    }
+    case Silhouette::Kind::EyeOpen:
+    case Silhouette::Kind::EyeHalf: {
+        paint(outline, 0.0f, FACE_DARK);
+        paint(outline, t, EYE_WHITE);
+        const float py = cy + h * 0.06f;
+        const float pr = std::min(w, h) * 0.26f;
+        paint([&](float x, float y) { return std::hypot(x - cx, y - py) - pr; }, 0.0f, FACE_DARK);
+        paint([&](float x, float y) { return std::hypot(x - (cx + pr * 0.35f), y - (py - pr * 0.35f)) - pr * 0.32f; },
+              0.0f, EYE_WHITE);
+        if (shape.kind() == Silhouette::Kind::EyeHalf) {
+            const float lid = cy + h * 0.02f;
+            paint([&](float x, float y) { return std::max(outline(x, y) + t, y - lid); }, 0.0f, skin);
+            paint([&](float x, float y) { return std::max(outline(x, y) + t * 0.5f, std::fabs(y - lid) - t * 0.6f); },
+                  0.0f, FACE_DARK);
+        }
+        break;
+    }
+    case Silhouette::Kind::MouthClosed:
+        paint(outline, 0.0f, MOUTH_EDGE);
+        break;
+    case Silhouette::Kind::MouthHalf:
+    case Silhouette::Kind::MouthOpen: {
+        const bool open = shape.kind() == Silhouette::Kind::MouthOpen;
+        paint(outline, 0.0f, MOUTH_EDGE);
+        paint(outline, t, MOUTH_INSIDE);
+        const float ty = open ? h * (0.52f + 0.45f * 0.8f) : h * (0.55f + 0.3f * 0.85f);
+        const float tr = w * (open ? 0.26f : 0.2f);
+        paint([&](float x, float y) { return std::max(outline(x, y) + t, std::hypot(x - cx, y - ty) - tr); }, 0.0f,
+              TONGUE);
+        break;
+    }
+    default:
+        break;
     }
 }
 
-void PlaceholderPainter::paintCell(Image& image, int x, int y, int w, int h, Rgba fill, Rgba edge,
-                                   const std::string& look, const std::string& number, const std::string& caption) {
-    const int thickness = std::clamp(std::min(w, h) / 24, 1, 4);
-    if (look == "arrow-left" || look == "arrow-right") {
-        const bool right = look == "arrow-right";
-        image.fillShape(arrowShape(w, h, right, 0.0f), x, y, x, y, w, h, edge);
-        image.fillShape(arrowShape(w, h, right, static_cast<float>(thickness) + 1.0f), x, y, x, y, w, h, fill);
-    } else {
-        image.fillRect(x, y, w, h, fill);
-        image.strokeRect(x, y, w, h, thickness, edge);
-    }
-    const Rgba ink = isLight(fill) ? Rgba{30, 24, 20, 255} : Rgba{255, 255, 255, 255};
-    const int inner = w - 2 * thickness - 4;
-    if (number.empty()) {
-        label(image, caption, x + w / 2, y + h / 2, inner, std::min(40, (h - 2 * thickness) / 3), ink, false);
+void PlaceholderPainter::paintCell(Image& image, const Frame& f, Rgba top, Rgba bottom, const std::string& look,
+                                   char32_t icon, const std::string& number, const std::string& caption) {
+    const Silhouette shape(look, static_cast<float>(f.w), static_cast<float>(f.h));
+    if (shape.isFacePart()) {
+        paintFacePart(image, f, shape, top);
         return;
     }
-    const bool room = h >= 40;
-    label(image, number, x + w / 2, y + h / 2 - (room ? h / 10 : 0), inner, std::min(44, h / (room ? 3 : 2)), ink,
-          false);
-    if (room) {
-        label(image, caption, x + w / 2, y + h - h / 5, inner, std::min(18, h / 6), ink, false);
+    const int thickness = std::clamp(std::min(f.w, f.h) / 24, 1, 4);
+    auto outline = [&](float x, float y) { return shape.distance(x, y); };
+    fillSdf(image, f.x, f.y, f.w, f.h, outline, 0.0f, darker(top, 0.5f), darker(bottom, 0.5f));
+    fillSdf(image, f.x, f.y, f.w, f.h, outline, static_cast<float>(thickness), top, bottom);
+
+    // Inside the outline: the icon in the middle, the name along the bottom.
+    Silhouette::Box in = shape.inner();
+    const float pad = static_cast<float>(thickness) + 1.0f;
+    in = {in.x0 + pad, in.y0 + pad, in.x1 - pad, in.y1 - pad};
+    const Rgba low = mix(top, bottom, std::clamp(in.y1 / static_cast<float>(f.h), 0.0f, 1.0f));
+    const Rgba ink = isLight(low) ? INK_DARK : INK_LIGHT;
+    const int innerW = static_cast<int>(in.width()), innerH = static_cast<int>(in.height());
+    int nameHeight = 0;
+    if (!caption.empty() && innerH >= 3 * MIN_TEXT_PIXELS) {
+        const int size = std::min(MAX_NAME_PIXELS, innerH / 6);
+        nameHeight = label(image, caption, f.x + static_cast<int>(std::lround((in.x0 + in.x1) / 2)),
+                           f.y + static_cast<int>(in.y1) - std::max(size, MIN_TEXT_PIXELS) / 2 - 1, innerW, size, ink,
+                           true);
     }
+    Silhouette::Box area = in;
+    if (nameHeight > 0) {
+        area.y1 -= static_cast<float>(nameHeight + 2);
+    }
+    const int side = static_cast<int>(std::min(area.width(), area.height()) * 0.92f);
+    bool drewIcon = false;
+    if (icon != 0 && icons != nullptr && icons->isOpen() && side >= MIN_ICON_PIXELS) {
+        const Image emoji = icons->render(icon, side);
+        if (emoji.width() > 0) {
+            const float cx = (area.x0 + area.x1) / 2, cy = (area.y0 + area.y1) / 2;
+            image.drawOver(emoji, f.x + static_cast<int>(std::lround(cx - static_cast<float>(emoji.width()) / 2)),
+                           f.y + static_cast<int>(std::lround(cy - static_cast<float>(emoji.height()) / 2)));
+            drewIcon = true;
+        }
+    }
+    if (number.empty()) {
+        return;
+    }
+    if (!drewIcon) {
+        // the frame number is what tells the frames apart: large in the middle
+        const int areaH = static_cast<int>(area.height());
+        label(image, number, f.x + f.w / 2, f.y + static_cast<int>((area.y0 + area.y1) / 2),
+              static_cast<int>(area.width()), std::min(44, areaH / 2), ink, true);
+        return;
+    }
+    // with an icon: small in the top-left corner, on a halo of the fill so that it reads over the icon
+    const std::optional<std::u32string> chars = Utf8::decode(number);
+    const int size = std::min(16, innerH / 4);
+    if (!font.isOpen() || !chars || size < MIN_TEXT_PIXELS) {
+        return;
+    }
+    int baseline = 0;
+    const AlphaMask mask = font.renderLine(*chars, size, baseline);
+    const int nx = f.x + static_cast<int>(in.x0) + 1, ny = f.y + static_cast<int>(in.y0) + 1;
+    image.drawMask(mask.dilated(1), nx - 1, ny - 1, mix(top, bottom, in.y0 / static_cast<float>(f.h)), true);
+    image.drawMask(mask, nx, ny, ink, true);
 }
 
 void PlaceholderPainter::paintFrames(Image& image, const RegionPlan& region, int x, int y) {
     const int cw = region.width / region.cols;
     const int ch = region.height / region.rows;
-    const Rgba base = colourOf(region.name);
+    Rgba base = colourOf(region.name);
+    if (IconTable::isBackground(region.name)) {
+        // lighter, so that the things in front stand out
+        base = lighter(base, 0.45f);
+    }
     const bool grid = region.cols * region.rows > 1;
     for (int r = 0; r < region.rows; ++r) {
         for (int c = 0; c < region.cols; ++c) {
             const int frame = c + r * region.cols;
             const std::size_t f = static_cast<std::size_t>(frame);
-            // neighbouring frames alternate in shade so that a wrong frame is easy to see
-            const Rgba fill = frame % 2 == 0 ? base : darker(base, 0.86f);
+            Rgba top, bottom;
+            if (f < region.fills.size()) {
+                top = rgba(region.fills[f].top);
+                bottom = rgba(region.fills[f].bottom);
+            } else {
+                // neighbouring frames alternate in shade so that a wrong frame is easy to see
+                top = bottom = frame % 2 == 0 ? base : darker(base, 0.86f);
+            }
             const std::string look = f < region.looks.size() ? region.looks[f] : "box";
             const std::string caption = f < region.labels.size() ? region.labels[f] : region.name;
-            paintCell(image, x + c * cw, y + r * ch, cw, ch, fill, darker(base, 0.5f), look,
+            const char32_t icon = f < region.icons.size() ? region.icons[f] : 0;
+            paintCell(image, Frame{x + c * cw, y + r * ch, cw, ch}, top, bottom, look, icon,
                       grid ? std::to_string(frame) : std::string(), caption);
         }
     }

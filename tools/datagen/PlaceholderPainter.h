@@ -2,40 +2,53 @@
 
 #include <string>
 
+#include "EmojiRenderer.h"
 #include "GlyphRenderer.h"
 #include "Image.h"
 #include "PackPlan.h"
+#include "Silhouette.h"
 
 namespace datagen {
 
-// Paints the stand-in picture of one atlas region: a box in a colour of its own (derived from its name),
-// a darker outline and its name; grids get a box per frame with the frame number and the frame's label
-// (or the name); frames that point somewhere are drawn as arrows; hit maps are their solid shapes on
-// transparent ground.
+// Paints the stand-in picture of one atlas region, frame by frame: its look's shape with a soft edge and a
+// darker outline (transparent outside), in its colour (given, or derived from its name, lighter for
+// backgrounds), its icon in the middle, its name (or the frame's label) small along the bottom; grids
+// keep their frame numbers. Eyes and mouths are drawn as eyes and mouths. Hit maps are their solid
+// shapes on transparent ground.
 class PlaceholderPainter {
 public:
     static constexpr int MIN_TEXT_PIXELS = 8;
+    static constexpr int MAX_NAME_PIXELS = 13;
+    static constexpr int MIN_ICON_PIXELS = 10;
 
-    explicit PlaceholderPainter(GlyphRenderer& labelFont) : font(labelFont) {}
+    // Without an open emoji renderer the pictures carry no icons.
+    explicit PlaceholderPainter(GlyphRenderer& labelFont, EmojiRenderer* emoji = nullptr)
+        : font(labelFont), icons(emoji) {}
 
     void paint(Image& image, const RegionPlan& region, int x, int y);
 
     // The box colour of a name: the same on every run and machine.
     static Rgba colourOf(const std::string& name);
     static Rgba darker(Rgba c, float factor);
+    static Rgba lighter(Rgba c, float towardsWhite);
 
 private:
+    struct Frame {
+        int x, y, w, h;
+    };
+
     // Draws text centred on (cx, cy) at the largest size up to maxPixels that fits maxWidth; nothing when even
-    // the smallest legible size does not fit.
-    void label(Image& image, const std::string& text, int cx, int cy, int maxWidth, int maxPixels, Rgba colour,
-               bool keepAlpha);
+    // the smallest legible size does not fit. Returns the height drawn (0 for nothing).
+    int label(Image& image, const std::string& text, int cx, int cy, int maxWidth, int maxPixels, Rgba colour,
+              bool keepAlpha);
     void paintFrames(Image& image, const RegionPlan& region, int x, int y);
-    // One frame: its shape in fill with an edge, its number (grids only) and its caption.
-    void paintCell(Image& image, int x, int y, int w, int h, Rgba fill, Rgba edge, const std::string& look,
+    void paintCell(Image& image, const Frame& f, Rgba top, Rgba bottom, const std::string& look, char32_t icon,
                    const std::string& number, const std::string& caption);
+    void paintFacePart(Image& image, const Frame& f, const Silhouette& shape, Rgba skin);
     void paintHitMap(Image& image, const RegionPlan& region, int x, int y);
 
     GlyphRenderer& font;
+    EmojiRenderer* icons;
 };
 
 } // namespace datagen

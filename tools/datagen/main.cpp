@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     datagen::PackGenerator generator;
     const bool ok = generator.run(argv[1], argv[2]);
+    for (const std::string& notice : generator.notices()) {
+        std::printf("datagen: %s\n", notice.c_str());
+    }
     for (const std::string& problem : generator.errors()) {
         std::fprintf(stderr, "datagen: %s\n", problem.c_str());
     }

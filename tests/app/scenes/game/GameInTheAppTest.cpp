@@ -48,7 +48,7 @@ int troubleLines(const com::velk::testing::LogCapture& log) {
 TEST(GameInTheApp, StandInLevelScrollsWrapsAndOpensItsMiniGameByMouse) {
     com::velk::testing::LogCapture log;
     com::velk::testing::GameHarness h;
-    Game* game = openLevel(h, 2);
+    Game* game = openLevel(h, 3);
     ASSERT_NE(game, nullptr);
     auto* level = dynamic_cast<common::SBasicLevel*>(game->getLevel());
     ASSERT_NE(level, nullptr);

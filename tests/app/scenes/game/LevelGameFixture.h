@@ -25,12 +25,15 @@
 
 namespace com::velk::testing {
 
-// A level of the whole game on the generated data pack (an 800 x 640 canvas), opened from stored slots
-// (and boards), with ways to find, rebuild and tap its elements and to count what they played.
-template <typename LevelT, int LEVEL_ID, int LEVEL_WIDTH>
+// One level of the whole game on the generated data pack (an 800 x 640 canvas), opened from stored
+// slots (and boards), with ways to find, rebuild and tap its elements and to count what they played.
+// LevelT is the level's class (with its elementsList), LEVEL its number, LEVEL_WIDTH its panorama.
+template <class LevelT, int LEVEL, int WIDTH>
 class LevelGameFixture : public ::testing::Test {
 protected:
     using SElement = quillmoor::scenes::game::common::SElement;
+    static constexpr int LEVEL_NUMBER = LEVEL;
+    static constexpr int LEVEL_WIDTH = WIDTH;
 
     // Starts the game once and waits for the common resources.
     bool startGame() {
@@ -49,16 +52,16 @@ protected:
             return false;
         }
         auto& s = settings();
-        s.activeLevel = LEVEL_ID;
+        s.activeLevel = LEVEL;
         for (const auto& [id, value] : slots) {
-            s.setState(LEVEL_ID, id, value);
+            s.setState(LEVEL, id, value);
         }
         for (const auto& [id, cells] : boards) {
-            s.setArrState(LEVEL_ID, id, std::make_shared<std::vector<int>>(cells));
+            s.setArrState(LEVEL, id, std::make_shared<std::vector<int>>(cells));
         }
         const int scroll = core::misc::Common::mod(centreLevelX - cx(), LEVEL_WIDTH);
         // A stored 0 means "never scrolled" and would put the level at its start.
-        s.setState(LEVEL_ID, quillmoor::managers::SettingsManager::STATE_LEVEL_X, scroll == 0 ? 1 : scroll);
+        s.setState(LEVEL, quillmoor::managers::SettingsManager::STATE_LEVEL_X, scroll == 0 ? 1 : scroll);
         h.scenes().setScene(quillmoor::scenes::ScenesCodes::SCENE_GAME);
         if (!h.runUntilScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, 30)) {
             return false;

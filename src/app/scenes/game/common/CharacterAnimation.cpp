@@ -7,12 +7,6 @@ namespace com::velk::quillmoor::scenes::game::common {
 
 using core::misc::Math;
 
-namespace {
-bool contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-} // namespace
-
 CharacterAnimation::CharacterAnimation(Game* game) : game(game) {
     // The pupils only look left and right, at most 2 units.
     eyeAnimation.setPointPositions({{0.0f, 0.0f}, {-2.0f, 0.0f}, {2.0f, 0.0f}});
@@ -58,18 +52,18 @@ void CharacterAnimation::drawSprite(core::graphics::GameCanvas& canvas, const st
                                     float y, int frameIndex, core::misc::Vector2 scale, float rotationAngle,
                                     core::misc::Vector2 pivotPoint) {
     // The display's name tells the part, not the slot's: one slot may swap displays.
-    if (contains(spriteName, "_hat")) {
+    if (hasPart(spriteName, "_hat")) {
         ArmatureComponent::drawSprite(canvas, slotName, spriteName, sprite, x, y + itemHat.yOffset, 0, scale,
                                       rotationAngle, pivotPoint);
         return;
     }
     int frame = 0;
-    if (contains(spriteName, "_eye_point")) {
+    if (hasPart(spriteName, "_eye_point")) {
         x += eyeAnimation.pointPosition.x;
         y += eyeAnimation.pointPosition.y;
-    } else if (contains(spriteName, "_eye")) {
+    } else if (hasPart(spriteName, "_eye")) {
         frame = eyeAnimation.getFrame();
-    } else if (contains(spriteName, "_mouth")) {
+    } else if (hasPart(spriteName, "_mouth")) {
         frame = mouthAnimation.currentFrame;
     }
     sprite.draw(canvas, x, y, frame, scale, rotationAngle, pivotPoint);

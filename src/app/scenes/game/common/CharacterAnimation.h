@@ -25,6 +25,11 @@ public:
 
     explicit CharacterAnimation(Game* game);
 
+    // Whether a display's image name holds the part's mark ("_eye" also matches "mamma_eye_point").
+    static bool hasPart(const std::string& spriteName, const char* part) {
+        return spriteName.find(part) != std::string::npos;
+    }
+
     // The base subscriptions, then the first idle run (5 to 14 loops).
     void initialize() override;
     void jumpHat();

@@ -1,22 +1,24 @@
 #include "app/scenes/game/common/ElementPet.h"
 
+#include <algorithm>
+
+#include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/CharacterAnimation.h"
-#include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/common/ILevel.h"
 #include "core/graphics/ArmatureLoader.h"
 
 namespace com::velk::quillmoor::scenes::game::common {
 
-ElementPet::ElementPet(Game* owner, int elementKind, int elementX, int elementY, const Settings& settings)
-    : SElement(elementKind, elementX, elementY), game(owner), voice(settings.voice),
-      drawOffset(settings.drawOffset) {
+ElementPet::ElementPet(Game* owner, core::graphics::ArmatureLoader* loader, int elementKind, int elementX,
+                       int elementY, Settings petSettings)
+    : SElement(elementKind, elementX, elementY), game(owner), settings(std::move(petSettings)) {
     for (const Circle& c : settings.circles) {
         hitAreasList.add(HIT_CAT, c.centre, c.radius);
     }
     characterAnimation = std::make_unique<CharacterAnimation>(game);
-    if (settings.loader != nullptr) {
-        settings.loader->initArmatureComponent(*characterAnimation, "Armature", "", "");
+    if (loader != nullptr) {
+        loader->initArmatureComponent(*characterAnimation, "Armature", "", "");
     }
 }
 
@@ -26,10 +28,13 @@ bool ElementPet::hitTest(int hitX, int hitY) {
     if (characterAnimation->mouthTime != 0) {
         return false;
     }
-    if (!ElementParts::isHit(hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y), HIT_CAT)) {
+    const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y);
+    if (std::find(hits.begin(), hits.end(), HIT_CAT) == hits.end()) {
         return false;
     }
-    ElementParts::playSound(*game, voice);
+    if (game->gameSounds != nullptr) {
+        game->gameSounds->playSound(game->gameSounds->*settings.voice, false);
+    }
     characterAnimation->mouthTime = MOUTH_TIME;
     return true;
 }
@@ -42,8 +47,8 @@ void ElementPet::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     if (layerId != ILevel::LAYER_MAIN) {
         return;
     }
-    characterAnimation->draw(canvas, static_cast<float>(game->getDrawX(x)) + drawOffset.x,
-                             static_cast<float>(y) + drawOffset.y, {1.0f, 1.0f});
+    characterAnimation->draw(canvas, static_cast<float>(game->getDrawX(x)) + settings.armatureAt.x,
+                             static_cast<float>(y) + settings.armatureAt.y, {1.0f, 1.0f});
 }
 
 } // namespace com::velk::quillmoor::scenes::game::common

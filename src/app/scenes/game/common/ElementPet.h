@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +22,9 @@ namespace com::velk::quillmoor::scenes::game::common {
 
 class CharacterAnimation;
 
-// A pet of the levels, Varod or Zuvu: an armature that idles and acts on its own, and answers a tap
-// on its circles with its voice and a moving mouth. It takes part in no puzzle and stores nothing;
-// the selected item plays no part.
+// One of the two cats as most levels have them: idles and acts on its own, and a tap makes it speak
+// (one of its voice recordings, the mouth moving for MOUTH_TIME frames). While it speaks it does not
+// take taps, so they reach whatever stands behind it. It stores nothing.
 class ElementPet : public SElement {
 public:
     static constexpr int HIT_CAT = 0;
@@ -36,18 +35,17 @@ public:
         int radius;
     };
     struct Settings {
-        // The pet's loader, already given its parts (null: the pet draws nothing).
-        core::graphics::ArmatureLoader* loader;
+        // Relative to the drawn position and y.
         std::vector<Circle> circles;
         const std::vector<std::string> managers::GameSounds::*voice;
-        // Where the armature's origin is drawn, from the element's drawn position.
-        core::misc::Vector2 drawOffset;
+        // Where the armature's origin stands, relative to the drawn position and y.
+        core::misc::Vector2 armatureAt;
     };
 
-    ElementPet(Game* game, int kind, int x, int y, const Settings& settings);
+    // The loader may be null (its data never came); the cat then draws nothing but still listens.
+    ElementPet(Game* game, core::graphics::ArmatureLoader* loader, int kind, int x, int y, Settings settings);
     ~ElementPet() override;
 
-    // Not taken while the mouth still moves: the next element under the point gets it.
     bool hitTest(int hitX, int hitY) override;
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas, int layerId) override;
@@ -60,8 +58,7 @@ protected:
     std::unique_ptr<CharacterAnimation> characterAnimation;
 
 private:
-    const std::vector<std::string> managers::GameSounds::*voice;
-    core::misc::Vector2 drawOffset;
+    Settings settings;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::common

@@ -8,10 +8,13 @@
 
 namespace com::velk::quillmoor::scenes::game::common {
 
-using core::misc::Common;
+int TiledStrip::scrollOffset(float levelX, float parralax, int period) {
+    const float shift = std::fmod(-levelX * parralax, static_cast<float>(period));
+    return core::misc::Common::mod(static_cast<int>(shift), period);
+}
 
-void TiledStrip::draw(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
-                      float levelX, float parralax) {
+void TiledStrip::draw(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float levelX,
+                      float y, float parralax) {
     if (sprite == nullptr) {
         return;
     }
@@ -20,21 +23,11 @@ void TiledStrip::draw(core::graphics::GameCanvas& canvas, const core::graphics::
         // An empty picture has nothing to repeat (and its width would divide by zero).
         return;
     }
-    const int offset = wrapOnTrack(levelX, parralax, 0, w);
+    const int offset = scrollOffset(levelX, parralax, w);
     const int n = GameManager::GAME_WIDTH / w;
     for (int c = -1; c <= n; ++c) {
         sprite->draw(canvas, static_cast<float>(offset + w * c), y, 0);
     }
-}
-
-int TiledStrip::wrapOnTrack(float levelX, float parralax, int offset, int period) {
-    if (period <= 0) {
-        return 0;
-    }
-    // The scroll position is unbounded; only its place within one period matters, and keeping it in
-    // range keeps the conversion to int defined.
-    const float shift = std::fmod(-levelX * parralax, static_cast<float>(period));
-    return Common::mod(static_cast<int>(shift) + offset, period);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::common

@@ -7,16 +7,16 @@ class SimpleSprite;
 
 namespace com::velk::quillmoor::scenes::game::common {
 
-// A panorama strip: one picture repeated sideways across the whole canvas, moving with the scroll.
+// A horizontally repeating picture that covers the whole canvas at any scroll position.
 class TiledStrip {
 public:
-    // Copies from one tile left of the screen to past its right edge for the scroll position levelX;
-    // parralax 1 moves the strip exactly with the elements. An empty picture draws nothing.
-    static void draw(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
-                     float levelX, float parralax);
-    // Where a thing on a track that moves with the scroll at parralax and repeats every period units
-    // stands: offset + scroll, wrapped into 0 .. period - 1.
-    static int wrapOnTrack(float levelX, float parralax, int offset, int period);
+    // Frame 0 of the sprite at y, from one tile left of the screen to past its right edge; parralax 1
+    // moves it exactly with the elements. A sprite without width draws nothing.
+    static void draw(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float levelX,
+                     float y, float parralax);
+    // trunc(-levelX * parralax) reduced into 0..period - 1: the scroll position is unbounded, only its
+    // place within one period matters, and reducing it first keeps the conversion to int defined.
+    static int scrollOffset(float levelX, float parralax, int period);
 };
 
 } // namespace com::velk::quillmoor::scenes::game::common

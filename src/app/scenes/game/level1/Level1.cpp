@@ -83,7 +83,7 @@ void Level1::redraw(core::graphics::GameCanvas& canvas) {
 
 void Level1::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
                          float parralax) {
-    common::TiledStrip::draw(canvas, sprite, y, game->levelX, parralax);
+    common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
 }
 
 void Level1::destroy() {

@@ -1,26 +1,61 @@
 #include "app/scenes/game/level1/Level1Resources.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "app/managers/ResourcesManager.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
+#include "core/graphics/TexturesProvider.h"
+#include "core/sounds/SoundsProvider.h"
+#include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level1 {
 
-using core::graphics::ArmatureComponent;
 using core::graphics::SimpleSprite;
 using core::graphics::TexturesAtlas;
 
-Level1Resources::Level1Resources(managers::ResourcesManager* resources)
-    : LevelResourcesBase(resources, {"Level 1", LEVEL_ATLAS, MINI_GAMES_ATLAS, SOUNDS_URL}) {
-    addArmature(varodAnimationLoader, VAROD_ARMATURE);
-    addArmature(zuvuAnimationLoader, ZUVU_ARMATURE);
-    addArmature(mouseAnimationLoader, MOUSE_ARMATURE);
-}
+Level1Resources::Level1Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL) {}
 
 Level1Resources::~Level1Resources() = default;
 
+void Level1Resources::load() {
+    varodAnimationLoader = makeAnimationLoader();
+    zuvuAnimationLoader = makeAnimationLoader();
+    mouseAnimationLoader = makeAnimationLoader();
+
+    requestAtlas(COMMON_ATLAS);
+    requestAtlas(LEVEL_ATLAS);
+    requestAtlas(MINI_GAMES_ATLAS);
+    loadSounds();
+    varodAnimationLoader->load(VAROD_ARMATURE);
+    zuvuAnimationLoader->load(ZUVU_ARMATURE);
+    mouseAnimationLoader->load(MOUSE_ARMATURE);
+}
+
+void Level1Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
+    if (destroyed) {
+        return;
+    }
+    if (url == COMMON_ATLAS) {
+        commonAtlas = atlas;
+    } else if (url == MINI_GAMES_ATLAS) {
+        miniGamesAtlas = atlas;
+    } else {
+        atlasData1 = atlas;
+        makeSprites();
+    }
+}
+
+std::string Level1Resources::atlasFailedMessage(const std::string& url) const {
+    return "Level 1: the atlas " + url + " did not load, the level cannot start";
+}
+
 void Level1Resources::makeSprites() {
+    auto cut = [this](const char* name, int cols, int rows) {
+        return std::make_unique<SimpleSprite>(atlasData1, name, cols, rows);
+    };
     inventory = std::make_shared<SimpleSprite>(atlasData1, "level1_inventory", 7, 3);
     dd_items = cut("level1_dd_items", 6, 2);
     background = cut("background", 1, 1);
@@ -127,23 +162,65 @@ void Level1Resources::makeSprites() {
     vase_particles = cut("vase_particles", 1, 1);
 }
 
-void Level1Resources::initArmatures() {
-    varodAnimationLoader->init(
+bool Level1Resources::otherLoadsDone() const {
+    if (destroyed || !varodAnimationLoader || !zuvuAnimationLoader || !mouseAnimationLoader) {
+        return false;
+    }
+    return soundsLoaded() && varodAnimationLoader->loaded && zuvuAnimationLoader->loaded && mouseAnimationLoader->loaded;
+}
+
+bool Level1Resources::initLoaded() {
+    // The room's cats are drawn wholly from the common atlas.
+    auto fromCommon = [](std::initializer_list<const char*> plain, std::initializer_list<const char*> faces) {
+        std::vector<PartCut> parts;
+        for (const char* name : plain) {
+            parts.push_back({.name = name, .fromCommon = true});
+        }
+        for (const char* name : faces) {
+            parts.push_back({.name = name, .eyeSheet = true, .fromCommon = true});
+        }
+        return parts;
+    };
+    varodAnimationLoader->init("", 1.0f,
+                               makePartsTable(fromCommon({"varod_body", "varod_eye_point", "varod_hand", "varod_head",
+                                                          "varod_leg", "varod_shadow", "varod_tail"},
+                                                         {"varod_eye", "varod_mouth"}),
+                                              atlasData1, commonAtlas));
+    zuvuAnimationLoader->init("", 1.0f,
+                              makePartsTable(fromCommon({"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand",
+                                                         "zuvu_head", "zuvu_leg1", "zuvu_leg2", "zuvu_shadow",
+                                                         "zuvu_tail"},
+                                                        {"zuvu_eye", "zuvu_mouth"}),
+                                             atlasData1, commonAtlas));
+    // The mouse's head carries the mouth: three frames of the full height.
+    mouseAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(commonAtlas, {"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg",
-                                     "varod_shadow", "varod_tail"},
-                       {"varod_eye", "varod_mouth"}, {}));
-    zuvuAnimationLoader->init(
-        "", 1.0f,
-        makePartsTable(commonAtlas, {"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1",
-                                     "zuvu_leg2", "zuvu_shadow", "zuvu_tail"},
-                       {"zuvu_eye", "zuvu_mouth"}, {}));
-    ArmatureComponent::SpritesTable mouseTable =
-        makePartsTable(atlasData1, {"mouse_hand", "mouse_leg", "mouse_shadow", "mouse_body"}, {"mouse_eye"},
-                       {{"mouse_door", 2}, {"mouse_door_base", 2}});
-    // The head carries the mouth: three frames of the full height.
-    keepPart(mouseTable, "mouse_head", std::make_unique<SimpleSprite>(atlasData1, "mouse_head", 1, 3));
-    mouseAnimationLoader->init("", 1.0f, std::move(mouseTable));
+        makePartsTable({{.name = "mouse_hand"},
+                        {.name = "mouse_leg"},
+                        {.name = "mouse_shadow"},
+                        {.name = "mouse_body"},
+                        {.name = "mouse_eye", .eyeSheet = true},
+                        {.name = "mouse_door", .cols = 2},
+                        {.name = "mouse_door_base", .cols = 2},
+                        {.name = "mouse_head", .rows = 3}},
+                       atlasData1, commonAtlas));
+    ready = true;
+    return true;
+}
+
+void Level1Resources::destroy() {
+    if (destroyed) {
+        return;
+    }
+    destroyed = true;
+    releaseSounds();
+    TexturesAtlas::destroy(atlasData1);
+    TexturesAtlas::destroy(commonAtlas);
+    TexturesAtlas::destroy(miniGamesAtlas);
+    releaseAtlas();
+    releaseLoader(varodAnimationLoader);
+    releaseLoader(zuvuAnimationLoader);
+    releaseLoader(mouseAnimationLoader);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level1

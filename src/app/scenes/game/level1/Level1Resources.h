@@ -2,8 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
-#include "app/scenes/game/common/LevelResourcesBase.h"
+#include "app/scenes/game/common/SLevelResources.h"
 
 namespace com::velk::core::graphics {
 class ArmatureLoader;
@@ -14,9 +15,11 @@ class TexturesAtlas;
 namespace com::velk::quillmoor::scenes::game::level1 {
 
 // The room's atlases, its sound library, the three armatures (Varod, Zuvu, the mouse) and one sprite
-// per picture of the room's own atlas.
-class Level1Resources : public common::LevelResourcesBase {
+// per picture of the room's own atlas. Ready once everything has arrived; a load that never arrives
+// leaves it waiting.
+class Level1Resources : public common::SLevelResources {
 public:
+    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level1_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level1_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level1";
@@ -27,6 +30,13 @@ public:
     explicit Level1Resources(managers::ResourcesManager* resourcesManager);
     ~Level1Resources() override;
 
+    void load() override;
+    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
+    void destroy() override;
+
+    std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
+    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
+    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
     std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> mouseAnimationLoader;
@@ -134,8 +144,12 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> vase_particles;
 
 protected:
+    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
+    std::string atlasFailedMessage(const std::string& url) const override;
+    bool otherLoadsDone() const override;
+    bool initLoaded() override;
     void makeSprites() override;
-    void initArmatures() override;
+
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level1

@@ -11,6 +11,7 @@
 #include "app/scenes/game/level2/Level2MiniGames.h"
 #include "app/scenes/game/level2/Level2Resources.h"
 #include "core/graphics/SimpleSprite.h"
+#include "core/misc/Common.h"
 #include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
@@ -66,8 +67,8 @@ core::misc::Vector2 Level2::getElementPosition(int elementId, const std::string&
 }
 
 int Level2::cloudX(const Cloud& cloud) const {
-    return TiledStrip::wrapOnTrack(game->levelX, BACKGROUND_PARRALAX, cloud.trackOffset, CLOUDS_PERIOD) +
-           CLOUDS_LEFT;
+    const int drift = TiledStrip::scrollOffset(game->levelX, BACKGROUND_PARRALAX, CLOUDS_PERIOD);
+    return core::misc::Common::mod(drift + cloud.trackOffset, CLOUDS_PERIOD) + CLOUDS_LEFT;
 }
 
 void Level2::redraw(core::graphics::GameCanvas& canvas) {
@@ -88,7 +89,7 @@ void Level2::redraw(core::graphics::GameCanvas& canvas) {
 
 void Level2::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
                          float parralax) {
-    TiledStrip::draw(canvas, sprite, y, game->levelX, parralax);
+    TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
 }
 
 void Level2::destroy() {

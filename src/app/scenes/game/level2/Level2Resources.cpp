@@ -1,5 +1,8 @@
 #include "app/scenes/game/level2/Level2Resources.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
@@ -7,24 +10,59 @@
 namespace com::velk::quillmoor::scenes::game::level2 {
 
 using core::graphics::ArmatureComponent;
+using core::graphics::ArmatureLoader;
+using core::graphics::TexturesAtlas;
 using core::graphics::SimpleSprite;
 
 Level2Resources::Level2Resources(managers::ResourcesManager* resources)
-    : LevelResourcesBase(resources, {"Level 2", LEVEL_ATLAS, MINI_GAMES_ATLAS, SOUNDS_URL}) {
-    addArmature(varodAnimationLoader, VAROD_ARMATURE);
-    addArmature(zuvuAnimationLoader, ZUVU_ARMATURE);
-    addArmature(clownAnimationLoader, CLOWN_ARMATURE);
-    addArmature(elephantAnimationLoader, ELEPHANT_ARMATURE);
-    addArmature(elephantMgAnimationLoader, ELEPHANT_MG_ARMATURE);
-    addArmature(lionAnimationLoader, LION_ARMATURE);
-    addArmature(monkey1AnimationLoader, MONKEY1_ARMATURE);
-    addArmature(monkey2AnimationLoader, MONKEY2_ARMATURE);
-    addArmature(monkey2TopAnimationLoader, MONKEY2_TOP_ARMATURE);
-}
+    : SLevelResources(resources, SOUNDS_URL),
+      armatures{{{&varodAnimationLoader, VAROD_ARMATURE},
+                 {&zuvuAnimationLoader, ZUVU_ARMATURE},
+                 {&clownAnimationLoader, CLOWN_ARMATURE},
+                 {&elephantAnimationLoader, ELEPHANT_ARMATURE},
+                 {&elephantMgAnimationLoader, ELEPHANT_MG_ARMATURE},
+                 {&lionAnimationLoader, LION_ARMATURE},
+                 {&monkey1AnimationLoader, MONKEY1_ARMATURE},
+                 {&monkey2AnimationLoader, MONKEY2_ARMATURE},
+                 {&monkey2TopAnimationLoader, MONKEY2_TOP_ARMATURE}}} {}
 
 Level2Resources::~Level2Resources() = default;
 
+void Level2Resources::load() {
+    for (auto& [loader, file] : armatures) {
+        *loader = makeAnimationLoader();
+    }
+    requestAtlas(COMMON_ATLAS);
+    requestAtlas(LEVEL_ATLAS);
+    requestAtlas(MINI_GAMES_ATLAS);
+    loadSounds();
+    for (auto& [loader, file] : armatures) {
+        (*loader)->load(file);
+    }
+}
+
+void Level2Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
+    if (destroyed) {
+        return;
+    }
+    if (url == COMMON_ATLAS) {
+        commonAtlas = atlas;
+    } else if (url == MINI_GAMES_ATLAS) {
+        miniGamesAtlas = atlas;
+    } else {
+        atlasData1 = atlas;
+        makeSprites();
+    }
+}
+
+std::string Level2Resources::atlasFailedMessage(const std::string& url) const {
+    return "Level 2: the atlas " + url + " did not load, the level cannot start";
+}
+
 void Level2Resources::makeSprites() {
+    auto cut = [this](const char* name, int cols, int rows) {
+        return std::make_unique<SimpleSprite>(atlasData1, name, cols, rows);
+    };
     inventory = std::make_shared<SimpleSprite>(atlasData1, "level2_inventory", 6, 4);
     dd_items = cut("level2_dd_items", 6, 3);
     aerostat_bag1 = cut("aerostat_bag1", 1, 1);
@@ -118,60 +156,107 @@ void Level2Resources::makeSprites() {
     scissors_rope_particle = cut("scissors_rope_particle", 1, 1);
 }
 
-void Level2Resources::initArmatures() {
+bool Level2Resources::otherLoadsDone() const {
+    if (destroyed) {
+        return false;
+    }
+    for (auto& [loader, file] : armatures) {
+        if (!*loader || !(*loader)->loaded) {
+            return false;
+        }
+    }
+    return soundsLoaded();
+}
+
+namespace {
+
+// Parts cut from one atlas under their own names; the eye and mouth sheets are three frames stacked.
+std::vector<common::SLevelResources::PartCut> parts(std::initializer_list<const char*> plain,
+                                                    std::initializer_list<const char*> faces, bool fromCommon) {
+    std::vector<common::SLevelResources::PartCut> list;
+    for (const char* name : plain) {
+        list.push_back({.name = name, .fromCommon = fromCommon});
+    }
+    for (const char* name : faces) {
+        list.push_back({.name = name, .eyeSheet = true, .fromCommon = fromCommon});
+    }
+    return list;
+}
+
+} // namespace
+
+bool Level2Resources::initLoaded() {
     // The pets' bodies are those of every level; their shadows are the circus's own.
-    ArmatureComponent::SpritesTable varod =
-        makePartsTable(commonAtlas, {"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg",
-                                     "varod_tail"},
-                       {"varod_eye", "varod_mouth"}, {});
-    keepPart(varod, "varod_shadow", std::make_unique<SimpleSprite>(atlasData1, "varod_shadow", 1, 1));
-    varodAnimationLoader->init("", 1.0f, std::move(varod));
+    auto varod = parts({"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg", "varod_tail"},
+                       {"varod_eye", "varod_mouth"}, true);
+    varod.push_back({.name = "varod_shadow"});
+    varodAnimationLoader->init("", 1.0f, makePartsTable(varod, atlasData1, commonAtlas));
+    auto zuvu = parts({"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1", "zuvu_leg2",
+                       "zuvu_tail"},
+                      {"zuvu_eye", "zuvu_mouth"}, true);
+    zuvu.push_back({.name = "zuvu_shadow"});
+    zuvuAnimationLoader->init("", 1.0f, makePartsTable(zuvu, atlasData1, commonAtlas));
 
-    ArmatureComponent::SpritesTable zuvu =
-        makePartsTable(commonAtlas, {"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head",
-                                     "zuvu_leg1", "zuvu_leg2", "zuvu_tail"},
-                       {"zuvu_eye", "zuvu_mouth"}, {});
-    keepPart(zuvu, "zuvu_shadow", std::make_unique<SimpleSprite>(atlasData1, "zuvu_shadow", 1, 1));
-    zuvuAnimationLoader->init("", 1.0f, std::move(zuvu));
-
-    ArmatureComponent::SpritesTable clown =
-        makePartsTable(atlasData1, {"clown_body", "clown_eye_point", "clown_hand", "clown_hat", "clown_head",
-                                    "clown_leg", "clown_key", "clown_shadow"},
-                       {"clown_eye", "clown_mouth"}, {{"clown_nose", 2}});
+    auto clown = parts({"clown_body", "clown_eye_point", "clown_hand", "clown_hat", "clown_head", "clown_leg",
+                        "clown_key", "clown_shadow"},
+                       {"clown_eye", "clown_mouth"}, false);
+    clown.push_back({.name = "clown_nose", .cols = 2});
+    ArmatureComponent::SpritesTable clownTable = makePartsTable(clown, atlasData1, commonAtlas);
     // The second pupil's display has a name of its own and the same picture.
-    keepPart(clown, "clown_eye_point1", std::make_unique<SimpleSprite>(atlasData1, "clown_eye_point", 1, 1));
-    clownAnimationLoader->init("", 1.0f, std::move(clown));
+    clownTable["clown_eye_point1"] = clownTable["clown_eye_point"];
+    clownAnimationLoader->init("", 1.0f, std::move(clownTable));
 
     elephantAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(atlasData1, {"elephant_body", "elephant_eye_point", "elephant_head", "elephant_leg1",
-                                    "elephant_leg2", "elephant_leg3", "elephant_leg4", "elephant_nose",
-                                    "elephant_shadow", "elephant_tail"},
-                       {"elephant_eye"}, {}));
+        makePartsTable(parts({"elephant_body", "elephant_eye_point", "elephant_head", "elephant_leg1", "elephant_leg2",
+                              "elephant_leg3", "elephant_leg4", "elephant_nose", "elephant_shadow", "elephant_tail"},
+                             {"elephant_eye"}, false),
+                       atlasData1, commonAtlas));
     elephantMgAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(miniGamesAtlas, {"big_elephant_body", "big_elephant_eye_point", "big_elephant_head",
-                                        "big_elephant_nose"},
-                       {"big_elephant_eye"}, {}));
+        makePartsTable(parts({"big_elephant_body", "big_elephant_eye_point", "big_elephant_head", "big_elephant_nose"},
+                             {"big_elephant_eye"}, false),
+                       miniGamesAtlas, commonAtlas));
     lionAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(atlasData1, {"lion_body", "lion_eye_point", "lion_hand", "lion_head", "lion_leg", "lion_tail"},
-                       {"lion_eye", "lion_mouth"}, {}));
+        makePartsTable(parts({"lion_body", "lion_eye_point", "lion_hand", "lion_head", "lion_leg", "lion_tail"},
+                             {"lion_eye", "lion_mouth"}, false),
+                       atlasData1, commonAtlas));
     monkey1AnimationLoader->init(
         "", 1.0f,
-        makePartsTable(atlasData1, {"monkey_eye_point", "monkey1_body", "monkey1_hand", "monkey1_hat",
-                                    "monkey1_head", "monkey1_leg", "monkey1_tail"},
-                       {"monkey_mouth", "monkey1_eye"}, {}));
+        makePartsTable(parts({"monkey_eye_point", "monkey1_body", "monkey1_hand", "monkey1_hat", "monkey1_head",
+                              "monkey1_leg", "monkey1_tail"},
+                             {"monkey_mouth", "monkey1_eye"}, false),
+                       atlasData1, commonAtlas));
     monkey2AnimationLoader->init(
         "", 1.0f,
-        makePartsTable(atlasData1, {"monkey_eye_point", "monkey2_body", "monkey2_hand", "monkey2_hat",
-                                    "monkey2_head", "monkey2_leg", "monkey2_tail"},
-                       {"monkey_mouth", "monkey2_eye"}, {}));
+        makePartsTable(parts({"monkey_eye_point", "monkey2_body", "monkey2_hand", "monkey2_hat", "monkey2_head",
+                              "monkey2_leg", "monkey2_tail"},
+                             {"monkey_mouth", "monkey2_eye"}, false),
+                       atlasData1, commonAtlas));
     monkey2TopAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(atlasData1, {"monkey_eye_point", "monkey2_body", "monkey2_hand", "monkey2_hat",
-                                    "monkey2_head", "monkey2_tail", "monkey2_key"},
-                       {"monkey_mouth", "monkey2_eye"}, {}));
+        makePartsTable(parts({"monkey_eye_point", "monkey2_body", "monkey2_hand", "monkey2_hat", "monkey2_head",
+                              "monkey2_tail", "monkey2_key"},
+                             {"monkey_mouth", "monkey2_eye"}, false),
+                       atlasData1, commonAtlas));
+    ready = true;
+    return true;
+}
+
+void Level2Resources::destroy() {
+    if (destroyed) {
+        return;
+    }
+    destroyed = true;
+    releaseSounds();
+    TexturesAtlas::destroy(atlasData1);
+    TexturesAtlas::destroy(commonAtlas);
+    TexturesAtlas::destroy(miniGamesAtlas);
+    releaseAtlas();
+    for (auto& [loader, file] : armatures) {
+        releaseLoader(*loader);
+    }
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level2

@@ -2,19 +2,24 @@
 
 #include <memory>
 
-#include "app/scenes/game/common/LevelResourcesBase.h"
+#include <array>
+#include <string>
+
+#include "app/scenes/game/common/SLevelResources.h"
 
 namespace com::velk::core::graphics {
 class ArmatureLoader;
 class SimpleSprite;
+class TexturesAtlas;
 } // namespace com::velk::core::graphics
 
 namespace com::velk::quillmoor::scenes::game::level2 {
 
 // The circus's atlases, its sound library, the nine armatures (the pets, the clown, the two
 // elephants, the lion and the three monkeys) and one sprite per picture of the circus's own atlas.
-class Level2Resources : public common::LevelResourcesBase {
+class Level2Resources : public common::SLevelResources {
 public:
+    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level2_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level2_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level2";
@@ -30,6 +35,14 @@ public:
 
     explicit Level2Resources(managers::ResourcesManager* resourcesManager);
     ~Level2Resources() override;
+
+    void load() override;
+    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
+    void destroy() override;
+
+    std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
+    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
+    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
 
     std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
@@ -136,8 +149,17 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> scissors_rope_particle;
 
 protected:
+    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
+    std::string atlasFailedMessage(const std::string& url) const override;
+    bool otherLoadsDone() const override;
+    bool initLoaded() override;
     void makeSprites() override;
-    void initArmatures() override;
+
+private:
+    static constexpr int ARMATURES_COUNT = 9;
+    // Each loader with its file, in loading order.
+    const std::array<std::pair<std::unique_ptr<core::graphics::ArmatureLoader>*, const char*>, ARMATURES_COUNT>
+        armatures;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level2

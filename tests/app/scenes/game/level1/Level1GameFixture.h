@@ -7,7 +7,7 @@
 
 namespace com::velk::testing::level1 {
 
-// Level 1 of the whole game on the generated data pack, opened from stored slots (and boards).
+// Level 1 of the whole game on the generated data pack.
 class Level1GameFixture : public LevelGameFixture<quillmoor::scenes::game::level1::Level1, 1, 3780> {};
 
 } // namespace com::velk::testing::level1

@@ -121,8 +121,9 @@ TEST_F(Level2, IsBuiltOnceWhenTheLastOfItsThirteenLoadsIsIn) {
 
     auto other = std::make_shared<TexturesAtlas>("level3_0/images");
     r.onTexturesAtlasLoaded("level3_0/images", other);
-    r.onSoundsLibLoaded("level");
-    r.onSoundsLibLoaded("common");
+    h.game().resourcesManager->soundsProvider->onSoundsLibLoaded("level");
+    h.game().resourcesManager->soundsProvider->onSoundsLibLoaded("common");
+    r.checkResourcesLoaded();
     r.onAnimationLoaded();
     h.game().resourcesManager->soundsProvider->loadSoundsLib("level", l2::Level2Resources::SOUNDS_URL);
     h.frames(10);

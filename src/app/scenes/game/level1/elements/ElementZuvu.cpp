@@ -8,10 +8,7 @@
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
 ElementZuvu::ElementZuvu(Level1* level, int elementKind, int elementX, int elementY)
-    : ElementPet(level->game, elementKind, elementX, elementY,
-                 {level->levelResources->zuvuAnimationLoader.get(),
-                  {{{0, 490}, 66}, {{0, 395}, 63}, {{-5, 551}, 41}},
-                  &managers::GameSounds::zuvuVoice,
-                  {-4, 577}}) {}
+    : ElementPet(level->game, level->levelResources->zuvuAnimationLoader.get(), elementKind, elementX, elementY,
+                 {{{{0, 490}, 66}, {{0, 395}, 63}, {{-5, 551}, 41}}, &managers::GameSounds::zuvuVoice, {-4, 577}}) {}
 
 } // namespace com::velk::quillmoor::scenes::game::level1::elements

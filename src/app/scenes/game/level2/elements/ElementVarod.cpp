@@ -8,10 +8,7 @@
 namespace com::velk::quillmoor::scenes::game::level2::elements {
 
 ElementVarod::ElementVarod(Level2* level, int elementKind, int elementX, int elementY)
-    : ElementPet(level->game, elementKind, elementX, elementY,
-                 {level->levelResources->varodAnimationLoader.get(),
-                  {{{6, 458}, 88}, {{8, 529}, 60}, {{3, 330}, 71}},
-                  &managers::GameSounds::varodVoice,
-                  {1, 573}}) {}
+    : ElementPet(level->game, level->levelResources->varodAnimationLoader.get(), elementKind, elementX, elementY,
+                 {{{{6, 458}, 88}, {{8, 529}, 60}, {{3, 330}, 71}}, &managers::GameSounds::varodVoice, {1, 573}}) {}
 
 } // namespace com::velk::quillmoor::scenes::game::level2::elements

@@ -1,0 +1,72 @@
+#include "app/scenes/game/common/SLevelResources.h"
+
+#include "app/managers/ResourcesManager.h"
+#include "core/graphics/ArmatureLoader.h"
+#include "core/graphics/SimpleSprite.h"
+#include "core/graphics/TexturesAtlas.h"
+#include "core/sounds/SoundsProvider.h"
+
+namespace com::velk::quillmoor::scenes::game::common {
+
+using core::graphics::ArmatureComponent;
+using core::graphics::SimpleSprite;
+using core::graphics::TexturesAtlas;
+
+SLevelResources::SLevelResources(managers::ResourcesManager* resources, std::string url)
+    : SceneResourcesBase(resources), soundsUrl(std::move(url)) {}
+
+SLevelResources::~SLevelResources() {
+    // The sounds provider outlives the level: its event must not call into a freed object.
+    unsubscribeSounds();
+}
+
+void SLevelResources::loadSounds() {
+    if (soundsHandle == 0) {
+        soundsHandle = resourcesManager->soundsProvider->onSoundsLibLoaded.add(
+            [this](const std::string&) { checkResourcesLoaded(); });
+    }
+    resourcesManager->soundsProvider->loadSoundsLib(SOUNDS_LIB, soundsUrl);
+}
+
+bool SLevelResources::soundsLoaded() const {
+    return resourcesManager->soundsProvider->isLibLoaded(SOUNDS_LIB);
+}
+
+void SLevelResources::releaseSounds() {
+    unsubscribeSounds();
+    resourcesManager->soundsProvider->unloadSoundsLib(SOUNDS_LIB);
+}
+
+void SLevelResources::releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader) {
+    if (!loader) {
+        return;
+    }
+    if (!ready) {
+        loader.reset();
+    } else {
+        loader->destroy();
+    }
+}
+
+void SLevelResources::unsubscribeSounds() {
+    if (soundsHandle != 0) {
+        resourcesManager->soundsProvider->onSoundsLibLoaded.remove(soundsHandle);
+        soundsHandle = 0;
+    }
+}
+
+ArmatureComponent::SpritesTable SLevelResources::makePartsTable(const std::vector<PartCut>& parts,
+                                                                const std::shared_ptr<TexturesAtlas>& levelAtlas,
+                                                                const std::shared_ptr<TexturesAtlas>& commonAtlas) {
+    ArmatureComponent::SpritesTable table;
+    for (const PartCut& part : parts) {
+        const std::shared_ptr<TexturesAtlas>& atlas = part.fromCommon ? commonAtlas : levelAtlas;
+        auto sprite = part.eyeSheet ? std::make_unique<SimpleSprite>(atlas, part.name, 1, 3, 0, 1, 0, 2)
+                                    : std::make_unique<SimpleSprite>(atlas, part.name, part.cols, part.rows);
+        table[part.name] = sprite.get();
+        partSprites.push_back(std::move(sprite));
+    }
+    return table;
+}
+
+} // namespace com::velk::quillmoor::scenes::game::common

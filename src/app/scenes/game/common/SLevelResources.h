@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/SceneResourcesBase.h"
+#include "core/graphics/ArmatureComponent.h"
+#include "core/misc/Event.h"
+
+namespace com::velk::core::graphics {
+class ArmatureLoader;
+class SimpleSprite;
+class TexturesAtlas;
+} // namespace com::velk::core::graphics
+
+namespace com::velk::quillmoor::scenes::game::common {
+
+// What a level's resources add to a scene's: the level's sound library (loaded under the id "level"
+// and waited for), the part tables of its armatures, and the ready and destroyed marks.
+class SLevelResources : public SceneResourcesBase {
+public:
+    using onResourcesLoadedAction = core::misc::Event<>::Handler;
+
+    static constexpr const char* SOUNDS_LIB = "level";
+
+    // One armature part: cut from the level's atlas or the common one under its own name.
+    struct PartCut {
+        const char* name;
+        int cols = 1;
+        int rows = 1;
+        // Three frames stacked, each trimmed by a unit at top and bottom so that neighbours never
+        // bleed in (eyes and mouths).
+        bool eyeSheet = false;
+        bool fromCommon = false;
+    };
+
+    SLevelResources(managers::ResourcesManager* resourcesManager, std::string soundsUrl);
+    ~SLevelResources() override;
+
+    core::misc::Event<>::Handle addOnResourcesLoaded(onResourcesLoadedAction action) {
+        return onResourcesLoaded.add(std::move(action));
+    }
+    void removeOnResourcesLoaded(core::misc::Event<>::Handle handle) { onResourcesLoaded.remove(handle); }
+
+    bool isReady() const { return ready; }
+    bool isDestroyed() const { return destroyed; }
+
+protected:
+    // Subscribes and asks for the library; every answer re-runs the readiness check.
+    void loadSounds();
+    // Whether the level's sound library is in.
+    virtual bool soundsLoaded() const;
+    // Unsubscribes and drops the library.
+    void releaseSounds();
+    // Lets go of an armature loader: before the build it is freed, which stops a read still on its
+    // way; after it the armatures built from it keep its data, and it only stops.
+    void releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader);
+
+    // The sprites kept with the resources, which outlive every armature drawn with them.
+    core::graphics::ArmatureComponent::SpritesTable makePartsTable(
+        const std::vector<PartCut>& parts, const std::shared_ptr<core::graphics::TexturesAtlas>& levelAtlas,
+        const std::shared_ptr<core::graphics::TexturesAtlas>& commonAtlas);
+
+    bool ready = false;
+    bool destroyed = false;
+
+private:
+    void unsubscribeSounds();
+
+    std::string soundsUrl;
+    std::uint64_t soundsHandle = 0;
+    std::vector<std::unique_ptr<core::graphics::SimpleSprite>> partSprites;
+};
+
+} // namespace com::velk::quillmoor::scenes::game::common
