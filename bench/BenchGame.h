@@ -14,42 +14,53 @@
 #include "app/scenes/game/level2/Level2.h"
 #include "app/scenes/game/level2/Level2Constants.h"
 #include "app/scenes/game/level2/Level2MiniGames.h"
+#include "app/scenes/game/level3/Level3.h"
+#include "app/scenes/game/level3/Level3Constants.h"
+#include "app/scenes/game/level3/Level3MiniGames.h"
 #include "support/harness/GameHarness.h"
 
 namespace com::velk::bench {
 
-// The frames the benchmarks measure: every scene, levels 1 and 2 at rest, scrolling and with a puzzle
+// The frames the benchmarks measure: every scene, levels 1, 2 and 3 at rest, scrolling and with a puzzle
 // open, and level 4 at rest and scrolling.
 enum class Situation {
     Scene,
     LevelRest,
     LevelScroll,
     LevelMiniGame,
+    Level4Rest,
+    Level4Scroll,
+    Level3Rest,
+    Level3Scroll,
+    Level3MiniGame,
     Level2Rest,
     Level2Scroll,
-    Level2MiniGame,
-    Level4Rest,
-    Level4Scroll
+    Level2MiniGame
 };
 
 inline int levelOf(Situation s) {
     switch (s) {
+    case Situation::Level4Rest:
+    case Situation::Level4Scroll:
+        return 4;
+    case Situation::Level3Rest:
+    case Situation::Level3Scroll:
+    case Situation::Level3MiniGame:
+        return 3;
     case Situation::Level2Rest:
     case Situation::Level2Scroll:
     case Situation::Level2MiniGame:
         return 2;
-    case Situation::Level4Rest:
-    case Situation::Level4Scroll:
-        return 4;
     default:
         return 1;
     }
 }
 inline bool isScroll(Situation s) {
-    return s == Situation::LevelScroll || s == Situation::Level2Scroll || s == Situation::Level4Scroll;
+    return s == Situation::LevelScroll || s == Situation::Level4Scroll || s == Situation::Level3Scroll ||
+           s == Situation::Level2Scroll;
 }
 inline bool isMiniGame(Situation s) {
-    return s == Situation::LevelMiniGame || s == Situation::Level2MiniGame;
+    return s == Situation::LevelMiniGame || s == Situation::Level3MiniGame || s == Situation::Level2MiniGame;
 }
 
 inline constexpr int CANVAS_HEIGHT = 640;
@@ -68,16 +79,22 @@ inline const char* situationName(Situation s) {
         return "level1_scroll";
     case Situation::LevelMiniGame:
         return "level1_minigame";
+    case Situation::Level4Rest:
+        return "level4";
+    case Situation::Level4Scroll:
+        return "level4_scroll";
+    case Situation::Level3Rest:
+        return "level3";
+    case Situation::Level3Scroll:
+        return "level3_scroll";
+    case Situation::Level3MiniGame:
+        return "level3_minigame";
     case Situation::Level2Rest:
         return "level2";
     case Situation::Level2Scroll:
         return "level2_scroll";
     case Situation::Level2MiniGame:
         return "level2_minigame";
-    case Situation::Level4Rest:
-        return "level4";
-    case Situation::Level4Scroll:
-        return "level4_scroll";
     default:
         return "level1";
     }
@@ -113,12 +130,14 @@ public:
     quillmoor::scenes::game::Game* game() { return h.scenes().sceneAs<quillmoor::scenes::game::Game>(); }
 
     bool openMiniGame() {
+        namespace g = quillmoor::scenes::game;
         if (game() == nullptr) {
             return false;
         }
-        namespace g = quillmoor::scenes::game;
         if (auto* level1 = dynamic_cast<g::level1::Level1*>(game()->getLevel()); level1 && level1->miniGames) {
             level1->miniGames->openGame(g::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        } else if (auto* level3 = dynamic_cast<g::level3::Level3*>(game()->getLevel()); level3 && level3->miniGames) {
+            level3->miniGames->openGame(g::level3::Level3Constants::MINI_GAME_CODE_LOCK_11);
         } else if (auto* level2 = dynamic_cast<g::level2::Level2*>(game()->getLevel()); level2 && level2->miniGames) {
             level2->miniGames->openGame(g::level2::Level2Constants::MINI_GAME_ELOCK_12);
         } else {

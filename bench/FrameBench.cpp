@@ -157,9 +157,10 @@ int registerAll() {
                                          frameCost, Situation::Scene, code, width)
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level2Rest,
-                            Situation::Level2Scroll, Situation::Level2MiniGame, Situation::Level4Rest,
-                            Situation::Level4Scroll}) {
+        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level4Rest,
+                            Situation::Level4Scroll, Situation::Level3Rest, Situation::Level3Scroll,
+                            Situation::Level3MiniGame, Situation::Level2Rest, Situation::Level2Scroll,
+                            Situation::Level2MiniGame}) {
             benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
                                          frameCost, s, ScenesCodes::SCENE_GAME, width)
                 ->Unit(benchmark::kMicrosecond);
@@ -167,7 +168,7 @@ int registerAll() {
     }
     for (int width : {800, 1422}) {
         const std::string w = std::to_string(width);
-        for (int level : {1, 2, 4}) {
+        for (int level : {1, 2, 3, 4}) {
             benchmark::RegisterBenchmark(("load/level" + std::to_string(level) + "/" + w).c_str(), levelLoading,
                                          width, level)
                 ->Unit(benchmark::kMillisecond)

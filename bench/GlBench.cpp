@@ -335,9 +335,10 @@ int main(int argc, char** argv) {
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level2Rest,
-                            Situation::Level2Scroll, Situation::Level2MiniGame, Situation::Level4Rest,
-                            Situation::Level4Scroll}) {
+        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level4Rest,
+                            Situation::Level4Scroll, Situation::Level3Rest, Situation::Level3Scroll,
+                            Situation::Level3MiniGame, Situation::Level2Rest, Situation::Level2Scroll,
+                            Situation::Level2MiniGame}) {
             benchmark::RegisterBenchmark(("gl/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
                                          glFrame, s, com::velk::quillmoor::scenes::ScenesCodes::SCENE_GAME, width)
                 ->UseManualTime()

@@ -13,7 +13,8 @@ namespace datagen {
 // written is read back with the game's own armature parser first, so the pack never holds data the
 // game would refuse.
 //
-// A manifest describes one armature named "Armature" in a compact form:
+// A manifest describes one armature named "Armature" in a compact form (README.md has it whole, with
+// an example):
 // { "comment": any,
 //   "name": the data name, letters, digits and "_" ("gameVarod_ske"),
 //   "frameRate": frames a second (> 0),
@@ -23,16 +24,20 @@ namespace datagen {
 //   "bones": [ { "name", "parent" (an earlier bone; none for the root), "at": [x, y], "rotate": degrees,
 //                "length" } ],
 //   "slots": [ { "name", "bone", "part", "at": [x, y] on the bone, "rotate": degrees,
-//                "pivot": [x, y] fractions of the part's frame (default centre), "hidden": bool } ],
+//                "pivot": [x, y] fractions of the part's frame (default centre), "hidden": bool,
+//                "mesh": { "grid": [cols, rows], "bones": [one or two bones], "along": "x" | "y",
+//                          "blend": [from, to] } (drawn as a mesh where the image would be) } ],
 //             drawn in list order, back to front
+//   "points": [ { "name", "bone", "at", "rotate", "pivot" } ] (named markers in slots of their own),
 //   "animations": [ { "name", "duration" (frames), "playTimes" (0 for ever, default 0),
 //                     "bones": { bone: { "move": [[frame, x, y], ...], "rotate": [[frame, degrees], ...],
-//                                        "scale": [[frame, sx, sy], ...], "step": bool } },
+//                                        "scale": [[frame, sx, sy], ...], "step": bool,
+//                                        "ease": "linear" | "in" | "out" | "inOut" | "step" } },
 //                     "slots": { slot: [[frame, display index or -1], ...] },
 //                     "events": [[frame, name], ...] } ] }
 // Keys are absolute frames, rising, the first at 0, none beyond "duration"; bone keys tween linearly
-// to the next key unless "step" is true. Lengths are canvas units, y down, the origin where the
-// character stands.
+// to the next key unless "step" is true or an easing says otherwise (a key may end with its own
+// easing name). Lengths are canvas units, y down, the origin where the character stands.
 class ArmatureWriter {
 public:
     static constexpr const char* FOLDER = "armatures";
@@ -41,6 +46,7 @@ public:
         std::string name;
         std::string atlas;
         std::vector<std::string> parts;
+        std::vector<std::string> points; // marker names, read by the game; no atlas holds them
         std::vector<std::string> animations;
     };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,26 +49,41 @@ public:
     void onTeardown() override {}
 };
 
-// A host, a canvas, an atlas with one region per part, and a loader holding the pet's data.
+// One region of the fixture's atlas, cut into cols x rows frames.
+struct FixturePart {
+    std::string name;
+    int width = 16;
+    int height = 16;
+    int cols = 1;
+    int rows = 1;
+};
+
+inline const std::vector<FixturePart> PET_PARTS = {{"p_tail"}, {"p_body"}, {"p_head"}, {"p_cape"}};
+
+// A host, a canvas, an atlas with one region per part (side by side in one row), and a loader holding
+// the data.
 class ArmatureFixture {
 public:
-    explicit ArmatureFixture(const std::string& json = ARMATURE_PET_JSON) : canvas(host, 800, 640), loader(host) {
+    explicit ArmatureFixture(const std::string& json = ARMATURE_PET_JSON,
+                             const std::vector<FixturePart>& parts = PET_PARTS)
+        : canvas(host, 800, 640), loader(host) {
         host.app.width = 800;
         host.app.height = 640;
         host.data.put("Animations/pet_ske.json", json);
         host.start(listener);
         atlas = std::make_shared<core::graphics::TexturesAtlas>("test");
-        const char* parts[] = {"p_tail", "p_body", "p_head", "p_cape"};
         int x = 0;
-        for (const char* part : parts) {
-            atlas->addTextureSettings(part, x, 0, 16, 16);
-            x += 16;
+        int height = 1;
+        for (const auto& part : parts) {
+            atlas->addTextureSettings(part.name, x, 0, part.width, part.height);
+            x += part.width;
+            height = std::max(height, part.height);
         }
-        atlas->setTextureAtlas(std::make_shared<platform::headless::HeadlessTexture>(
-            platform::PngImage{64, 16, std::vector<std::uint8_t>(64 * 16 * 4, 255)}));
-        for (const char* part : parts) {
-            sprites.push_back(std::make_unique<core::graphics::SimpleSprite>(atlas, part, 1, 1));
-            table[part] = sprites.back().get();
+        atlas->setTextureAtlas(std::make_shared<platform::headless::HeadlessTexture>(platform::PngImage{
+            x, height, std::vector<std::uint8_t>(static_cast<std::size_t>(x) * height * 4, 255)}));
+        for (const auto& part : parts) {
+            sprites.push_back(std::make_unique<core::graphics::SimpleSprite>(atlas, part.name, part.cols, part.rows));
+            table[part.name] = sprites.back().get();
         }
     }
     ~ArmatureFixture() { host.stop(); }

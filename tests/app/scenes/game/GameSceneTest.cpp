@@ -36,7 +36,7 @@ TEST(GameLevels, EachActiveLevelGetsItsLevelStartAndMusic) {
     };
     const Case cases[] = {
         {1, 1, 500, 3780, &GameSounds::musicRoom},    {2, 2, 500, 5350, &GameSounds::musicCircus},
-        {3, 3, 500, 3780, &GameSounds::musicEgypt},   {4, 4, 500, 6640, &GameSounds::musicPrimal},
+        {3, 3, 500, 5090, &GameSounds::musicEgypt},   {4, 4, 500, 6640, &GameSounds::musicPrimal},
         {5, 5, 500, 5390, &GameSounds::musicRoom},    {6, 6, 500, 7968, &GameSounds::musicStreet},
         {7, 7, 800, 6960, &GameSounds::musicStreet},  {0, 1, 500, 3780, &GameSounds::musicRoom},
         {8, 1, 500, 3780, &GameSounds::musicRoom},    {-4, 1, 500, 3780, &GameSounds::musicRoom},
@@ -55,8 +55,8 @@ TEST(GameLevels, EachActiveLevelGetsItsLevelStartAndMusic) {
                   (std::vector<std::string>{sounds.*c.track, sounds.musicMiniGame}));
         EXPECT_EQ(rig.resources.musicManager->getVolumes(), (std::vector<float>{1.0f, 0.0f}));
         EXPECT_FALSE(game.isInitialized());
-        if (c.levelId == 1 || c.levelId == 2 || c.levelId == 4) {
-            // Levels 1, 2 and 4 build from their own atlases, armatures and sounds, which this rig does
+        if (c.levelId >= 1 && c.levelId <= 4) {
+            // Levels 1 to 4 build from their own atlases, armatures and sounds, which this rig does
             // not have; their readiness is tested with the data pack (tests/app/scenes/game/levelN).
             continue;
         }

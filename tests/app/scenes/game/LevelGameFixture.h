@@ -18,8 +18,8 @@
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SElement.h"
-#include "core/graphics/GameCanvas.h"
 #include "core/misc/Common.h"
+#include "core/graphics/GameCanvas.h"
 #include "core/misc/GameAction.h"
 #include "support/harness/GameHarness.h"
 
@@ -125,8 +125,6 @@ protected:
         return game->getMiniGameManager()->getActiveGame();
     }
     bool miniGameOpen() const { return game->getMiniGameManager()->isActive(); }
-    static int cx() { return quillmoor::GameManager::GAME_WIDTH / 2; }
-
     // Left edges (canvas units) of the textured quads one drawing call puts on an 800 x 640 canvas.
     std::vector<float> drawnLefts(const std::function<void(core::graphics::GameCanvas&)>& draw) {
         core::graphics::GameCanvas canvas{h.host, 800, 640};
@@ -148,6 +146,8 @@ protected:
         }
         return lefts;
     }
+
+    static int cx() { return quillmoor::GameManager::GAME_WIDTH / 2; }
 
     GameHarness h;
     quillmoor::scenes::game::Game* game = nullptr;

@@ -5,6 +5,9 @@
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/HitAreasList.h"
+#include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/ItemInteractive.h"
+#include "app/scenes/game/common/ItemLock.h"
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::common {
@@ -23,6 +26,20 @@ void ElementParts::playSound(const Game& game, const std::vector<std::string> ma
 
 bool ElementParts::isHit(const std::vector<int>& hits, int id) {
     return std::find(hits.begin(), hits.end(), id) != hits.end();
+}
+
+bool ElementParts::useKey(Game& game, ItemLock& lock, int keyId, int stateId) {
+    if (game.inventory->activeItem != keyId) {
+        playSound(game, &managers::GameSounds::click);
+        lock.shake(ItemInteractive::SHAKE_TIME);
+        return false;
+    }
+    playSound(game, &managers::GameSounds::unlock);
+    lock.unlock();
+    game.setState(stateId, 1);
+    game.inventory->removeItem(game.inventory->activeItem);
+    game.saveState(true);
+    return true;
 }
 
 void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId) {

@@ -19,6 +19,7 @@ class Game;
 }
 namespace com::velk::quillmoor::scenes::game::common {
 class HitAreasList;
+class ItemLock;
 }
 
 namespace com::velk::quillmoor::scenes::game::common {
@@ -31,6 +32,9 @@ public:
     // One sound of the set, picked at random.
     static void playSound(const Game& game, const std::vector<std::string> managers::GameSounds::*sounds);
     static bool isHit(const std::vector<int>& hits, int id);
+    // The selected item tried on a shut lock: its own key opens it, is stored in the lock's slot and
+    // leaves the inventory (true); anything else, or nothing, rattles the lock (false).
+    static bool useKey(Game& game, ItemLock& lock, int keyId, int stateId);
     // A hit area the help can point at by its name.
     struct NamedArea {
         const char* name;

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ElementParts.h"
-#include "app/scenes/game/common/Inventory.h"
-#include "app/scenes/game/common/ItemInteractive.h"
 #include "app/scenes/game/common/ItemLock.h"
 
 namespace com::velk::quillmoor::scenes::game::common {
@@ -28,16 +25,7 @@ bool LockGate::tapKeyedLocks(const std::vector<int>& hits) {
         if (lock.unlocked || !ElementParts::isHit(hits, places[i].hitId)) {
             continue;
         }
-        if (game->inventory->activeItem == places[i].keyId) {
-            ElementParts::playSound(*game, &managers::GameSounds::unlock);
-            lock.unlock();
-            game->setState(places[i].stateId, 1);
-            game->inventory->removeItem(game->inventory->activeItem);
-            game->saveState(true);
-        } else {
-            ElementParts::playSound(*game, &managers::GameSounds::click);
-            lock.shake(ItemInteractive::SHAKE_TIME);
-        }
+        ElementParts::useKey(*game, lock, places[i].keyId, places[i].stateId);
         return true;
     }
     return false;

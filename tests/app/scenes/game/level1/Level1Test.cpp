@@ -37,7 +37,7 @@ using core::physics::PhysicsBall;
 using core::physics::PhysicsWall;
 using core::physics::SimplePhysics;
 
-class Level1 : public Level1Fixture {};
+using Level1 = Level1Fixture;
 
 // The room opens as the game scene expects: its length, its start, its inventory pictures, its music,
 // a help, and every element at its place in add order.

@@ -12,7 +12,7 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
-using ::com::velk::quillmoor::scenes::game::common::ElementParts;
+using common::ElementParts;
 
 using C = Level1Constants;
 using core::misc::Vector2;

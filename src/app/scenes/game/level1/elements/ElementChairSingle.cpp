@@ -13,7 +13,7 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
-using ::com::velk::quillmoor::scenes::game::common::ElementParts;
+using common::ElementParts;
 
 ElementChairSingle::ElementChairSingle(Level1* owner, int elementKind, int elementX, int elementY)
     : SElement(elementKind, elementX, elementY), game(owner->game), level(owner),

@@ -10,7 +10,6 @@
 #include "app/scenes/game/common/ItemDoor.h"
 #include "app/scenes/game/common/ItemInteractive.h"
 #include "app/scenes/game/common/ItemLock.h"
-#include "app/scenes/game/common/LockGate.h"
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
@@ -22,7 +21,7 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
-using ::com::velk::quillmoor::scenes::game::common::ElementParts;
+using common::ElementParts;
 
 using common::ILevel;
 using common::ItemDoor;
@@ -32,26 +31,22 @@ using core::misc::Math;
 using core::misc::Vector2;
 using C = Level1Constants;
 
-namespace {
-
-// Locks 1 to 12 in their order.
-const common::LockGate::Places LOCKS = {{
-    {ElementFridge::HIT_LOCK_1, C::STATE_LOCK_1, C::INVENTORY_KEY_MOUSE, -192, 160},
-    {ElementFridge::HIT_LOCK_2, C::STATE_LOCK_2, C::INVENTORY_KEY_SHELF, -127, 174},
-    {ElementFridge::HIT_LOCK_3, C::STATE_LOCK_3, C::INVENTORY_KEY_FISH, -94, 163},
-    {ElementFridge::HIT_LOCK_4, C::STATE_LOCK_4, C::INVENTORY_KEY_BUSH, -178, 315},
-    {ElementFridge::HIT_LOCK_5, C::STATE_LOCK_5, C::INVENTORY_KEY_CHAIR, -149, 322},
-    {ElementFridge::HIT_LOCK_6, C::STATE_LOCK_6, C::INVENTORY_KEY_PILLOW, -98, 317},
-    {ElementFridge::HIT_LOCK_7, C::STATE_LOCK_7, C::INVENTORY_KEY_VASE, 57, 244},
-    {ElementFridge::HIT_LOCK_8, C::STATE_LOCK_8, C::INVENTORY_KEY_TABLE_BOX, -132, 430},
-    {ElementFridge::HIT_LOCK_9, C::STATE_LOCK_9, C::INVENTORY_KEY_MIRROR_BOX, -187, 417},
-    {ElementFridge::HIT_LOCK_10, C::STATE_LOCK_10, C::INVENTORY_KEY_PINBALL, -97, 424},
-    {ElementFridge::HIT_LOCK_11, C::STATE_LOCK_11, C::INVENTORY_KEY_FRIDGE, 104, 243},
+// Locks 1 to 12 in their order: hit id, slot, key, where the lock is drawn.
+const std::array<ElementFridge::LockPlace, ElementFridge::LOCKS_COUNT> ElementFridge::LOCKS = {{
+    {HIT_LOCK_1, C::STATE_LOCK_1, C::INVENTORY_KEY_MOUSE, -192, 160},
+    {HIT_LOCK_2, C::STATE_LOCK_2, C::INVENTORY_KEY_SHELF, -127, 174},
+    {HIT_LOCK_3, C::STATE_LOCK_3, C::INVENTORY_KEY_FISH, -94, 163},
+    {HIT_LOCK_4, C::STATE_LOCK_4, C::INVENTORY_KEY_BUSH, -178, 315},
+    {HIT_LOCK_5, C::STATE_LOCK_5, C::INVENTORY_KEY_CHAIR, -149, 322},
+    {HIT_LOCK_6, C::STATE_LOCK_6, C::INVENTORY_KEY_PILLOW, -98, 317},
+    {HIT_LOCK_7, C::STATE_LOCK_7, C::INVENTORY_KEY_VASE, 57, 244},
+    {HIT_LOCK_8, C::STATE_LOCK_8, C::INVENTORY_KEY_TABLE_BOX, -132, 430},
+    {HIT_LOCK_9, C::STATE_LOCK_9, C::INVENTORY_KEY_MIRROR_BOX, -187, 417},
+    {HIT_LOCK_10, C::STATE_LOCK_10, C::INVENTORY_KEY_PINBALL, -97, 424},
+    {HIT_LOCK_11, C::STATE_LOCK_11, C::INVENTORY_KEY_FRIDGE, 104, 243},
     // The keypad: no key, drawn on door 1 and moving with it.
-    {ElementFridge::HIT_LOCK_12, C::STATE_ELOCK_12, -1, -13, 111},
+    {HIT_LOCK_12, C::STATE_ELOCK_12, -1, -13, 111},
 }};
-
-} // namespace
 
 const std::array<Vector2, ElementFridge::ITEMS_COUNT> ElementFridge::ITEM_PLACES = {{
     {-13, 498}, {-87, 493}, {-73, 451}, {-102, 443}, {56, 448}, {-13, 443},
@@ -95,13 +90,15 @@ ElementFridge::ElementFridge(Level1* owner, int elementKind, int elementX, int e
     }
     keyTaken = game->getState(C::STATE_FRIDGE_KEY_TAKEN) == 1;
 
-    // Created open when their slots say so; a fridge restored with every lock open stops the timer at once.
-    lockGate = std::make_unique<common::LockGate>(
-        game, LOCKS,
-        std::array<const core::graphics::SimpleSprite*, common::LockGate::LOCKS_COUNT>{
-            resources->lock1.get(), resources->lock2.get(), resources->lock3.get(), resources->lock4.get(),
-            resources->lock5.get(), resources->lock6.get(), resources->lock7.get(), resources->lock8.get(),
-            resources->lock9.get(), resources->lock10.get(), resources->lock11.get(), resources->lock12.get()});
+    const core::graphics::SimpleSprite* lockSprites[LOCKS_COUNT] = {
+        resources->lock1.get(), resources->lock2.get(),  resources->lock3.get(),  resources->lock4.get(),
+        resources->lock5.get(), resources->lock6.get(),  resources->lock7.get(),  resources->lock8.get(),
+        resources->lock9.get(), resources->lock10.get(), resources->lock11.get(), resources->lock12.get(),
+    };
+    for (std::size_t i = 0; i < LOCKS.size(); ++i) {
+        itemLocks[i] = std::make_unique<ItemLock>(lockSprites[i], 2, game->getState(LOCKS[i].stateId) == 1);
+    }
+    checkAllLocksRemoved();
 }
 
 ElementFridge::~ElementFridge() = default;
@@ -110,16 +107,14 @@ void ElementFridge::playSound(const std::string managers::GameSounds::*sound) {
     ElementParts::playSound(*game, sound);
 }
 
-const ItemLock& ElementFridge::getLock(int n) const {
-    return lockGate->getLock(n);
-}
-
 bool ElementFridge::allLocksRemoved() const {
-    return lockGate->allLocksRemoved();
+    return std::all_of(itemLocks.begin(), itemLocks.end(), [](const auto& lock) { return lock->unlocked; });
 }
 
 void ElementFridge::checkAllLocksRemoved() {
-    lockGate->checkAllLocksRemoved();
+    if (game->gameTimerEnabled && allLocksRemoved()) {
+        game->gameTimerEnabled = false;
+    }
 }
 
 bool ElementFridge::hitTest(int hitX, int hitY) {
@@ -127,11 +122,17 @@ bool ElementFridge::hitTest(int hitX, int hitY) {
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
     auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
 
-    if (lockGate->tapKeyedLocks(hits)) {
+    for (std::size_t i = 0; i + 1 < LOCKS.size(); ++i) {
+        ItemLock& lock = *itemLocks[i];
+        if (lock.unlocked || !hit(LOCKS[i].hitId)) {
+            continue;
+        }
+        ElementParts::useKey(*game, lock, LOCKS[i].keyId, LOCKS[i].stateId);
         return true;
     }
 
-    if (lockGate->keypadHit(hits)) {
+    ItemLock& lock12 = *itemLocks[LOCKS_COUNT - 1];
+    if (!lock12.unlocked && hit(HIT_LOCK_12)) {
         playSound(&managers::GameSounds::click);
         level->miniGames->openGame(C::MINI_GAME_ELOCK_12);
         return true;
@@ -200,7 +201,11 @@ void ElementFridge::tapDoor2() {
 }
 
 void ElementFridge::update() {
-    lockGate->checkKeypad();
+    ItemLock& lock12 = *itemLocks[LOCKS_COUNT - 1];
+    // Written by the keypad or the help's skip; seen once the keypad has closed.
+    if (!lock12.unlocked && game->getState(C::STATE_ELOCK_12) == 1) {
+        lock12.unlock();
+    }
     for (core::misc::PhysicsObject& item : fridgeItems) {
         if (!item.active) {
             continue;
@@ -215,7 +220,13 @@ void ElementFridge::update() {
     checkAllLocksRemoved();
     itemDoor1->update();
     itemDoor2->update();
-    lockGate->updateLocks();
+    for (auto& lock : itemLocks) {
+        lock->update();
+    }
+}
+
+bool ElementFridge::lockShown(int n) const {
+    return getLock(n).allowShowLock();
 }
 
 void ElementFridge::drawItems(core::graphics::GameCanvas& canvas, int drawX, bool flying) {
@@ -257,7 +268,6 @@ void ElementFridge::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     itemDoor1->draw(canvas, dx + 118, dy + 77, 0, 1, -20);
     itemDoor2->draw(canvas, dx + 110, dy + 416, 0, 1, -10);
 
-    auto lockShown = [this](int n) { return lockGate->lockShown(n); };
     const bool upperBar = lockShown(1) || lockShown(2) || lockShown(3);
     const bool middleBar = lockShown(4) || lockShown(5) || lockShown(6);
     const bool rightBar = lockShown(7) || lockShown(11);
@@ -282,18 +292,30 @@ void ElementFridge::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     }
 
     if (!itemDoor1->opened) {
-        lockGate->drawKeypad(canvas, dx, dy, itemDoor1->xOffset, itemDoor1->yOffset);
+        itemLocks[LOCKS_COUNT - 1]->draw(canvas, dx + LOCKS[LOCKS_COUNT - 1].drawX + itemDoor1->xOffset,
+                                         dy + LOCKS[LOCKS_COUNT - 1].drawY + itemDoor1->yOffset);
     }
-    lockGate->drawKeyedLocks(canvas, dx, dy);
+    for (std::size_t i = 0; i + 1 < LOCKS.size(); ++i) {
+        itemLocks[i]->draw(canvas, dx + LOCKS[i].drawX, dy + LOCKS[i].drawY);
+    }
 }
 
 Vector2 ElementFridge::getPosition(const std::string& id) {
-    return ElementParts::namedPosition(x, y, hitAreasList, id,
-                                       {{"HIT_LOCK_12", HIT_LOCK_12},
-                                        {"HIT_LOCK_8", HIT_LOCK_8},
-                                        {"HIT_LOCK_9", HIT_LOCK_9},
-                                        {"HIT_LOCK_10", HIT_LOCK_10},
-                                        {"HIT_DOOR2", HIT_DOOR2}});
+    int hitId = -1;
+    if (id == "HIT_LOCK_12") {
+        hitId = HIT_LOCK_12;
+    } else if (id == "HIT_LOCK_8") {
+        hitId = HIT_LOCK_8;
+    } else if (id == "HIT_LOCK_9") {
+        hitId = HIT_LOCK_9;
+    } else if (id == "HIT_LOCK_10") {
+        hitId = HIT_LOCK_10;
+    } else if (id == "HIT_DOOR2") {
+        hitId = HIT_DOOR2;
+    }
+    Vector2 point{static_cast<float>(x), static_cast<float>(y)};
+    ElementParts::addMiddle(point, hitAreasList, hitId);
+    return point;
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level1::elements

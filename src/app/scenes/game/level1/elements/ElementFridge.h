@@ -18,7 +18,6 @@ class Game;
 namespace com::velk::quillmoor::scenes::game::common {
 class ItemDoor;
 class ItemLock;
-class LockGate;
 } // namespace com::velk::quillmoor::scenes::game::common
 
 namespace com::velk::quillmoor::scenes::game::level1 {
@@ -50,6 +49,7 @@ public:
     static constexpr int HIT_LOCK_8 = 13;
     static constexpr int HIT_LOCK_9 = 14;
 
+    static constexpr int LOCKS_COUNT = 12;
     static constexpr int ITEMS_COUNT = 6;
     // Food further down than this is out of sight: taken out, or thrown and landed.
     static constexpr float ITEM_OUT_Y = 700.0f;
@@ -68,7 +68,7 @@ public:
     void checkAllLocksRemoved();
 
     // Lock n (1-12).
-    const common::ItemLock& getLock(int n) const;
+    const common::ItemLock& getLock(int n) const { return *itemLocks[static_cast<std::size_t>(n - 1)]; }
     const common::ItemDoor& getDoor1() const { return *itemDoor1; }
     const common::ItemDoor& getDoor2() const { return *itemDoor2; }
     int getItemsRemoved() const { return itemsRemoved; }
@@ -78,12 +78,21 @@ public:
     }
 
 private:
+    struct LockPlace {
+        int hitId;
+        int stateId;
+        int keyId;
+        float drawX;
+        float drawY;
+    };
+    static const std::array<LockPlace, LOCKS_COUNT> LOCKS;
     static const std::array<core::misc::Vector2, ITEMS_COUNT> ITEM_PLACES;
 
     void playSound(const std::string managers::GameSounds::*sound);
     // The tap on door 2's circles (food, key, opening or a rattle).
     void tapDoor2();
     void drawItems(core::graphics::GameCanvas& canvas, int drawX, bool flying);
+    bool lockShown(int n) const;
 
     Game* game;
     Level1* level;
@@ -94,7 +103,7 @@ private:
     std::array<core::misc::PhysicsObject, ITEMS_COUNT> fridgeItems{};
     std::unique_ptr<common::ItemDoor> itemDoor1;
     std::unique_ptr<common::ItemDoor> itemDoor2;
-    std::unique_ptr<common::LockGate> lockGate;
+    std::array<std::unique_ptr<common::ItemLock>, LOCKS_COUNT> itemLocks;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level1::elements

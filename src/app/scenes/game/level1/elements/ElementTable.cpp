@@ -22,7 +22,7 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
-using ::com::velk::quillmoor::scenes::game::common::ElementParts;
+using common::ElementParts;
 
 using common::ILevel;
 using managers::GameSounds;

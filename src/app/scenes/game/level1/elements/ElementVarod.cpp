@@ -11,7 +11,7 @@
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
-using ::com::velk::quillmoor::scenes::game::common::ElementParts;
+using common::ElementParts;
 
 ElementVarod::ElementVarod(Level1* level, int elementKind, int elementX, int elementY)
     : ElementPet(level->game, level->levelResources->varodAnimationLoader.get(), elementKind, elementX, elementY,

@@ -97,7 +97,7 @@ namespace com::velk::quillmoor::scenes::game::level1::elements {
 
 template <typename Member>
 void SElementChair::playSound(Member member) {
-    ::com::velk::quillmoor::scenes::game::common::ElementParts::playSound(*game, member);
+    common::ElementParts::playSound(*game, member);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level1::elements

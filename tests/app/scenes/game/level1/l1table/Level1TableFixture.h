@@ -22,7 +22,7 @@ protected:
     static constexpr int TABLE_X = 1780;
 
     bool open(const std::map<int, int>& slots = {}, const std::map<int, std::vector<int>>& boards = {}) {
-        if (!Level1GameFixture::open(slots, TABLE_X, boards)) {
+        if (!level1::Level1GameFixture::open(slots, TABLE_X, boards)) {
             return false;
         }
         table = element<ElementTable>(K::KIND_TABLE);

@@ -1,0 +1,35 @@
+#include "app/scenes/game/level3/Level3MiniGames.h"
+
+#include <memory>
+#include <string>
+
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/SMiniGame.h"
+#include "app/scenes/game/level3/Level3.h"
+#include "app/scenes/game/level3/Level3Constants.h"
+#include "app/scenes/game/level3/minigames/MiniGameCodeLock11.h"
+#include "platform/Log.h"
+
+namespace com::velk::quillmoor::scenes::game::level3 {
+
+using C = Level3Constants;
+
+Level3MiniGames::Level3MiniGames(Level3* owner) : level(owner) {}
+
+void Level3MiniGames::openGame(int gameId) {
+    std::unique_ptr<common::SMiniGame> miniGame;
+    // The code lock and the code paper keep the level's music; the puzzles switch to the puzzle track.
+    bool toggleMusic = true;
+    switch (gameId) {
+    case C::MINI_GAME_CODE_LOCK_11:
+        miniGame = std::make_unique<minigames::MiniGameCodeLock11>(level);
+        toggleMusic = false;
+        break;
+    default:
+        platform::Log::line("Level 3: there is no mini-game " + std::to_string(gameId));
+        return;
+    }
+    level->game->openMiniGame(std::move(miniGame), toggleMusic);
+}
+
+} // namespace com::velk::quillmoor::scenes::game::level3
