@@ -15,8 +15,9 @@
 #include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
-using common::TiledStrip;
+using gc::TiledStrip;
 
 Level2::Level2(Game* owner) : game(owner) {
     game->levelXStartOffset = START_OFFSET;

@@ -15,6 +15,7 @@ class Game;
 }
 
 namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
 class Level2Elements;
 class Level2MiniGames;
@@ -23,7 +24,7 @@ class Level2Resources;
 // The circus: a 5350-unit panorama that wraps around, with the lion's cage and its twelve locks as
 // the goal. Built in two steps: the constructor starts the loads, and once they have all arrived the
 // level builds its parts and tells the game scene it is ready.
-class Level2 : public common::ILevel {
+class Level2 : public gc::ILevel {
 public:
     static constexpr int START_OFFSET = 500;
     static constexpr int TOTAL_LENGTH = 5350;

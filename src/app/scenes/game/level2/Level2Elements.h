@@ -5,12 +5,13 @@
 #include "app/scenes/game/common/ElementsList.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
 class Level2;
 
 // The circus's element factory. The kinds are listed in the order the level adds them, which is the
 // draw order and the reverse of the tap order.
-class Level2Elements : public common::ElementsList {
+class Level2Elements : public gc::ElementsList {
 public:
     static constexpr int KIND_VAROD = 0;
     static constexpr int KIND_CAGE = 1;
@@ -48,7 +49,7 @@ public:
     explicit Level2Elements(Level2* level);
 
     // Nothing for a kind the circus does not have (or whose element is not built yet).
-    std::unique_ptr<common::SElement> createElement(int kind, int x, int y) override;
+    std::unique_ptr<gc::SElement> createElement(int kind, int x, int y) override;
 
     Level2* level;
 };

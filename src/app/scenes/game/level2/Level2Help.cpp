@@ -9,6 +9,7 @@
 #include "app/scenes/game/level2/Level2Resources.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
 using C = Level2Constants;
 
@@ -25,7 +26,7 @@ void Level2Help::processUnlockPuzzle(int settingsId) {
         // Nothing is solved for a counter the circus does not know, so nothing is announced either.
         return;
     }
-    common::ElementParts::playSound(*game, &managers::GameSounds::complete);
+    gc::ElementParts::playSound(*game, &managers::GameSounds::complete);
     game->setState(C::STATE_ELOCK_12, 1);
     game->saveState(true);
 }

@@ -6,12 +6,13 @@
 #include "core/misc/Types.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
 class Level2;
 
 // The circus's hints. The steps come with the circus's puzzles; so far it solves the keypad lock when
 // its skips are used up.
-class Level2Help : public common::SLevelHelp {
+class Level2Help : public gc::SLevelHelp {
 public:
     explicit Level2Help(Level2* level);
 

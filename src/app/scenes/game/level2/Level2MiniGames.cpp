@@ -11,11 +11,12 @@
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
 Level2MiniGames::Level2MiniGames(Level2* owner) : level(owner) {}
 
 void Level2MiniGames::openGame(int gameId) {
-    std::unique_ptr<common::SMiniGame> miniGame;
+    std::unique_ptr<gc::SMiniGame> miniGame;
     // The keypad keeps the circus music; the other puzzles switch to the puzzle track.
     bool toggleMusic = true;
     switch (gameId) {

@@ -8,6 +8,7 @@
 #include "core/graphics/TexturesAtlas.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
 using core::graphics::ArmatureComponent;
 using core::graphics::ArmatureLoader;
@@ -171,9 +172,9 @@ bool Level2Resources::otherLoadsDone() const {
 namespace {
 
 // Parts cut from one atlas under their own names; the eye and mouth sheets are three frames stacked.
-std::vector<common::SLevelResources::PartCut> parts(std::initializer_list<const char*> plain,
+std::vector<gc::SLevelResources::PartCut> parts(std::initializer_list<const char*> plain,
                                                     std::initializer_list<const char*> faces, bool fromCommon) {
-    std::vector<common::SLevelResources::PartCut> list;
+    std::vector<gc::SLevelResources::PartCut> list;
     for (const char* name : plain) {
         list.push_back({.name = name, .fromCommon = fromCommon});
     }

@@ -14,10 +14,11 @@ class TexturesAtlas;
 } // namespace com::velk::core::graphics
 
 namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
 // The circus's atlases, its sound library, the nine armatures (the pets, the clown, the two
 // elephants, the lion and the three monkeys) and one sprite per picture of the circus's own atlas.
-class Level2Resources : public common::SLevelResources {
+class Level2Resources : public gc::SLevelResources {
 public:
     static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level2_0/images";

@@ -21,19 +21,20 @@
 #include "core/graphics/SimpleSprite.h"
 
 namespace com::velk::quillmoor::scenes::game::level2::elements {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
-using common::ElementParts;
-using common::ILevel;
-using common::ItemDoor;
-using common::ItemInteractive;
-using common::ItemLock;
+using gc::ElementParts;
+using gc::ILevel;
+using gc::ItemDoor;
+using gc::ItemInteractive;
+using gc::ItemLock;
 using core::misc::Vector2;
 using C = Level2Constants;
 
 namespace {
 
 // Locks 1 to 12 in their order.
-const common::LockGate::Places LOCKS = {{
+const gc::LockGate::Places LOCKS = {{
     {ElementCage::HIT_LOCK_1, C::STATE_LOCK_1, C::INVENTORY_KEY_BALANCE, -180, 276},
     {ElementCage::HIT_LOCK_2, C::STATE_LOCK_2, C::INVENTORY_KEY_BALLOONS, -134, 290},
     {ElementCage::HIT_LOCK_3, C::STATE_LOCK_3, C::INVENTORY_KEY_BOX2, -87, 281},
@@ -82,7 +83,7 @@ ElementCage::ElementCage(Level2* owner, int elementKind, int elementX, int eleme
     hitAreasList.add(HIT_SCREWDRIVER, {138, 99}, 25);
     hitAreasList.add(HIT_SCREWDRIVER, {176, 99}, 25);
 
-    characterAnimation = std::make_unique<common::CharacterAnimation>(game);
+    characterAnimation = std::make_unique<gc::CharacterAnimation>(game);
     if (resources->lionAnimationLoader) {
         resources->lionAnimationLoader->initArmatureComponent(*characterAnimation, "Armature", "", "");
     }
@@ -90,9 +91,9 @@ ElementCage::ElementCage(Level2* owner, int elementKind, int elementX, int eleme
     // The door always starts shut: opening it is the end of the level.
     itemDoor = std::make_unique<ItemDoor>(resources->cage_door.get(), false, false, 0.055f);
     // Created open when their slots say so; a cage restored with every lock open stops the timer at once.
-    lockGate = std::make_unique<common::LockGate>(
+    lockGate = std::make_unique<gc::LockGate>(
         game, LOCKS,
-        std::array<const core::graphics::SimpleSprite*, common::LockGate::LOCKS_COUNT>{
+        std::array<const core::graphics::SimpleSprite*, gc::LockGate::LOCKS_COUNT>{
             resources->lock1.get(), resources->lock2.get(), resources->lock3.get(), resources->lock4.get(),
             resources->lock5.get(), resources->lock6.get(), resources->lock7.get(), resources->lock8.get(),
             resources->lock9.get(), resources->lock10.get(), resources->lock11.get(), resources->lock12.get()});

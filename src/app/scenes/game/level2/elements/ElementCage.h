@@ -22,17 +22,19 @@ class LockGate;
 } // namespace com::velk::quillmoor::scenes::game::common
 
 namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 class Level2;
 class Level2Resources;
 } // namespace com::velk::quillmoor::scenes::game::level2
 
 namespace com::velk::quillmoor::scenes::game::level2::elements {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
 // The goal of the circus: the lion's cage, its door barred by twelve locks. Locks 1 to 11 take a key
 // each; lock 12 is a keypad. With every lock gone the play timer stops; a tap on the door's handle
 // then turns it, and when the turn ends the door swings open and the level is complete. Around the
 // cage lie a sand bag, a sign with a stick behind it and a screwdriver on the roof.
-class ElementCage : public common::SElement {
+class ElementCage : public gc::SElement {
 public:
     static constexpr int HIT_BAG = 0;
     static constexpr int HIT_DOOR = 1;
@@ -74,9 +76,9 @@ public:
     void checkAllLocksRemoved();
 
     // Lock n (1-12).
-    const common::ItemLock& getLock(int n) const;
-    const common::ItemDoor& getDoor() const { return *itemDoor; }
-    const common::CharacterAnimation& getLion() const { return *characterAnimation; }
+    const gc::ItemLock& getLock(int n) const;
+    const gc::ItemDoor& getDoor() const { return *itemDoor; }
+    const gc::CharacterAnimation& getLion() const { return *characterAnimation; }
     const core::misc::PhysicsObject& getSign() const { return signObj; }
     bool isOpened() const { return opened; }
     bool isBagTaken() const { return bagTaken; }
@@ -97,7 +99,7 @@ private:
     Game* game;
     Level2* level;
     Level2Resources* resources;
-    common::HitAreasList hitAreasList;
+    gc::HitAreasList hitAreasList;
     bool opened = false;
     bool bagTaken = false;
     bool screwdriverTaken = false;
@@ -106,9 +108,9 @@ private:
     int doorHandTime = 0;
     float doorHandRotation = 0.0f;
     core::misc::PhysicsObject signObj;
-    std::unique_ptr<common::ItemDoor> itemDoor;
-    std::unique_ptr<common::LockGate> lockGate;
-    std::unique_ptr<common::CharacterAnimation> characterAnimation;
+    std::unique_ptr<gc::ItemDoor> itemDoor;
+    std::unique_ptr<gc::LockGate> lockGate;
+    std::unique_ptr<gc::CharacterAnimation> characterAnimation;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level2::elements
