@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
@@ -21,46 +22,33 @@
 
 namespace com::velk::bench {
 
-// The frames the benchmarks measure: every scene, levels 1, 2 and 3 at rest, scrolling and with a puzzle
-// open, and level 4 at rest and scrolling.
-enum class Situation {
-    Scene,
-    LevelRest,
-    LevelScroll,
-    LevelMiniGame,
-    Level4Rest,
-    Level4Scroll,
-    Level3Rest,
-    Level3Scroll,
-    Level3MiniGame,
-    Level2Rest,
-    Level2Scroll,
-    Level2MiniGame
+// The frames the benchmarks measure: every scene, and the levels' frames in LEVEL_SITUATIONS.
+enum class Kind { Scene, Rest, Scroll, MiniGame };
+
+struct Situation {
+    Kind kind = Kind::Scene;
+    int level = 1;
 };
 
-inline int levelOf(Situation s) {
-    switch (s) {
-    case Situation::Level4Rest:
-    case Situation::Level4Scroll:
-        return 4;
-    case Situation::Level3Rest:
-    case Situation::Level3Scroll:
-    case Situation::Level3MiniGame:
-        return 3;
-    case Situation::Level2Rest:
-    case Situation::Level2Scroll:
-    case Situation::Level2MiniGame:
-        return 2;
-    default:
-        return 1;
-    }
-}
+inline constexpr Situation SCENE{Kind::Scene, 1};
+
+// A level joins the benchmarks with its lines here (a puzzle-open frame once it has a puzzle).
+inline constexpr Situation LEVEL_SITUATIONS[] = {
+    {Kind::Scroll, 1}, {Kind::MiniGame, 1},                   // level 1 at rest is the game scene's frame
+    {Kind::Rest, 2},   {Kind::Scroll, 2},   {Kind::MiniGame, 2},
+    {Kind::Rest, 3},   {Kind::Scroll, 3},   {Kind::MiniGame, 3},
+    {Kind::Rest, 4},   {Kind::Scroll, 4},
+    {Kind::Rest, 5},   {Kind::Scroll, 5},
+};
+
+// The levels whose loading is measured.
+inline constexpr int LOADED_LEVELS[] = {1, 2, 3, 4, 5};
+
 inline bool isScroll(Situation s) {
-    return s == Situation::LevelScroll || s == Situation::Level4Scroll || s == Situation::Level3Scroll ||
-           s == Situation::Level2Scroll;
+    return s.kind == Kind::Scroll;
 }
 inline bool isMiniGame(Situation s) {
-    return s == Situation::LevelMiniGame || s == Situation::Level3MiniGame || s == Situation::Level2MiniGame;
+    return s.kind == Kind::MiniGame;
 }
 
 inline constexpr int CANVAS_HEIGHT = 640;
@@ -73,31 +61,14 @@ inline const char* sceneName(int code) {
     return code >= 0 && code <= LAST_SCENE ? names[code] : "?";
 }
 
-inline const char* situationName(Situation s) {
-    switch (s) {
-    case Situation::LevelScroll:
-        return "level1_scroll";
-    case Situation::LevelMiniGame:
-        return "level1_minigame";
-    case Situation::Level4Rest:
-        return "level4";
-    case Situation::Level4Scroll:
-        return "level4_scroll";
-    case Situation::Level3Rest:
-        return "level3";
-    case Situation::Level3Scroll:
-        return "level3_scroll";
-    case Situation::Level3MiniGame:
-        return "level3_minigame";
-    case Situation::Level2Rest:
-        return "level2";
-    case Situation::Level2Scroll:
-        return "level2_scroll";
-    case Situation::Level2MiniGame:
-        return "level2_minigame";
-    default:
-        return "level1";
+inline std::string situationName(Situation s) {
+    std::string name = "level" + std::to_string(s.level);
+    if (s.kind == Kind::Scroll) {
+        name += "_scroll";
+    } else if (s.kind == Kind::MiniGame) {
+        name += "_minigame";
     }
+    return name;
 }
 
 // The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen.
@@ -136,10 +107,10 @@ public:
         }
         if (auto* level1 = dynamic_cast<g::level1::Level1*>(game()->getLevel()); level1 && level1->miniGames) {
             level1->miniGames->openGame(g::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
-        } else if (auto* level3 = dynamic_cast<g::level3::Level3*>(game()->getLevel()); level3 && level3->miniGames) {
-            level3->miniGames->openGame(g::level3::Level3Constants::MINI_GAME_CODE_LOCK_11);
         } else if (auto* level2 = dynamic_cast<g::level2::Level2*>(game()->getLevel()); level2 && level2->miniGames) {
             level2->miniGames->openGame(g::level2::Level2Constants::MINI_GAME_ELOCK_12);
+        } else if (auto* level3 = dynamic_cast<g::level3::Level3*>(game()->getLevel()); level3 && level3->miniGames) {
+            level3->miniGames->openGame(g::level3::Level3Constants::MINI_GAME_CODE_LOCK_11);
         } else {
             return false;
         }
@@ -152,10 +123,10 @@ public:
         if (!boot()) {
             return false;
         }
-        if (s == Situation::Scene) {
+        if (s.kind == Kind::Scene) {
             return openScene(code);
         }
-        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, levelOf(s))) {
+        if (!openScene(quillmoor::scenes::ScenesCodes::SCENE_GAME, s.level)) {
             return false;
         }
         if (isMiniGame(s)) {

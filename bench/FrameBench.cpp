@@ -1,5 +1,5 @@
 // CPU cost of the game's frames on the headless platform (update and redraw, draws only counted),
-// level loading and start-up to the title.
+// level 1 and level 4 loading and start-up to the title.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -64,7 +64,7 @@ void frameCost(benchmark::State& state, Situation situation, int code, int width
     long long drawCalls = 0;
     for (auto _ : state) {
         // Scenes that move on by themselves (the loading scene, the logo) are put back untimed.
-        if (situation == Situation::Scene && g.h.sceneCode() != code) {
+        if (situation.kind == com::velk::bench::Kind::Scene && g.h.sceneCode() != code) {
             state.PauseTiming();
             bool back = g.openScene(code);
             state.ResumeTiming();
@@ -154,21 +154,18 @@ int registerAll() {
         const std::string w = std::to_string(width);
         for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
             benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
-                                         frameCost, Situation::Scene, code, width)
+                                         frameCost, com::velk::bench::SCENE, code, width)
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level4Rest,
-                            Situation::Level4Scroll, Situation::Level3Rest, Situation::Level3Scroll,
-                            Situation::Level3MiniGame, Situation::Level2Rest, Situation::Level2Scroll,
-                            Situation::Level2MiniGame}) {
-            benchmark::RegisterBenchmark(("frame/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
+        for (Situation s : com::velk::bench::LEVEL_SITUATIONS) {
+            benchmark::RegisterBenchmark(("frame/" + com::velk::bench::situationName(s) + "/" + w).c_str(),
                                          frameCost, s, ScenesCodes::SCENE_GAME, width)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
     for (int width : {800, 1422}) {
         const std::string w = std::to_string(width);
-        for (int level : {1, 2, 3, 4}) {
+        for (int level : com::velk::bench::LOADED_LEVELS) {
             benchmark::RegisterBenchmark(("load/level" + std::to_string(level) + "/" + w).c_str(), levelLoading,
                                          width, level)
                 ->Unit(benchmark::kMillisecond)

@@ -331,15 +331,12 @@ int main(int argc, char** argv) {
         const std::string w = std::to_string(width);
         for (int code = com::velk::bench::FIRST_SCENE; code <= com::velk::bench::LAST_SCENE; ++code) {
             benchmark::RegisterBenchmark(("gl/" + std::string(com::velk::bench::sceneName(code)) + "/" + w).c_str(),
-                                         glFrame, Situation::Scene, code, width)
+                                         glFrame, com::velk::bench::SCENE, code, width)
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }
-        for (Situation s : {Situation::LevelScroll, Situation::LevelMiniGame, Situation::Level4Rest,
-                            Situation::Level4Scroll, Situation::Level3Rest, Situation::Level3Scroll,
-                            Situation::Level3MiniGame, Situation::Level2Rest, Situation::Level2Scroll,
-                            Situation::Level2MiniGame}) {
-            benchmark::RegisterBenchmark(("gl/" + std::string(com::velk::bench::situationName(s)) + "/" + w).c_str(),
+        for (Situation s : com::velk::bench::LEVEL_SITUATIONS) {
+            benchmark::RegisterBenchmark(("gl/" + com::velk::bench::situationName(s) + "/" + w).c_str(),
                                          glFrame, s, com::velk::quillmoor::scenes::ScenesCodes::SCENE_GAME, width)
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);

@@ -82,7 +82,7 @@ TEST(ArmatureWriter, PetManifestsLoadInTheGameWithThePicturesAndAnimationsItAsks
     const std::map<std::string, std::set<std::string>> partsAsked = {
         {"gameVarod_ske",
          {"varod_body", "varod_eye", "varod_eye_point", "varod_hand", "varod_head", "varod_leg", "varod_mouth",
-          "varod_shadow", "varod_tail", "varod_hat", "varod_backpack", "varod_backpack_ropes"}},
+          "varod_shadow", "varod_tail", "varod_hat", "varod_backpack", "varod_backpack_ropes", "varod_paper"}},
         {"gameZuvu_ske",
          {"zuvu_bant", "zuvu_body", "zuvu_eye", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1", "zuvu_leg2",
           "zuvu_mouth", "zuvu_shadow", "zuvu_tail", "zuvu_hat", "zuvu_backpack", "zuvu_backpack_ropes"}},
@@ -138,6 +138,51 @@ TEST(ArmatureWriter, PetManifestsLoadInTheGameWithThePicturesAndAnimationsItAsks
             swing = std::max(swing, std::fabs(fresh->getSlot("tail")->globalMatrix().rotationDegrees() - tailAngle));
         }
         EXPECT_GT(swing, 8.0f);
+    }
+}
+
+// The shop's own characters show every part the level cuts for them, and every animation the game
+// plays moves something visibly.
+TEST(ArmatureWriter, ShopCharactersHaveThePartsAndAnimationsTheLevelAsksFor) {
+    struct Case {
+        std::string name;
+        std::set<std::string> parts;
+        std::vector<std::string> animations;
+    };
+    const std::vector<Case> cases = {
+        {"level5Cashier_ske",
+         {"cashier_body", "cashier_head", "cashier_hand", "cashier_eye", "cashier_eye_point", "cashier_mouth"},
+         {"idle", "action1", "action2", "action3"}},
+        {"level5Pig_ske",
+         {"pig_body", "pig_hand", "pig_head", "pig_leg", "pig_tail", "pig_eye", "pig_eye_point", "pig_mouth", "pig_hat",
+          "pig_bag"},
+         {"idle", "action1", "action2", "look"}},
+    };
+    TempFolder temp;
+    datagen::OutputFolder out(temp.path.string());
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ArmatureWriter::writeAll(MANIFESTS.string(), out, errors)) << errors.front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sk::Factory factory;
+        auto armature = build(readText(temp.path / "Animations" / (c.name + ".json")), factory);
+        ASSERT_TRUE(armature);
+        std::set<std::string> shown;
+        for (const sk::Slot* slot : armature->slots()) {
+            for (const auto& display : slot->displayList()) {
+                shown.insert(display.name);
+            }
+        }
+        EXPECT_EQ(shown, c.parts);
+        for (const std::string& animation : c.animations) {
+            SCOPED_TRACE(animation);
+            ASSERT_TRUE(armature->animation().hasAnimation(animation));
+            const auto moved = largestMoves(*armature, animation);
+            const float most = std::max_element(moved.begin(), moved.end(), [](const auto& l, const auto& r) {
+                                   return l.second < r.second;
+                               })->second;
+            EXPECT_GT(most, 4.0f) << "nothing visibly moves";
+        }
     }
 }
 

@@ -147,9 +147,15 @@ bool haveEmojiFont() {
 }
 
 // One region per look, each with a name long enough to be drawn and an icon where the look takes one.
+std::vector<std::string> everyLook() {
+    std::vector<std::string> looks = datagen::Silhouette::looks();
+    looks.push_back("ellipse+mouth-open"); // a head with its mouth
+    return looks;
+}
+
 std::string looksManifest() {
     std::string regions;
-    for (const std::string& look : datagen::Silhouette::looks()) {
+    for (const std::string& look : everyLook()) {
         regions += std::string(regions.empty() ? "" : ",") + "\"shape_" + look + "\": {\"size\": [100, 80], \"look\": \"" +
                    look + "\", \"icon\": \"key\"}";
     }
@@ -168,7 +174,7 @@ TEST(AtlasWriter, EveryLookIsTransparentOutsideItsShapeAndSolidWellInside) {
     TempFolder folder;
     const std::string manifest = looksManifest();
     const Written w = writeAtlas(folder, manifest.c_str(), haveEmojiFont() ? EMOJI_FONT : "");
-    for (const std::string& look : datagen::Silhouette::looks()) {
+    for (const std::string& look : everyLook()) {
         SCOPED_TRACE(look);
         const auto& f = w.table.at("frames").at("shape_" + look).at("frame");
         const int x0 = f.at("x"), y0 = f.at("y");

@@ -46,12 +46,20 @@ TEST(ManifestReader, BrokenManifestsAreReportedWithTheirPlace) {
          "regions.m.looks"},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[20,10],"grid":[2,1],"looks":["box","round","star"]}}}]})",
          "regions.m.looks: expected at most one entry per frame"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"look":"mouth-open+ellipse"}}}]})",
+         "regions.m.look: expected a look"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"look":"ellipse+star"}}}]})",
+         "regions.m.look"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"texts":["a","b"]}}}]})",
+         "regions.m.texts: expected at most one entry per frame"},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"colour":"#12345"}}}]})",
          "regions.m.colour: expected \"#rrggbb\""},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"colour":["#123456","#123456","#000000"]}}}]})",
          "regions.m.colour"},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"icon":"teapotx"}}}]})",
-         "regions.m.icon: expected a word of the icon table"},
+         "regions.m.icon: expected words of the icon table"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"icon":"key key key key"}}}]})",
+         "regions.m.icon"},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"look":"box","looks":["box"]}}}]})",
          "give either"},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"icon":"key","hitMap":[{"rect":[0,0,5,5]}]}}}]})",
@@ -123,6 +131,8 @@ TEST(ManifestReader, PictureMembersGiveEveryFrameItsLookColourAndIcon) {
         "sofa_key": {"size": [40, 20], "look": "round", "colour": ["#102030", "#405060"]},
         "sheet": {"size": [80, 20], "grid": [4, 1], "labels": ["cheese", "1", "", "x"], "looks": ["star", "drop"],
                   "colours": ["#ff0000"], "icons": ["hammer", "\u2B50", ""]},
+        "story": {"size": [20, 10], "grid": [2, 1], "icons": ["cat lock", "\uD83D\uDC31\uD83E\uDDC0"],
+                  "looks": ["ellipse+mouth-open"], "texts": ["EN"]},
         "plain": {"size": [10, 10], "icon": "\u2764\uFE0F"},
         "restart_bg": {"size": [10, 10]},
         "map": {"size": [10, 10], "hitMap": [{"rect": [0, 0, 10, 5]}]}}}]})", "demo.json");
@@ -134,14 +144,18 @@ TEST(ManifestReader, PictureMembersGiveEveryFrameItsLookColourAndIcon) {
     ASSERT_EQ(key.fills.size(), 1u);
     EXPECT_EQ(key.fills[0].top.g, 0x20);
     EXPECT_EQ(key.fills[0].bottom.b, 0x60);
-    EXPECT_EQ(key.icons, std::vector<char32_t>{0x1F511}); // from the name
+    EXPECT_EQ(key.icons, std::vector<std::u32string>{U"\U0001F511"}); // from the name
     const datagen::RegionPlan& sheet = regions[1];
     EXPECT_EQ(sheet.looks, (std::vector<std::string>{"star", "drop"})); // the rest are boxes
     ASSERT_EQ(sheet.fills.size(), 1u);
     EXPECT_EQ(sheet.fills[0].top.r, 0xff);
     // given icons (a word, an emoji, none), then the label's word; the name "sheet" knows none
-    EXPECT_EQ(sheet.icons, (std::vector<char32_t>{0x1F528, 0x2B50, 0, 0}));
-    EXPECT_EQ(regions[2].icons, std::vector<char32_t>{0x2764}); // the variation selector is dropped
-    EXPECT_EQ(regions[3].icons, std::vector<char32_t>{0}); // a background: the game draws on it
-    EXPECT_TRUE(regions[4].icons.empty());
+    EXPECT_EQ(sheet.icons, (std::vector<std::u32string>{U"\U0001F528", U"\u2B50", U"", U""}));
+    // several icons side by side, by words or as emoji
+    EXPECT_EQ(regions[2].icons, (std::vector<std::u32string>{U"\U0001F431\U0001F512", U"\U0001F431\U0001F9C0"}));
+    EXPECT_EQ(regions[2].looks, std::vector<std::string>{"ellipse+mouth-open"});
+    EXPECT_EQ(regions[2].texts, std::vector<std::string>{"EN"});
+    EXPECT_EQ(regions[3].icons, std::vector<std::u32string>{U"\u2764"}); // the variation selector is dropped
+    EXPECT_EQ(regions[4].icons, std::vector<std::u32string>{U""}); // a background: the game draws on it
+    EXPECT_TRUE(regions[5].icons.empty());
 }

@@ -17,7 +17,7 @@ const std::vector<std::pair<std::string, char32_t>>& IconTable::entries() {
         {"candle", 0x1F56F}, {"chandelier", 0x1F56F}, {"lantern", 0x1F3EE}, {"torch", 0x1F525},
         {"tourch", 0x1F525}, {"fire", 0x1F525}, {"fireplace", 0x1F525}, {"mirror", 0x1FA9E},
         {"pic", 0x1F5BC}, {"picture", 0x1F5BC}, {"frame", 0x1F5BC}, {"vase", 0x1F3FA}, {"urn", 0x26B1},
-        {"column", 0x1F3DB}, {"fridge", 0x1F9CA}, {"ice", 0x1F9CA}, {"bottle", 0x1F37E}, {"jar", 0x1FAD9},
+        {"column", 0x1F3DB}, {"castle", 0x1F3F0}, {"fridge", 0x1F9CA}, {"ice", 0x1F9CA}, {"bottle", 0x1F37E}, {"jar", 0x1FAD9},
         {"spray", 0x1F9F4}, {"cup", 0x2615}, {"glass", 0x1F95B}, {"milk", 0x1F95B}, {"yogurt", 0x1F95B},
         {"clock", 0x1F570}, {"bell", 0x1F514}, {"book", 0x1F4D6}, {"chapter", 0x1F4D6}, {"paper", 0x1F4C4},
         {"note", 0x1F4DD}, {"letter", 0x2709}, {"scroll", 0x1F4DC}, {"policy", 0x1F4DC}, {"map", 0x1F5FA},
@@ -50,7 +50,7 @@ const std::vector<std::pair<std::string, char32_t>>& IconTable::entries() {
         {"rope", 0x1FAA2}, {"knot", 0x1FAA2}, {"rod", 0x1F3A3}, {"fishing", 0x1F3A3}, {"stick", 0x1FAB5},
         {"wood", 0x1FAB5}, {"log", 0x1FAB5}, {"brick", 0x1F9F1}, {"block", 0x1F9F1}, {"wall", 0x1F9F1},
         {"stone", 0x1FAA8}, {"rock", 0x1FAA8}, {"pencil", 0x270F}, {"pen", 0x1F58A}, {"brush", 0x1F58C},
-        {"paint", 0x1F3A8}, {"sword", 0x1F5E1}, {"knight", 0x1F6E1}, {"shield", 0x1F6E1}, {"bow", 0x1F3F9},
+        {"paint", 0x1F3A8}, {"sword", 0x1F5E1}, {"knight", 0x1F6E1}, {"shield", 0x1F6E1}, {"bow", 0x1F380}, {"bant", 0x1F380}, {"ribbon", 0x1F380}, {"arrow", 0x1F3F9},
         {"spring", 0x1F300}, {"pult", 0x1F3AE}, {"remote", 0x1F3AE},
         // music
         {"guitar", 0x1F3B8}, {"flute", 0x1FA88}, {"drum", 0x1F941}, {"trumpet", 0x1F3BA},

@@ -357,24 +357,44 @@ bool readFill(const Json& value, Fill& fill) {
     return true;
 }
 
-// An icon member: a word of the icon table, one emoji, or "" for none. Nothing when it is neither.
-std::optional<char32_t> readIcon(const Json& value) {
+// An icon member: words of the icon table ("key", "cat lock"), up to three emoji ("🔒", "🐱🧀"), or ""
+// for none. Nothing when it is neither.
+std::optional<std::u32string> readIcon(const Json& value) {
     if (!value.is_string()) {
         return std::nullopt;
     }
     const std::string text = value.get<std::string>();
-    if (text.empty()) {
-        return char32_t{0};
-    }
-    if (std::optional<char32_t> icon = IconTable::forWord(text)) {
-        return icon;
-    }
     const std::optional<std::u32string> chars = Utf8::decode(text);
-    if (!chars || chars->empty() || chars->size() > 2 || (*chars)[0] < 0x80 ||
-        (chars->size() == 2 && (*chars)[1] != 0xFE0F)) {
+    if (!chars) {
         return std::nullopt;
     }
-    return (*chars)[0];
+    std::u32string icons;
+    const bool words = std::all_of(chars->begin(), chars->end(), [](char32_t c) { return c < 0x80; });
+    if (words) {
+        std::stringstream parts(text);
+        std::string word;
+        while (parts >> word) {
+            const std::optional<char32_t> icon = IconTable::forWord(word);
+            if (!icon) {
+                return std::nullopt;
+            }
+            icons.push_back(*icon);
+        }
+    } else {
+        for (char32_t c : *chars) {
+            if (c == 0xFE0F) {
+                continue; // the emoji presentation selector: every icon is drawn as emoji
+            }
+            if (c < 0x80) {
+                return std::nullopt;
+            }
+            icons.push_back(c);
+        }
+    }
+    if (icons.size() > 3) {
+        return std::nullopt;
+    }
+    return icons;
 }
 
 // One member for every frame or a list with one entry per frame (fewer leave the rest as they are).
@@ -439,10 +459,17 @@ void readPicture(const Reader& rr, RegionPlan& region) {
                            return std::nullopt;
                        });
     region.fills = std::move(fills);
-    std::vector<char32_t> given;
-    readPerFrame<char32_t>(rr, "icon", "icons", frames, given, "a word of the icon table, one emoji or \"\"",
-                           readIcon);
-    region.icons.assign(frames, 0);
+    readPerFrame<std::string>(rr, "text", "texts", frames, region.texts, "a string",
+                              [](const Json& v) -> std::optional<std::string> {
+                                  if (v.is_string() && Utf8::decode(v.get<std::string>())) {
+                                      return v.get<std::string>();
+                                  }
+                                  return std::nullopt;
+                              });
+    std::vector<std::u32string> given;
+    readPerFrame<std::u32string>(rr, "icon", "icons", frames, given,
+                                 "words of the icon table, up to three emoji, or \"\"", readIcon);
+    region.icons.assign(frames, std::u32string());
     const std::optional<char32_t> byName = IconTable::forName(region.name);
     for (std::size_t f = 0; f < frames; ++f) {
         if (f < given.size()) {
@@ -456,7 +483,9 @@ void readPicture(const Reader& rr, RegionPlan& region) {
         if (f < region.labels.size()) {
             byLabel = IconTable::forName(region.labels[f]);
         }
-        region.icons[f] = byLabel ? *byLabel : byName.value_or(0);
+        if (byLabel || byName) {
+            region.icons[f] = std::u32string(1, byLabel ? *byLabel : *byName);
+        }
     }
 }
 
@@ -485,8 +514,8 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
             continue;
         }
         Reader rr(it.value(), at, errors);
-        onlyKnown(it.value(), {"size", "grid", "labels", "look", "looks", "icon", "icons", "colour", "colours", "hitMap",
-                                "font"}, at, errors);
+        onlyKnown(it.value(), {"size", "grid", "labels", "look", "looks", "icon", "icons", "colour", "colours", "text",
+                                "texts", "hitMap", "font"}, at, errors);
         RegionPlan region;
         region.name = it.key();
         region.sourceFile = file;
@@ -538,7 +567,7 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
         }
         if ((region.hitMap || region.isFont) &&
             (rr.has("look") || rr.has("looks") || rr.has("icon") || rr.has("icons") || rr.has("colour") ||
-             rr.has("colours"))) {
+             rr.has("colours") || rr.has("text") || rr.has("texts"))) {
             errors.push_back(at + ": hit maps and fonts are drawn as they are; they take no look, icon or colour");
         }
         if (region.hitMap || region.isFont) {

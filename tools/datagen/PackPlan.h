@@ -52,7 +52,8 @@ struct RegionPlan {
     std::vector<std::string> labels; // optional caption per frame
     std::vector<std::string> looks;  // optional shape per frame (a Silhouette look); "box" when not given
     std::vector<Fill> fills;         // per frame when a colour is given; empty: the colour of the name
-    std::vector<char32_t> icons;     // per frame: the emoji drawn in the shape, 0 for none
+    std::vector<std::u32string> icons; // per frame: the emoji drawn side by side in the shape (up to 3), or none
+    std::vector<std::string> texts;  // per frame when given: words drawn large in the shape (a title, a sign)
     bool hitMap = false;
     std::vector<HitShape> shapes;    // for hit maps
     bool isFont = false;

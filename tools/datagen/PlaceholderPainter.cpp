@@ -127,18 +127,20 @@ void PlaceholderPainter::paintFacePart(Image& image, const Frame& f, const Silho
     case Silhouette::Kind::EyeOpen:
     case Silhouette::Kind::EyeHalf: {
         paint(outline, 0.0f, FACE_DARK);
-        paint(outline, t, EYE_WHITE);
-        const float py = cy + h * 0.06f;
-        const float pr = std::min(w, h) * 0.26f;
-        paint([&](float x, float y) { return std::hypot(x - cx, y - py) - pr; }, 0.0f, FACE_DARK);
-        paint([&](float x, float y) { return std::hypot(x - (cx + pr * 0.35f), y - (py - pr * 0.35f)) - pr * 0.32f; },
-              0.0f, EYE_WHITE);
+        paint(outline, t, EYE_WHITE); // the pupil is a part of its own, moved by the game
         if (shape.kind() == Silhouette::Kind::EyeHalf) {
             const float lid = cy + h * 0.02f;
             paint([&](float x, float y) { return std::max(outline(x, y) + t, y - lid); }, 0.0f, skin);
             paint([&](float x, float y) { return std::max(outline(x, y) + t * 0.5f, std::fabs(y - lid) - t * 0.6f); },
                   0.0f, FACE_DARK);
         }
+        break;
+    }
+    case Silhouette::Kind::Pupil: {
+        paint(outline, 0.0f, FACE_DARK);
+        const float r = std::min(w, h) * 0.5f;
+        paint([&](float x, float y) { return std::hypot(x - (cx + r * 0.35f), y - (cy - r * 0.35f)) - r * 0.3f; }, 0.0f,
+              EYE_WHITE);
         break;
     }
     case Silhouette::Kind::MouthClosed:
@@ -161,13 +163,15 @@ void PlaceholderPainter::paintFacePart(Image& image, const Frame& f, const Silho
 }
 
 void PlaceholderPainter::paintCell(Image& image, const Frame& f, Rgba top, Rgba bottom, const std::string& look,
-                                   char32_t icon, const std::string& number, const std::string& caption) {
+                                   const std::u32string& icon, const std::string& text, const std::string& number,
+                                   const std::string& caption, bool labelled) {
     const Silhouette shape(look, static_cast<float>(f.w), static_cast<float>(f.h));
     if (shape.isFacePart()) {
         paintFacePart(image, f, shape, top);
         return;
     }
-    const int thickness = std::clamp(std::min(f.w, f.h) / 24, 1, 4);
+    // a fill has no outline, so that tiles and strips join without seams
+    const int thickness = shape.kind() == Silhouette::Kind::Fill ? 0 : std::clamp(std::min(f.w, f.h) / 24, 1, 4);
     auto outline = [&](float x, float y) { return shape.distance(x, y); };
     fillSdf(image, f.x, f.y, f.w, f.h, outline, 0.0f, darker(top, 0.5f), darker(bottom, 0.5f));
     fillSdf(image, f.x, f.y, f.w, f.h, outline, static_cast<float>(thickness), top, bottom);
@@ -180,7 +184,9 @@ void PlaceholderPainter::paintCell(Image& image, const Frame& f, Rgba top, Rgba 
     const Rgba ink = isLight(low) ? INK_DARK : INK_LIGHT;
     const int innerW = static_cast<int>(in.width()), innerH = static_cast<int>(in.height());
     int nameHeight = 0;
-    if (!caption.empty() && innerH >= 3 * MIN_TEXT_PIXELS) {
+    // a face (a head with ears) is its own caption: a name across it would read as its mouth
+    const bool face = shape.kind() == Silhouette::Kind::CatHead || !shape.faceOverlay().empty();
+    if (!caption.empty() && !face && innerH >= 3 * MIN_TEXT_PIXELS) {
         const int size = std::min(MAX_NAME_PIXELS, innerH / 6);
         nameHeight = label(image, caption, f.x + static_cast<int>(std::lround((in.x0 + in.x1) / 2)),
                            f.y + static_cast<int>(in.y1) - std::max(size, MIN_TEXT_PIXELS) / 2 - 1, innerW, size, ink,
@@ -190,35 +196,66 @@ void PlaceholderPainter::paintCell(Image& image, const Frame& f, Rgba top, Rgba 
     if (nameHeight > 0) {
         area.y1 -= static_cast<float>(nameHeight + 2);
     }
-    const int side = static_cast<int>(std::min(area.width(), area.height()) * 0.92f);
+    if (!shape.faceOverlay().empty()) {
+        // a face: its mouth in the lower middle, in place of an icon
+        const Frame mouth{f.x + static_cast<int>(f.w * 0.3f), f.y + static_cast<int>(f.h * 0.56f),
+                          std::max(1, static_cast<int>(f.w * 0.4f)), std::max(1, static_cast<int>(f.h * 0.32f))};
+        paintFacePart(image, mouth, Silhouette(shape.faceOverlay(), static_cast<float>(mouth.w),
+                                               static_cast<float>(mouth.h)), top);
+        return;
+    }
+    if (!text.empty()) {
+        // words that are the picture (a title, a sign): large, below the icons when there are any
+        Silhouette::Box band = area;
+        if (!icon.empty()) {
+            band.y0 = area.y0 + area.height() * 0.55f;
+            area.y1 = band.y0;
+        }
+        label(image, text, f.x + static_cast<int>(std::lround((band.x0 + band.x1) / 2)),
+              f.y + static_cast<int>(std::lround((band.y0 + band.y1) / 2)), static_cast<int>(band.width()),
+              std::min(72, static_cast<int>(band.height() * 0.7f)), ink, true);
+    }
+    // the icons side by side, each in a square of the area
+    const float count = static_cast<float>(std::max<std::size_t>(icon.size(), 1));
+    const int side = static_cast<int>(std::min(area.width() / count, area.height()) * 0.92f);
     bool drewIcon = false;
-    if (icon != 0 && icons != nullptr && icons->isOpen() && side >= MIN_ICON_PIXELS) {
-        const Image emoji = icons->render(icon, side);
-        if (emoji.width() > 0) {
-            const float cx = (area.x0 + area.x1) / 2, cy = (area.y0 + area.y1) / 2;
+    if (!icon.empty() && icons != nullptr && icons->isOpen() && side >= MIN_ICON_PIXELS) {
+        const float cy = (area.y0 + area.y1) / 2;
+        const float step = area.width() / count;
+        for (std::size_t i = 0; i < icon.size(); ++i) {
+            const Image emoji = icons->render(icon[i], side);
+            if (emoji.width() == 0) {
+                continue;
+            }
+            const float cx = area.x0 + step * (static_cast<float>(i) + 0.5f);
             image.drawOver(emoji, f.x + static_cast<int>(std::lround(cx - static_cast<float>(emoji.width()) / 2)),
                            f.y + static_cast<int>(std::lround(cy - static_cast<float>(emoji.height()) / 2)));
             drewIcon = true;
         }
     }
-    if (number.empty()) {
+    // A grid's frames are told apart by their labels, or by their numbers where they have none (or where
+    // the label found no room along the bottom).
+    if (number.empty() || (labelled && nameHeight > 0)) {
         return;
     }
+    const std::string& mark = labelled ? caption : number;
     if (!drewIcon) {
-        // the frame number is what tells the frames apart: large in the middle
         const int areaH = static_cast<int>(area.height());
-        label(image, number, f.x + f.w / 2, f.y + static_cast<int>((area.y0 + area.y1) / 2),
+        label(image, mark, f.x + f.w / 2, f.y + static_cast<int>((area.y0 + area.y1) / 2),
               static_cast<int>(area.width()), std::min(44, areaH / 2), ink, true);
         return;
     }
-    // with an icon: small in the top-left corner, on a halo of the fill so that it reads over the icon
-    const std::optional<std::u32string> chars = Utf8::decode(number);
+    // beside an icon: small in the top-left corner, on a halo of the fill so that it reads over the icon
+    const std::optional<std::u32string> chars = Utf8::decode(mark);
     const int size = std::min(16, innerH / 4);
     if (!font.isOpen() || !chars || size < MIN_TEXT_PIXELS) {
         return;
     }
     int baseline = 0;
     const AlphaMask mask = font.renderLine(*chars, size, baseline);
+    if (mask.width() > innerW) {
+        return;
+    }
     const int nx = f.x + static_cast<int>(in.x0) + 1, ny = f.y + static_cast<int>(in.y0) + 1;
     image.drawMask(mask.dilated(1), nx - 1, ny - 1, mix(top, bottom, in.y0 / static_cast<float>(f.h)), true);
     image.drawMask(mask, nx, ny, ink, true);
@@ -228,7 +265,8 @@ void PlaceholderPainter::paintFrames(Image& image, const RegionPlan& region, int
     const int cw = region.width / region.cols;
     const int ch = region.height / region.rows;
     Rgba base = colourOf(region.name);
-    if (IconTable::isBackground(region.name)) {
+    const bool background = IconTable::isBackground(region.name);
+    if (background) {
         // lighter, so that the things in front stand out
         base = lighter(base, 0.45f);
     }
@@ -245,11 +283,13 @@ void PlaceholderPainter::paintFrames(Image& image, const RegionPlan& region, int
                 // neighbouring frames alternate in shade so that a wrong frame is easy to see
                 top = bottom = frame % 2 == 0 ? base : darker(base, 0.86f);
             }
-            const std::string look = f < region.looks.size() ? region.looks[f] : "box";
+            const std::string look = f < region.looks.size() ? region.looks[f] : background ? "fill" : "box";
+            const bool labelled = f < region.labels.size() && !region.labels[f].empty();
             const std::string caption = f < region.labels.size() ? region.labels[f] : region.name;
-            const char32_t icon = f < region.icons.size() ? region.icons[f] : 0;
-            paintCell(image, Frame{x + c * cw, y + r * ch, cw, ch}, top, bottom, look, icon,
-                      grid ? std::to_string(frame) : std::string(), caption);
+            const std::u32string icon = f < region.icons.size() ? region.icons[f] : std::u32string();
+            const std::string text = f < region.texts.size() ? region.texts[f] : std::string();
+            paintCell(image, Frame{x + c * cw, y + r * ch, cw, ch}, top, bottom, look, icon, text,
+                      grid ? std::to_string(frame) : std::string(), caption, labelled);
         }
     }
 }

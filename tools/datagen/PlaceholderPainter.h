@@ -42,8 +42,9 @@ private:
     int label(Image& image, const std::string& text, int cx, int cy, int maxWidth, int maxPixels, Rgba colour,
               bool keepAlpha);
     void paintFrames(Image& image, const RegionPlan& region, int x, int y);
-    void paintCell(Image& image, const Frame& f, Rgba top, Rgba bottom, const std::string& look, char32_t icon,
-                   const std::string& number, const std::string& caption);
+    void paintCell(Image& image, const Frame& f, Rgba top, Rgba bottom, const std::string& look,
+                   const std::u32string& icon, const std::string& text, const std::string& number,
+                   const std::string& caption, bool labelled);
     void paintFacePart(Image& image, const Frame& f, const Silhouette& shape, Rgba skin);
     void paintHitMap(Image& image, const RegionPlan& region, int x, int y);
 

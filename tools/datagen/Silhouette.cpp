@@ -14,6 +14,7 @@ struct Named {
 
 constexpr Named NAMES[] = {
     {"box", Silhouette::Kind::Box},
+    {"fill", Silhouette::Kind::Fill},
     {"round", Silhouette::Kind::Round},
     {"ellipse", Silhouette::Kind::Ellipse},
     {"circle", Silhouette::Kind::Circle},
@@ -26,6 +27,7 @@ constexpr Named NAMES[] = {
     {"eye-open", Silhouette::Kind::EyeOpen},
     {"eye-half", Silhouette::Kind::EyeHalf},
     {"eye-shut", Silhouette::Kind::EyeShut},
+    {"pupil", Silhouette::Kind::Pupil},
     {"mouth-closed", Silhouette::Kind::MouthClosed},
     {"mouth-half", Silhouette::Kind::MouthHalf},
     {"mouth-open", Silhouette::Kind::MouthOpen},
@@ -46,13 +48,32 @@ const std::vector<std::string>& Silhouette::looks() {
     return all;
 }
 
-bool Silhouette::isLook(const std::string& look) {
+namespace {
+
+bool isPlain(const std::string& look) {
     return std::any_of(std::begin(NAMES), std::end(NAMES), [&](const Named& n) { return look == n.name; });
 }
 
+} // namespace
+
+bool Silhouette::isLook(const std::string& look) {
+    const std::size_t plus = look.find('+');
+    if (plus == std::string::npos) {
+        return isPlain(look);
+    }
+    const std::string base = look.substr(0, plus), mouth = look.substr(plus + 1);
+    return isPlain(base) && base.rfind("mouth-", 0) != 0 && base.rfind("eye-", 0) != 0 && base != "pupil" &&
+           mouth.rfind("mouth-", 0) == 0 && isPlain(mouth);
+}
+
 Silhouette::Silhouette(const std::string& look, float width, float height) : w(width), h(height) {
+    const std::size_t plus = look.find('+');
+    const std::string base = look.substr(0, plus);
+    if (plus != std::string::npos) {
+        overlay = look.substr(plus + 1);
+    }
     for (const Named& n : NAMES) {
-        if (look == n.name) {
+        if (base == n.name) {
             k = n.kind;
         }
     }
@@ -143,6 +164,7 @@ float Silhouette::distance(float x, float y) const {
     const float cx = w * 0.5f, cy = h * 0.5f;
     switch (k) {
     case Kind::Box:
+    case Kind::Fill:
         return roundedBox(x, y, cx, cy, cx, cy, 0.0f);
     case Kind::Round:
         return roundedBox(x, y, cx, cy, cx, cy, std::min(w, h) * 0.22f);
@@ -151,7 +173,8 @@ float Silhouette::distance(float x, float y) const {
     case Kind::EyeHalf:
     case Kind::EyeShut:
         return ellipse(x, y, cx, cy, cx, cy);
-    case Kind::Circle: {
+    case Kind::Circle:
+    case Kind::Pupil: {
         const float dx = x - cx, dy = y - cy;
         return std::sqrt(dx * dx + dy * dy) - std::min(cx, cy);
     }
@@ -186,6 +209,7 @@ Silhouette::Box Silhouette::inner() const {
     const float s = 0.7071f; // a rectangle of the same aspect inside an ellipse
     switch (k) {
     case Kind::Box:
+    case Kind::Fill:
         return {0, 0, w, h};
     case Kind::Round: {
         const float r = std::min(w, h) * 0.22f * 0.3f;

@@ -9,8 +9,8 @@ namespace datagen {
 // that a painter gets soft, antialiased edges and outlines of any width from one function.
 class Silhouette {
 public:
-    enum class Kind { Box, Round, Ellipse, Circle, ArrowLeft, ArrowRight, Triangle, Star, Drop, CatHead,
-                      EyeOpen, EyeHalf, EyeShut, MouthClosed, MouthHalf, MouthOpen };
+    enum class Kind { Box, Fill, Round, Ellipse, Circle, ArrowLeft, ArrowRight, Triangle, Star, Drop, CatHead,
+                      EyeOpen, EyeHalf, EyeShut, Pupil, MouthClosed, MouthHalf, MouthOpen };
 
     // A rectangle in frame pixels.
     struct Box {
@@ -19,8 +19,9 @@ public:
         float height() const { return y1 - y0; }
     };
 
-    // Every look a manifest may name, in the order the README lists them.
+    // Every plain look a manifest may name, in the order the README lists them.
     static const std::vector<std::string>& looks();
+    // A plain look, or a shape with a mouth on it ("ellipse+mouth-open").
     static bool isLook(const std::string& look);
 
     Silhouette(const std::string& look, float width, float height);
@@ -28,8 +29,10 @@ public:
     Kind kind() const { return k; }
     // Eyes and mouths: drawn as parts of a face (no icon, no name).
     bool isFacePart() const { return k >= Kind::EyeOpen; }
-    // Backgrounds, tiles and strips: the whole frame.
-    bool isBox() const { return k == Kind::Box; }
+    // The whole frame (a box with an outline; a fill without, for backgrounds, tiles and strips).
+    bool isBox() const { return k == Kind::Box || k == Kind::Fill; }
+    // The mouth drawn on a shape ("mouth-open" of "ellipse+mouth-open"), or empty.
+    const std::string& faceOverlay() const { return overlay; }
 
     // Signed distance from (x, y) to the outline: negative inside.
     float distance(float x, float y) const;
@@ -43,6 +46,7 @@ public:
 
 private:
     Kind k = Kind::Box;
+    std::string overlay;
     float w = 0, h = 0;
     std::vector<float> points;  // polygon outline (arrows, triangle, star, the drop's tip, the ears)
     std::vector<float> points2; // the second ear

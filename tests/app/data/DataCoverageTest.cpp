@@ -104,3 +104,22 @@ TEST(DataCoverage, TheCircusFindsItsData) {
         ADD_FAILURE() << line;
     }
 }
+
+// The shop, drawn in every language, finds every picture, sound and armature it asks for.
+TEST(DataCoverage, ShopInEveryLanguageFindsItsData) {
+    for (const std::string& lang : ResourcesManager::LANGUAGES) {
+        SCOPED_TRACE(lang);
+        LogCapture log;
+        GameHarness game;
+        game.host.prefs.setString("langCode", lang);
+        game.start();
+        ASSERT_TRUE(game.runUntilScene(ScenesCodes::SCENE_INTRO_LOGO, 300)) << "the common resources never loaded";
+        game.game().settingsManager->activeLevel = 5;
+        game.scenes().setScene(ScenesCodes::SCENE_GAME);
+        EXPECT_TRUE(game.runUntilScene(ScenesCodes::SCENE_GAME, 120)) << "the shop never became ready";
+        game.frames(30);
+        for (const auto& line : missingLines(log)) {
+            ADD_FAILURE() << line;
+        }
+    }
+}

@@ -334,7 +334,8 @@ std::optional<PngImage> readPng(const std::string& file) {
     return PngImage::decode(bytes.data(), bytes.size());
 }
 
-// The colour of a region's inside in the pack's common level atlas.
+// The colour of a region's middle (a picture is shaped, its corners may be clear) in the pack's common
+// level atlas.
 std::optional<Rgb> regionColour(const std::string& dataDir, const std::string& region) {
     std::ifstream json(dataDir + "/Images/level_common/images.json");
     const std::string text((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
@@ -344,8 +345,8 @@ std::optional<Rgb> regionColour(const std::string& dataDir, const std::string& r
         return std::nullopt;
     }
     const auto& frame = tree["frames"][region]["frame"];
-    const int x = frame.value("x", 0) + 6;
-    const int y = frame.value("y", 0) + frame.value("h", 0) / 5;
+    const int x = frame.value("x", 0) + frame.value("w", 0) / 2;
+    const int y = frame.value("y", 0) + frame.value("h", 0) / 2;
     if (x >= image->width || y >= image->height) {
         return std::nullopt;
     }

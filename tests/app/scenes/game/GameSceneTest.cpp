@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "GameTestRig.h"
 #include "support/LogCapture.h"
@@ -19,6 +20,9 @@ using Kind = com::velk::platform::headless::RecordingRenderDevice::Kind;
 using AdKind = com::velk::platform::AdService::Kind;
 
 namespace {
+
+// Levels past their stand-in frame; the rest are ready at once, without data.
+const std::set<int> LEVELS_WITH_OWN_DATA = {1, 2, 3, 4, 5};
 
 int interstitialShows(const GameRig& rig) {
     return static_cast<int>(std::count(rig.host.ads.shows.begin(), rig.host.ads.shows.end(), AdKind::Interstitial));
@@ -55,8 +59,8 @@ TEST(GameLevels, EachActiveLevelGetsItsLevelStartAndMusic) {
                   (std::vector<std::string>{sounds.*c.track, sounds.musicMiniGame}));
         EXPECT_EQ(rig.resources.musicManager->getVolumes(), (std::vector<float>{1.0f, 0.0f}));
         EXPECT_FALSE(game.isInitialized());
-        if (c.levelId >= 1 && c.levelId <= 4) {
-            // Levels 1 to 4 build from their own atlases, armatures and sounds, which this rig does
+        if (LEVELS_WITH_OWN_DATA.count(c.levelId) != 0) {
+            // These levels build from their own atlases, armatures and sounds, which this rig does
             // not have; their readiness is tested with the data pack (tests/app/scenes/game/levelN).
             continue;
         }

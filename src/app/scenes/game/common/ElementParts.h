@@ -19,6 +19,7 @@ class Game;
 }
 namespace com::velk::quillmoor::scenes::game::common {
 class HitAreasList;
+class ItemDropDown;
 class ItemLock;
 }
 
@@ -35,6 +36,10 @@ public:
     // The selected item tried on a shut lock: its own key opens it, is stored in the lock's slot and
     // leaves the inventory (true); anything else, or nothing, rattles the lock (false).
     static bool useKey(Game& game, ItemLock& lock, int keyId, int stateId);
+    // A found item picked up: the pick sound, the item into the inventory, its taken slot stored.
+    static void takeItem(Game& game, int itemId, int stateId);
+    // A found item lying on the ground picked up: hidden, then as takeItem.
+    static void takeDropped(Game& game, ItemDropDown& item, int itemId, int stateId);
     // A hit area the help can point at by its name.
     struct NamedArea {
         const char* name;

@@ -46,13 +46,6 @@ MiniGameElock::MiniGameElock(Game* owner, const Setup& setup)
     buttonsScaleTarget.fill(1.0f);
 }
 
-void MiniGameElock::cutPictures(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) {
-    background = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_bg", 1, 1);
-    buttonsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_buttons", 1, 1);
-    lightsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_lights", 2, 1);
-    lightsBgSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_light_bg", 1, 1);
-}
-
 MiniGameElock::~MiniGameElock() = default;
 
 float MiniGameElock::getButtonScale(int key) const {
@@ -203,6 +196,13 @@ void MiniGameElock::redraw(core::graphics::GameCanvas& canvas) {
                           std::to_string(k + 1), 0.0f, 0, DrawFont::ALIGN_CENTER, 0.7f * scale);
         }
     }
+}
+
+void MiniGameElock::cutSprites(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) {
+    background = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_bg", 1, 1);
+    buttonsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_buttons", 1, 1);
+    lightsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_lights", 2, 1);
+    lightsBgSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_light_bg", 1, 1);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::common

@@ -9,7 +9,7 @@
 namespace com::velk::core::graphics {
 class SimpleSprite;
 class TexturesAtlas;
-} // namespace com::velk::core::graphics
+}
 
 namespace com::velk::quillmoor::scenes::game::common {
 
@@ -49,9 +49,8 @@ public:
     float getButtonScale(int key) const;
 
 protected:
-    // The four pictures from a mini-games atlas that holds them under the keypad's usual names
-    // ("big_elock_bg", "big_elock_buttons", "big_elock_lights", "big_elock_light_bg").
-    void cutPictures(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas);
+    // The keypad's four pictures as every level's mini-games atlas names them.
+    void cutSprites(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas);
 
     bool gameCompleted = false;
     // Each is drawn only when set. The light has two frames: 0 open, 1 locked.

@@ -10,6 +10,8 @@
 #include "app/scenes/game/level3/Level3Help.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
 #include "app/scenes/game/level3/Level3Resources.h"
+#include "app/scenes/game/level3/minigames/ModelBricks.h"
+#include "app/scenes/game/level3/minigames/ModelTorch.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/sounds/MusicManager.h"
 
@@ -33,6 +35,8 @@ void Level3::onLevelResourcesLoaded() {
     miniGames = std::make_unique<Level3MiniGames>(this);
     // The puzzle models come next, each reading its stored state, so that the elements built after
     // them show it.
+    modelTorch = std::make_unique<minigames::ModelTorch>(game);
+    modelBricks = std::make_unique<minigames::ModelBricks>(game);
     elementsList = std::make_unique<Level3Elements>(this);
     for (int i = 0; i < Level3Elements::BRICK_LINES_COUNT; ++i) {
         const Level3Elements::Placement p = Level3Elements::brickLinePlace(i);

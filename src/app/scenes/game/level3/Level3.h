@@ -19,6 +19,10 @@ namespace com::velk::quillmoor::scenes::game::level3 {
 class Level3Elements;
 class Level3MiniGames;
 class Level3Resources;
+namespace minigames {
+class ModelBricks;
+class ModelTorch;
+} // namespace minigames
 
 // The Egyptian scene: a 5090-unit panorama that wraps around, with the stone door and its twelve
 // locks in four groups as the goal. Built in two steps: the constructor starts the loads, and once
@@ -48,6 +52,9 @@ public:
     // Declared first so that it goes last: the elements draw with its sprites and armature data.
     std::unique_ptr<Level3Resources> levelResources;
     std::unique_ptr<Level3MiniGames> miniGames;
+    // Puzzle models, built before the elements that show them and dropped after them.
+    std::unique_ptr<minigames::ModelTorch> modelTorch;
+    std::unique_ptr<minigames::ModelBricks> modelBricks;
     std::unique_ptr<Level3Elements> elementsList;
 
 private:

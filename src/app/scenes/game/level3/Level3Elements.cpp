@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "app/scenes/game/level3/elements/ElementAxe.h"
+#include "app/scenes/game/level3/elements/ElementBrick.h"
+#include "app/scenes/game/level3/elements/ElementBrickLines.h"
 #include "app/scenes/game/level3/elements/ElementDoor.h"
+#include "app/scenes/game/level3/elements/ElementMummy.h"
+#include "app/scenes/game/level3/elements/ElementRope.h"
+#include "app/scenes/game/level3/elements/ElementTorch.h"
 #include "app/scenes/game/level3/elements/ElementVarod.h"
 #include "app/scenes/game/level3/elements/ElementVase1.h"
 #include "app/scenes/game/level3/elements/ElementVase2.h"
@@ -32,6 +38,25 @@ std::unique_ptr<common::SElement> Level3Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementVase2>(level, kind, x, y);
     case KIND_VASE_3:
         return std::make_unique<elements::ElementVase3>(level, kind, x, y);
+    case KIND_ROPE:
+        return std::make_unique<elements::ElementRope>(level, kind, x, y);
+    case KIND_BRICK_LINES:
+        return std::make_unique<elements::ElementBrickLines>(level, kind, x, y);
+    case KIND_AXE:
+        return std::make_unique<elements::ElementAxe>(level, kind, x, y);
+    case KIND_MUMMY:
+        return std::make_unique<elements::ElementMummy>(level, kind, x, y);
+    case KIND_TORCH_1:
+    case KIND_TORCH_2:
+    case KIND_TORCH_3:
+        return std::make_unique<elements::ElementTorch>(level, kind, x, y, kind - KIND_TORCH_1);
+    case KIND_BRICK_1:
+    case KIND_BRICK_2:
+    case KIND_BRICK_3:
+    case KIND_BRICK_4:
+    case KIND_BRICK_5:
+    case KIND_BRICK_6:
+        return std::make_unique<elements::ElementBrick>(level, kind, x, y, kind - KIND_BRICK_1);
     default:
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level3/Level3Constants.h"
 #include "app/scenes/game/level3/minigames/MiniGameCodeLock11.h"
+#include "app/scenes/game/level3/minigames/MiniGamePaperCode.h"
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level3 {
@@ -23,6 +24,10 @@ void Level3MiniGames::openGame(int gameId) {
     switch (gameId) {
     case C::MINI_GAME_CODE_LOCK_11:
         miniGame = std::make_unique<minigames::MiniGameCodeLock11>(level);
+        toggleMusic = false;
+        break;
+    case C::MINI_GAME_PAPER_CODE:
+        miniGame = std::make_unique<minigames::MiniGamePaperCode>(level);
         toggleMusic = false;
         break;
     default:

@@ -80,15 +80,21 @@ TEST_F(Level3Test, OpensFreshWithItsElementsMusicAndPictures) {
               (std::vector<std::string>{game->gameSounds->musicEgypt, game->gameSounds->musicMiniGame}));
     EXPECT_EQ(music->getTargetVolumes(), (std::vector<float>{1.0f, 0.0f}));
 
-    for (int kind : {K::KIND_VAROD, K::KIND_DOOR, K::KIND_ZUVU, K::KIND_VASE_1, K::KIND_VASE_2, K::KIND_VASE_3}) {
+    for (int kind : {K::KIND_VAROD, K::KIND_DOOR, K::KIND_ZUVU, K::KIND_VASE_1, K::KIND_VASE_2, K::KIND_VASE_3,
+                     K::KIND_ROPE, K::KIND_TORCH_1, K::KIND_TORCH_2, K::KIND_TORCH_3, K::KIND_BRICK_1, K::KIND_BRICK_2,
+                     K::KIND_BRICK_3, K::KIND_BRICK_4, K::KIND_BRICK_5, K::KIND_BRICK_6, K::KIND_AXE, K::KIND_MUMMY}) {
         const auto place = std::find_if(std::begin(K::PLACEMENTS), std::end(K::PLACEMENTS),
                                         [&](const K::Placement& p) { return p.kind == kind; });
         ASSERT_NE(place, std::end(K::PLACEMENTS));
         const auto* built = level->elementsList->findElement(kind);
         ASSERT_NE(built, nullptr) << "kind " << kind;
         EXPECT_EQ(built->getX(), place->x) << "kind " << kind;
-        EXPECT_EQ(built->getY(), 0) << "kind " << kind;
+        EXPECT_EQ(built->getY(), place->y) << "kind " << kind;
     }
+    const auto* firstLine = level->elementsList->findElement(K::KIND_BRICK_LINES);
+    ASSERT_NE(firstLine, nullptr);
+    EXPECT_EQ(firstLine->getX(), 0);
+    EXPECT_EQ(firstLine->getY(), 350);
     EXPECT_EQ(level->elementsList->createElement(28, 0, 0), nullptr);
     EXPECT_EQ(level->elementsList->createElement(-1, 0, 0), nullptr);
     EXPECT_EQ(log.count("Incorrect"), 0);
@@ -150,17 +156,26 @@ TEST_F(Level3Test, BackdropRepeatsWithTheWrap) {
     }
 }
 
-// The code lock keeps the level's music; ids outside the table open nothing and say so.
+// The code lock and the paper keep the level's music; ids outside the table open nothing and say so.
 TEST_F(Level3Test, MiniGameTable) {
     ASSERT_TRUE(openFresh());
-    const int musicIns = plays("snd_music_in");
-    level->miniGames->openGame(C::MINI_GAME_CODE_LOCK_11);
-    ASSERT_TRUE(miniGameOpen());
-    EXPECT_EQ(miniGame()->helpSettingsId, C::HELP_CODE_LOCK_11);
-    EXPECT_EQ(plays("snd_music_in"), musicIns);
-    game->closeMiniGame();
-    h.frames(2);
-    ASSERT_FALSE(miniGameOpen());
+    struct Case {
+        int id;
+        int helpId;
+        bool music;
+    };
+    for (const Case& c : std::vector<Case>{{C::MINI_GAME_CODE_LOCK_11, C::HELP_CODE_LOCK_11, false},
+                                           {C::MINI_GAME_PAPER_CODE, -1, false}}) {
+        SCOPED_TRACE("mini-game " + std::to_string(c.id));
+        const int musicIns = plays("snd_music_in");
+        level->miniGames->openGame(c.id);
+        ASSERT_TRUE(miniGameOpen());
+        EXPECT_EQ(miniGame()->helpSettingsId, c.helpId);
+        EXPECT_EQ(plays("snd_music_in"), musicIns + (c.music ? 1 : 0));
+        game->closeMiniGame();
+        h.frames(2);
+        ASSERT_FALSE(miniGameOpen());
+    }
     LogCapture log;
     for (int id : {-1, 8}) {
         level->miniGames->openGame(id);

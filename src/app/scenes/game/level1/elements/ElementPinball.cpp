@@ -93,7 +93,7 @@ ElementPinball::~ElementPinball() {
 }
 
 void ElementPinball::playSound(const std::string managers::GameSounds::*sound) {
-    ElementParts::playSound(*game, sound);
+    game::common::ElementParts::playSound(*game, sound);
 }
 
 bool ElementPinball::hitTest(int hitX, int hitY) {
@@ -326,7 +326,7 @@ Vector2 ElementPinball::getPosition(const std::string& id) {
         point.x += static_cast<float>(itemKey->getX());
         point.y += static_cast<float>(itemKey->getY()) - 20.0f;
     }
-    ElementParts::addMiddle(point, hitAreasList, hitId);
+    game::common::ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

@@ -8,7 +8,7 @@ namespace com::velk::quillmoor::scenes::game::level1::minigames {
 
 MiniGameElock12::MiniGameElock12(Level1* level) : MiniGameElock(level->game, setupGame()) {
     helpSettingsId = Level1Constants::HELP_ELOCK_12;
-    cutPictures(level->levelResources->miniGamesAtlas);
+    cutSprites(level->levelResources->miniGamesAtlas);
 }
 
 MiniGameElock12::Setup MiniGameElock12::setupGame() {

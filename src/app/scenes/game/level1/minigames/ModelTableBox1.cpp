@@ -4,26 +4,27 @@
 
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/level1/Level1Constants.h"
-#include "app/scenes/game/level1/minigames/StoredBoard.h"
+#include "app/scenes/game/common/StoredBoard.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::minigames {
 
 using core::misc::Vector2;
 using C = Level1Constants;
+using ::com::velk::quillmoor::scenes::game::common::StoredBoard;
 
 ModelTableBox1::ModelTableBox1(Game* owner) : game(owner) {
     gameCompleted = game->getState(C::STATE_TABLE_BOX1_COMPLETED) == 1;
-    setField(StoredBoard::load(game->getArrState(C::ARR_STATE_TABLE_BOX1), INITIAL_STATE, &ModelTableBox1::isValidBoard,
+    setField(common::StoredBoard::load(game->getArrState(C::ARR_STATE_TABLE_BOX1), INITIAL_STATE, &ModelTableBox1::isValidBoard,
                                "Table box 1: stored board is not valid, starting from the initial layout"));
 }
 
 bool ModelTableBox1::isValidBoard(const std::vector<int>& cells) {
     // Moves only swap balls, so a playable board holds the same balls as the initial one.
-    return StoredBoard::isRearrangement(cells, INITIAL_STATE, 0, 4);
+    return common::StoredBoard::isRearrangement(cells, INITIAL_STATE, 0, 4);
 }
 
 void ModelTableBox1::setField(const std::array<int, CELLS>& cells) {
-    StoredBoard::toField(cells, field);
+    common::StoredBoard::toField(cells, field);
 }
 
 bool ModelTableBox1::inField(Vector2 cell) {

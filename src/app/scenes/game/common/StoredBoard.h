@@ -10,7 +10,7 @@
 #include "core/misc/Types.h"
 #include "platform/Log.h"
 
-namespace com::velk::quillmoor::scenes::game::level1::minigames {
+namespace com::velk::quillmoor::scenes::game::common {
 
 // A sliding board kept in an array slot as its cells row by row. Moves only rearrange the pieces, so
 // a stored board that is not a rearrangement of the initial layout is broken and is not played.
@@ -70,4 +70,4 @@ public:
     }
 };
 
-} // namespace com::velk::quillmoor::scenes::game::level1::minigames
+} // namespace com::velk::quillmoor::scenes::game::common

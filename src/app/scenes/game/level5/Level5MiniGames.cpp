@@ -1,0 +1,42 @@
+#include "app/scenes/game/level5/Level5MiniGames.h"
+
+#include <memory>
+#include <string>
+
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/SMiniGame.h"
+#include "app/scenes/game/level5/Level5.h"
+#include "app/scenes/game/level5/Level5Constants.h"
+#include "platform/Log.h"
+
+namespace com::velk::quillmoor::scenes::game::level5 {
+
+using C = Level5Constants;
+
+Level5MiniGames::Level5MiniGames(Level5* owner) : level(owner) {}
+
+bool Level5MiniGames::togglesMusic(int gameId) {
+    return gameId != C::MINI_GAME_FRIDGE_LOCK && gameId != C::MINI_GAME_PAPER;
+}
+
+void Level5MiniGames::openGame(int gameId) {
+    std::unique_ptr<common::SMiniGame> miniGame;
+    switch (gameId) {
+    case C::MINI_GAME_FRIDGE_LOCK:
+    case C::MINI_GAME_PAPER:
+    case C::MINI_GAME_CATCHER:
+    case C::MINI_GAME_PRINTER_1:
+    case C::MINI_GAME_PRINTER_2:
+    case C::MINI_GAME_BRICKS:
+    case C::MINI_GAME_COLOR_BRICKS:
+        // The shop's puzzles come with the elements that open them.
+        platform::Log::line("Level 5: the mini-game " + std::to_string(gameId) + " is not in this build yet");
+        return;
+    default:
+        platform::Log::line("Level 5: there is no mini-game " + std::to_string(gameId));
+        return;
+    }
+    level->game->openMiniGame(std::move(miniGame), togglesMusic(gameId));
+}
+
+} // namespace com::velk::quillmoor::scenes::game::level5

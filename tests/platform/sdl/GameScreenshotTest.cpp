@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GlTestWindow.h"
+#include "app/AppComponents.h"
+#include "app/managers/SettingsManager.h"
+#include "app/scenes/SScene.h"
+#include "app/scenes/ScenesCodes.h"
+#include "app/scenes/ScenesManager.h"
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/MiniGameManager.h"
+#include "app/scenes/game/level1/Level1.h"
+#include "app/scenes/game/level1/Level1Constants.h"
+#include "app/scenes/game/level1/Level1MiniGames.h"
+#include "platform/PngImage.h"
+#include "platform/sdl/GlesRenderDevice.h"
+#include "platform/sdl/SdlHost.h"
+
+using com::velk::platform::PngImage;
+using com::velk::platform::sdl::EngineOptions;
+using com::velk::platform::sdl::GlesRenderDevice;
+using com::velk::platform::sdl::SdlHost;
+using com::velk::quillmoor::AppComponents;
+using com::velk::quillmoor::scenes::SScene;
+using com::velk::quillmoor::scenes::ScenesCodes;
+using com::velk::quillmoor::scenes::game::Game;
+namespace l1 = com::velk::quillmoor::scenes::game::level1;
+
+namespace {
+
+// The real game in a real window, led from scene to scene; once a scene has settled, its frame is saved
+// under build/screenshots/ for a person to look at.
+class Tour : public com::velk::platform::HostListener {
+public:
+    struct Stop {
+        std::string name;
+        std::function<void(AppComponents&)> go; // what leads there (may be empty)
+        std::function<bool(AppComponents&)> ready;
+        int settleFrames; // frames to wait once ready, so that fades and falls are over
+    };
+
+    Tour(SdlHost& host, std::string folder, std::vector<Stop> stops)
+        : host(host), game(host), folder(std::move(folder)), stops(std::move(stops)) {}
+
+    void onLaunch() override { game.onLaunch(); }
+    void onTeardown() override { game.onTeardown(); }
+    void onPause() override { game.onPause(); }
+
+    void onFrame() override {
+        game.onFrame();
+        if (index >= stops.size()) {
+            host.services().quit();
+            return;
+        }
+        Stop& stop = stops[index];
+        if (!started) {
+            started = true;
+            waited = 0;
+            settled = 0;
+            if (stop.go) {
+                stop.go(game);
+            }
+            return;
+        }
+        if (++waited > MAX_WAIT) {
+            problems.push_back(stop.name + ": never ready");
+            next();
+            return;
+        }
+        if (stop.ready(game) && ++settled >= stop.settleFrames) {
+            shotDue = true;
+        }
+    }
+
+    void onPostRender() override {
+        game.onPostRender();
+        if (!shotDue) {
+            return;
+        }
+        shotDue = false;
+        auto* device = dynamic_cast<GlesRenderDevice*>(&host.renderDevice());
+        const int w = host.services().screenWidth(), h = host.services().screenHeight();
+        const std::string file = folder + "/" + stops[index].name + ".png";
+        if (device == nullptr || !PngImage::write(file.c_str(), w, h, device->readFramebuffer(w, h).data())) {
+            problems.push_back(stops[index].name + ": no screenshot");
+        } else {
+            saved.push_back(file);
+        }
+        next();
+    }
+
+    std::vector<std::string> problems;
+    std::vector<std::string> saved;
+
+private:
+    static constexpr int MAX_WAIT = 900;
+
+    void next() {
+        ++index;
+        started = false;
+    }
+
+    SdlHost& host;
+    AppComponents game;
+    std::string folder;
+    std::vector<Stop> stops;
+    std::size_t index = 0;
+    bool started = false;
+    bool shotDue = false;
+    int waited = 0;
+    int settled = 0;
+};
+
+com::velk::quillmoor::scenes::ScenesManager* scenesOf(AppComponents& g) {
+    return g.gameManager.scenesManager.get();
+}
+
+// The scene `code` is on and takes touches.
+bool settledOn(AppComponents& g, int code) {
+    auto* scenes = scenesOf(g);
+    if (scenes == nullptr || scenes->getSceneCode() != code) {
+        return false;
+    }
+    auto* scene = scenes->sceneAs<SScene>();
+    return scene != nullptr && scene->isInitialized() && !scene->isAnimated();
+}
+
+Game* level1Game(AppComponents& g) {
+    if (!settledOn(g, ScenesCodes::SCENE_GAME)) {
+        return nullptr;
+    }
+    Game* game = scenesOf(g)->sceneAs<Game>();
+    return game != nullptr && game->isLevelReady() ? game : nullptr;
+}
+
+void goTo(AppComponents& g, int code) {
+    if (g.gameManager.settingsManager) {
+        g.gameManager.settingsManager->activeLevel = 1;
+    }
+    scenesOf(g)->setScene(code);
+}
+
+std::optional<PngImage> readPng(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return PngImage::decode(bytes.data(), bytes.size());
+}
+
+} // namespace
+
+// Leaves build/screenshots/game_*.png: the title, the chapter menu, a story frame, level 1 at rest, with
+// five things in the inventory and with a puzzle open. Each must be a picture (many colours), not an empty
+// or black frame, and each differs from the one before.
+TEST(GameScreenshot, TitleChaptersStoryAndLevel1) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dataDir = QM_DATA_DIR;
+    const std::string dir = dataDir + "/../screenshots";
+    std::filesystem::create_directories(dir);
+    std::filesystem::remove_all(dir + "/game_prefs");
+    std::vector<Tour::Stop> stops = {
+        {"game_1_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 45},
+        {"game_2_chapters", [](AppComponents& g) { goTo(g, ScenesCodes::SCENE_MENU_CHAPTERS); },
+         [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); }, 30},
+        {"game_3_story", [](AppComponents& g) { goTo(g, ScenesCodes::SCENE_INTRO_WELCOME); },
+         [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_WELCOME); }, 30},
+        {"game_4_level1", [](AppComponents& g) { goTo(g, ScenesCodes::SCENE_GAME); },
+         [](AppComponents& g) { return level1Game(g) != nullptr; }, 60},
+        {"game_5_level1_inventory",
+         [](AppComponents& g) {
+             Game* game = level1Game(g);
+             for (int id : {l1::Level1Constants::INVENTORY_KEY_FISH, l1::Level1Constants::INVENTORY_CHEESE,
+                            l1::Level1Constants::INVENTORY_HAMMER, l1::Level1Constants::INVENTORY_SCISSORS,
+                            l1::Level1Constants::INVENTORY_SPRAY}) {
+                 game->inventory->addItem(id);
+             }
+         },
+         [](AppComponents& g) { return level1Game(g) != nullptr; }, 30},
+        {"game_6_level1_puzzle",
+         [](AppComponents& g) {
+             auto* level = dynamic_cast<l1::Level1*>(level1Game(g)->getLevel());
+             level->miniGames->openGame(l1::Level1Constants::MINI_GAME_FISHING);
+         },
+         [](AppComponents& g) {
+             Game* game = level1Game(g);
+             return game != nullptr && game->getMiniGameManager()->isActive();
+         },
+         40},
+    };
+    std::vector<std::string> names;
+    for (const Tour::Stop& s : stops) {
+        names.push_back(s.name);
+        std::filesystem::remove(dir + "/" + s.name + ".png");
+    }
+    EngineOptions options;
+    options.windowWidth = 1137;
+    options.windowHeight = 640;
+    options.dataDir = dataDir;
+    options.prefsDir = dir + "/game_prefs";
+    options.frames = 6000; // a stop that never comes is reported, not waited for
+    std::vector<std::string> problems;
+    {
+        SdlHost host(options);
+        ASSERT_TRUE(host.open());
+        Tour tour(host, dir, std::move(stops));
+        ASSERT_EQ(host.run(tour), 0);
+        problems = tour.problems;
+    }
+    for (const std::string& p : problems) {
+        ADD_FAILURE() << p;
+    }
+    std::vector<std::uint8_t> previous;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        std::set<int> colours;
+        for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4 * 7) {
+            colours.insert((image->rgba[i] >> 4) << 8 | (image->rgba[i + 1] >> 4) << 4 | (image->rgba[i + 2] >> 4));
+        }
+        EXPECT_GT(colours.size(), 60u) << "a flat or empty frame";
+        EXPECT_NE(image->rgba, previous) << "the same frame as the stop before";
+        previous = image->rgba;
+    }
+}
