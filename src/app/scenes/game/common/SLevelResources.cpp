@@ -1,6 +1,7 @@
 #include "app/scenes/game/common/SLevelResources.h"
 
 #include "app/managers/ResourcesManager.h"
+#include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
 
@@ -26,6 +27,17 @@ bool SLevelResources::soundsLoaded() const {
 
 void SLevelResources::releaseSounds() {
     releaseSoundsLibs();
+}
+
+void SLevelResources::releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader) {
+    if (!loader) {
+        return;
+    }
+    if (!ready) {
+        loader.reset();
+    } else {
+        loader->destroy();
+    }
 }
 
 ArmatureComponent::SpritesTable SLevelResources::makePartsTable(const std::vector<PartCut>& parts,

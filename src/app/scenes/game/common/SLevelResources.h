@@ -10,6 +10,7 @@
 #include "core/misc/Event.h"
 
 namespace com::velk::core::graphics {
+class ArmatureLoader;
 class SimpleSprite;
 class TexturesAtlas;
 } // namespace com::velk::core::graphics
@@ -53,6 +54,9 @@ protected:
     virtual bool soundsLoaded() const;
     // Unsubscribes and drops the library.
     void releaseSounds();
+    // Lets go of an armature loader: before the build it is freed, which stops a read still on its
+    // way; after it the armatures built from it keep its data, and it only stops.
+    void releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader);
 
     // The sprites kept with the resources, which outlive every armature drawn with them.
     core::graphics::ArmatureComponent::SpritesTable makePartsTable(
