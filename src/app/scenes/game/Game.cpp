@@ -70,6 +70,10 @@ void Game::onInitialized() {
         Log::line("Game: stored play time " + std::to_string(gameTime) + " of level " + std::to_string(levelId) +
                   " is negative, read as 0");
         gameTime = 0;
+    } else if (gameTime > MAX_GAME_TIME) {
+        Log::line("Game: stored play time " + std::to_string(gameTime) + " of level " + std::to_string(levelId) +
+                  " is above " + std::to_string(MAX_GAME_TIME) + ", read as " + std::to_string(MAX_GAME_TIME));
+        gameTime = MAX_GAME_TIME;
     }
     setState(SettingsManager::STATE_LEVEL_STARTED, 2);
 
@@ -134,18 +138,6 @@ void Game::startFling(const GameAction& action) {
     levelSpeedX = 2.0f * move;
 }
 
-bool Game::isOverBackButton(float x, float y) const {
-    const core::graphics::SimpleSprite* sprite = resourcesManager->controlsMain.get();
-    if (sprite == nullptr || sprite->getTotalFrames() == 0) {
-        return false;
-    }
-    const core::misc::Vector2 centre = mainControls->getButtonPosition(BACK_BUTTON_SLOT);
-    const float scale = mainControls->getButtonScale(BACK_BUTTON_SLOT);
-    const float w = static_cast<float>(sprite->getWidth()) * scale;
-    const float h = static_cast<float>(sprite->getHeight()) * scale;
-    return Common::checkPointCollision(x, y, centre.x - w * 0.5f, centre.y - h * 0.5f, w, h);
-}
-
 void Game::makeAction(GameAction& action) {
     SScene::makeAction(action);
     if (isAnimated()) {
@@ -164,12 +156,6 @@ void Game::makeAction(GameAction& action) {
             stopFling();
         }
         mainControls->checkTouch();
-        // On narrow canvases the right paging arrow is drawn inside the back button's touch box: a finger
-        // on the arrow's picture, and not on the button's, pages instead of leaving the level.
-        if (!miniGameManager->isActive() && mainControls->isButtonClicked(MainControls::BUTTON_BACK) &&
-            inventory->isOverArrow(at.x, at.y) && !isOverBackButton(at.x, at.y)) {
-            mainControls->reset();
-        }
         if (help) {
             help->checkTouch(action.inTouchDistance(), at.x, at.y);
         }
@@ -219,7 +205,7 @@ void Game::makeAction(GameAction& action) {
 }
 
 void Game::update() {
-    if (gameTimerEnabled) {
+    if (gameTimerEnabled && gameTime < MAX_GAME_TIME) {
         ++gameTime;
     }
     if (miniGameManager->isActive()) {

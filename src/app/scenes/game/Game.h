@@ -38,6 +38,8 @@ public:
     static constexpr float FLING_DAMPING = 0.9f;
     static constexpr int FIRST_LEVEL = 1;
     static constexpr int LAST_LEVEL = 7;
+    // Play time is counted in frames and stops here (a year at 30 frames a second), far from overflow.
+    static constexpr int MAX_GAME_TIME = 30 * 60 * 60 * 24 * 365;
     // The back button's place in the corner bar (top right).
     static constexpr int BACK_BUTTON_SLOT = 1;
 
@@ -108,8 +110,6 @@ private:
     void finishCompletion();
     void countCompletion();
     void startFling(const core::misc::GameAction& action);
-    // Whether the point lies on the back button's picture as it is drawn now.
-    bool isOverBackButton(float x, float y) const;
     void stopFling();
 
     std::unique_ptr<common::MiniGameManager> miniGameManager;
