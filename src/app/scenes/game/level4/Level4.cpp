@@ -7,6 +7,7 @@
 #include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level4/Level4Elements.h"
+#include "app/scenes/game/level4/Level4Help.h"
 #include "app/scenes/game/level4/Level4MiniGames.h"
 #include "app/scenes/game/level4/Level4Resources.h"
 #include "app/scenes/game/level4/minigames/ModelBoxCave.h"
@@ -67,7 +68,7 @@ void Level4::onLevelResourcesLoaded() {
         elementsList->add(p.kind, p.x, 0);
     }
     game->totalLength = TOTAL_LENGTH;
-    game->help = std::make_unique<game::common::SLevelHelp>(game);
+    game->help = std::make_unique<Level4Help>(this);
     game->onLevelInitialized();
 }
 

@@ -53,7 +53,7 @@ protected:
 };
 
 // The valley opens as the game scene expects: its length, its start, its inventory pictures, its
-// music, a help without steps, and the 21 elements in their add order.
+// music, its help, and the 21 elements in their add order.
 TEST_F(Level4, OpensWithItsPlacementsMusicAndPictures) {
     LogCapture log;
     openValley();
@@ -61,7 +61,7 @@ TEST_F(Level4, OpensWithItsPlacementsMusicAndPictures) {
     EXPECT_EQ(game->inventory->getItemsSprite(), level->levelResources->inventory.get());
     EXPECT_EQ(game->inventory->getItemsSprite()->getTotalFrames(), 24);
     ASSERT_NE(game->help, nullptr);
-    EXPECT_TRUE(game->help->buttonHidden);
+    EXPECT_EQ(game->help->getHelpList().size(), 41u);
 
     const auto* music = h.game().resourcesManager->musicManager.get();
     EXPECT_EQ(music->getLayerNames(), (std::vector<std::string>{"main", "minigame"}));
