@@ -101,6 +101,27 @@ TEST(GameLevels, StoredPositionAndTimeAreRestoredAndBrokenOnesMended) {
     }
 }
 
+TEST(GameLevels, PlayTimeStopsAtItsBound) {
+    struct Case {
+        int storedTime;
+        int readTime;
+        int logLines;
+    };
+    const Case cases[] = {{2147483647, g::Game::MAX_GAME_TIME, 1}, {g::Game::MAX_GAME_TIME - 1, g::Game::MAX_GAME_TIME - 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored time " << c.storedTime);
+        com::velk::testing::LogCapture log;
+        GameRig rig;
+        rig.settings->setState(1, SettingsManager::STATE_GAME_TIME, c.storedTime);
+        auto& game = rig.startWithTestLevel(1);
+        EXPECT_EQ(game.getGameTime(), c.readTime);
+        EXPECT_EQ(log.count("stored play time"), c.logLines);
+        // The counter saturates instead of wrapping to a negative time.
+        rig.frames(5);
+        EXPECT_EQ(game.getGameTime(), g::Game::MAX_GAME_TIME);
+    }
+}
+
 TEST(GameLevels, LevelReadyFromInsideItsConstructorFinishesOnceTheSceneHoldsIt) {
     GameRig rig;
     auto& game = rig.startWithTestLevel(2, true);
