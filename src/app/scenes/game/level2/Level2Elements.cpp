@@ -9,6 +9,7 @@
 #include "app/scenes/game/level2/elements/ElementGun.h"
 #include "app/scenes/game/level2/elements/ElementRing.h"
 #include "app/scenes/game/level2/elements/ElementSwing.h"
+#include "app/scenes/game/level2/elements/ElementTicket.h"
 #include "app/scenes/game/level2/elements/ElementTree1.h"
 #include "app/scenes/game/level2/elements/ElementTree2.h"
 #include "app/scenes/game/level2/elements/ElementVarod.h"
@@ -43,6 +44,8 @@ std::unique_ptr<gc::SElement> Level2Elements::createElement(int kind, int x, int
         return std::make_unique<elements::ElementRing>(level, kind, x, y);
     case KIND_SWING:
         return std::make_unique<elements::ElementSwing>(level, kind, x, y);
+    case KIND_TICKET:
+        return std::make_unique<elements::ElementTicket>(level, kind, x, y);
     case KIND_TREE1:
         return std::make_unique<elements::ElementTree1>(level, kind, x, y);
     case KIND_TREE2:

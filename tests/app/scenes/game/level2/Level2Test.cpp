@@ -73,7 +73,7 @@ TEST_F(Level2, OpensWithItsElementsMusicAndPictures) {
     // The elements built so far stand at their places; the puzzle elements still to come give nothing.
     const std::set<int> built = {K::KIND_VAROD,    K::KIND_CAGE,  K::KIND_ZUVU,  K::KIND_TREE1, K::KIND_BIN,
                                  K::KIND_BALLOONS, K::KIND_BALLOON, K::KIND_CLOWN, K::KIND_RING, K::KIND_TREE2,
-                                 K::KIND_SWING,    K::KIND_GUN,   K::KIND_AEROSTAT};
+                                 K::KIND_SWING,    K::KIND_GUN,   K::KIND_AEROSTAT, K::KIND_TICKET};
     for (const auto& [kind, x] : placements) {
         const auto* element = level->elementsList->findElement(kind);
         EXPECT_EQ(element != nullptr, built.count(kind) == 1) << "kind " << kind;
@@ -201,7 +201,8 @@ TEST_F(Level2, CloudsComeRoundEveryTwoThousandUnitsOfDrift) {
 }
 
 // The mini-game table as far as the circus has its puzzles: the keypad opens with its skip counter and
-// keeps the circus music; other ids log one line and open nothing.
+// keeps the circus music, the ticket close-up switches to the puzzle music; other ids log one line and
+// open nothing.
 TEST_F(Level2, MiniGameTable) {
     openLevel();
     const int musicIns = plays("snd_music_in");
@@ -209,6 +210,14 @@ TEST_F(Level2, MiniGameTable) {
     ASSERT_TRUE(miniGameOpen());
     EXPECT_EQ(miniGame()->helpSettingsId, C::HELP_ELOCK_12);
     EXPECT_EQ(plays("snd_music_in"), musicIns);
+    game->closeMiniGame();
+    h.frames(2);
+    ASSERT_FALSE(miniGameOpen());
+    // The puzzles switch to the puzzle music.
+    level->miniGames->openGame(C::MINI_GAME_TICKET);
+    ASSERT_TRUE(miniGameOpen());
+    EXPECT_EQ(miniGame()->helpSettingsId, C::HELP_TICKET);
+    EXPECT_EQ(plays("snd_music_in"), musicIns + 1);
     game->closeMiniGame();
     h.frames(2);
     ASSERT_FALSE(miniGameOpen());

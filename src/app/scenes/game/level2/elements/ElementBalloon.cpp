@@ -89,12 +89,8 @@ void ElementBalloon::resetPositions() {
 bool ElementBalloon::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     if (itemNose->isActive() && itemNose->hitTest(hitX, hitY, drawX, y)) {
-        ElementParts::playSound(*game, &managers::GameSounds::keyPick);
         noseTaken = true;
-        itemNose->setActive(false);
-        game->inventory->addItem(C::INVENTORY_NOSE);
-        game->setState(C::STATE_BALOON_NOSE_TAKEN, 1);
-        game->saveState(true);
+        ElementParts::takeDropped(*game, *itemNose, C::INVENTORY_NOSE, C::STATE_BALOON_NOSE_TAKEN);
         return true;
     }
     if (balloonPopped || pumpTime > 0 ||

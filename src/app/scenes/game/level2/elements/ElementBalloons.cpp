@@ -93,12 +93,8 @@ ElementBalloons::~ElementBalloons() = default;
 bool ElementBalloons::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     if (itemKey->isActive() && itemKey->hitTest(hitX, hitY, drawX, y)) {
-        ElementParts::playSound(*game, &managers::GameSounds::keyPick);
         keyTaken = true;
-        itemKey->setActive(false);
-        game->inventory->addItem(C::INVENTORY_KEY_BALLOONS);
-        game->setState(C::STATE_BALLOONS_KEY_TAKEN, 1);
-        game->saveState(true);
+        ElementParts::takeDropped(*game, *itemKey, C::INVENTORY_KEY_BALLOONS, C::STATE_BALLOONS_KEY_TAKEN);
         return true;
     }
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);

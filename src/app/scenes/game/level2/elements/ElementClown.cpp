@@ -56,11 +56,8 @@ bool ElementClown::hitTest(int hitX, int hitY) {
     common::AnimationClown& clown = *characterAnimation;
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y);
     if (clown.hatRemoved && !clown.keyTaken && ElementParts::isHit(hits, HIT_KEY)) {
-        ElementParts::playSound(*game, &managers::GameSounds::keyPick);
         clown.keyTaken = true;
-        game->inventory->addItem(C::INVENTORY_KEY_CLOWN);
-        game->setState(C::STATE_CLOWN_KEY_TAKEN, 1);
-        game->saveState(true);
+        ElementParts::takeItem(*game, C::INVENTORY_KEY_CLOWN, C::STATE_CLOWN_KEY_TAKEN);
         return true;
     }
     if (clown.mouthTime > 0 || cryingTime > 0 || !ElementParts::isHit(hits, HIT_CLOWN)) {

@@ -44,12 +44,8 @@ ElementGun::~ElementGun() = default;
 bool ElementGun::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     if (itemKey->isActive() && itemKey->hitTest(hitX, hitY, drawX, y)) {
-        ElementParts::playSound(*game, &managers::GameSounds::keyPick);
         keyTaken = true;
-        itemKey->setActive(false);
-        game->inventory->addItem(C::INVENTORY_KEY_GUN);
-        game->setState(C::STATE_GUN_KEY_TAKEN, 1);
-        game->saveState(true);
+        ElementParts::takeDropped(*game, *itemKey, C::INVENTORY_KEY_GUN, C::STATE_GUN_KEY_TAKEN);
         return true;
     }
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
