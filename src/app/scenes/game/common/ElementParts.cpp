@@ -61,8 +61,7 @@ bool ElementParts::pickUpKey(Game& game, ItemDropDown& item, int hitX, int hitY,
     if (!item.hitTest(hitX, hitY, drawX, drawY)) {
         return false;
     }
-    item.setActive(false);
-    takeItem(game, itemId, stateId);
+    takeDropped(game, item, itemId, stateId);
     return true;
 }
 

@@ -38,7 +38,7 @@ public:
     static bool useKey(Game& game, ItemLock& lock, int keyId, int stateId);
     // A found item picked up: the pick sound, the item into the inventory, its taken slot stored.
     static void takeItem(Game& game, int itemId, int stateId);
-    // A released prize tapped (at the element's screen position): taken as takeItem does, and hidden.
+    // A released prize tapped (at the element's screen position): taken as takeDropped does.
     static bool pickUpKey(Game& game, ItemDropDown& item, int hitX, int hitY, int drawX, int drawY, int itemId,
                           int stateId);
     // A prize released by a solved puzzle: the drop sound, and it falls.

@@ -11,6 +11,7 @@
 #include "app/scenes/game/level3/Level3MiniGames.h"
 #include "app/scenes/game/level3/Level3Resources.h"
 #include "app/scenes/game/level3/minigames/ModelAbacus.h"
+#include "app/scenes/game/level3/minigames/ModelBook.h"
 #include "app/scenes/game/level3/minigames/ModelBox1.h"
 #include "app/scenes/game/level3/minigames/ModelBricks.h"
 #include "app/scenes/game/level3/minigames/ModelChess.h"
@@ -50,6 +51,7 @@ void Level3::onLevelResourcesLoaded() {
     // The maze needs the level's atlas for its hit map.
     modelMaze = std::make_unique<minigames::ModelMaze>(this);
     modelStone = std::make_unique<minigames::ModelStone>(game);
+    modelBook = std::make_unique<minigames::ModelBook>(game);
     elementsList = std::make_unique<Level3Elements>(this);
     for (int i = 0; i < Level3Elements::BRICK_LINES_COUNT; ++i) {
         const Level3Elements::Placement p = Level3Elements::brickLinePlace(i);

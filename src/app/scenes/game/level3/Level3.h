@@ -21,6 +21,7 @@ class Level3MiniGames;
 class Level3Resources;
 namespace minigames {
 class ModelAbacus;
+class ModelBook;
 class ModelBox1;
 class ModelBricks;
 class ModelChess;
@@ -67,6 +68,7 @@ public:
     std::unique_ptr<minigames::ModelBricks> modelBricks;
     std::unique_ptr<minigames::ModelMaze> modelMaze;
     std::unique_ptr<minigames::ModelStone> modelStone;
+    std::unique_ptr<minigames::ModelBook> modelBook;
     std::unique_ptr<Level3Elements> elementsList;
 
 private:

@@ -8,6 +8,7 @@
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level3/Level3Constants.h"
 #include "app/scenes/game/level3/minigames/MiniGameAbacus.h"
+#include "app/scenes/game/level3/minigames/MiniGameBook.h"
 #include "app/scenes/game/level3/minigames/MiniGameBox1.h"
 #include "app/scenes/game/level3/minigames/MiniGameChess.h"
 #include "app/scenes/game/level3/minigames/MiniGameCodeLock11.h"
@@ -37,6 +38,9 @@ void Level3MiniGames::openGame(int gameId) {
         break;
     case C::MINI_GAME_CHESS:
         miniGame = std::make_unique<minigames::MiniGameChess>(level, level->modelChess.get());
+        break;
+    case C::MINI_GAME_BOOK:
+        miniGame = std::make_unique<minigames::MiniGameBook>(level, level->modelBook.get());
         break;
     case C::MINI_GAME_PAPER_CODE:
         miniGame = std::make_unique<minigames::MiniGamePaperCode>(level);

@@ -171,7 +171,8 @@ TEST_F(Level3Test, MiniGameTable) {
                                            {C::MINI_GAME_PAPER_CODE, -1, false},
                                            {C::MINI_GAME_ABACUS, C::HELP_ABACUS, true},
                                            {C::MINI_GAME_BOX1, C::HELP_BOX1, true},
-                                           {C::MINI_GAME_CHESS, C::HELP_CHESS, true}}) {
+                                           {C::MINI_GAME_CHESS, C::HELP_CHESS, true},
+                                           {C::MINI_GAME_BOOK, C::HELP_BOOK, true}}) {
         SCOPED_TRACE("mini-game " + std::to_string(c.id));
         const int musicIns = plays("snd_music_in");
         level->miniGames->openGame(c.id);

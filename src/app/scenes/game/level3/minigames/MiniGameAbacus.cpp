@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/GameManager.h"
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ElementParts.h"
@@ -17,12 +16,6 @@ namespace com::velk::quillmoor::scenes::game::level3::minigames {
 
 using common::ElementParts;
 using core::graphics::SimpleSprite;
-
-namespace {
-int cx() {
-    return GameManager::GAME_WIDTH / 2;
-}
-} // namespace
 
 MiniGameAbacus::MiniGameAbacus(Level3* level, ModelAbacus* abacus) : SMiniGame(level->game), model(abacus) {
     helpSettingsId = Level3Constants::HELP_ABACUS;
@@ -45,7 +38,7 @@ MiniGameAbacus::~MiniGameAbacus() = default;
 
 core::misc::Vector2 MiniGameAbacus::beadAt(int row, int bead) const {
     const auto& pawn = pawns[static_cast<std::size_t>(10 * row + bead)];
-    return {static_cast<float>(cx()) + pawn.x + pawn.k, pawn.y};
+    return {static_cast<float>(centreX()) + pawn.x + pawn.k, pawn.y};
 }
 
 bool MiniGameAbacus::hitTest(int hitX, int hitY, bool release, bool inTouchDistance) {
@@ -71,7 +64,7 @@ bool MiniGameAbacus::hitTest(int hitX, int hitY, bool release, bool inTouchDista
         }
     }
     return core::misc::Common::checkPointCollision(static_cast<float>(hitX), static_cast<float>(hitY),
-                                                   static_cast<float>(cx() - 168), 113.0f,
+                                                   static_cast<float>(centreX() - 168), 113.0f,
                                                    static_cast<float>(background->getWidth()),
                                                    static_cast<float>(background->getHeight()));
 }
@@ -97,7 +90,7 @@ void MiniGameAbacus::update() {
 }
 
 void MiniGameAbacus::redraw(core::graphics::GameCanvas& canvas) {
-    const auto c = static_cast<float>(cx());
+    const auto c = static_cast<float>(centreX());
     background->draw(canvas, c - 178.0f, 87.0f, 0);
     const bool lit = gameFinishTime > 0 && (gameFinishTime > 10 || (gameFinishTime & 2) == 0);
     lightsSprite->draw(canvas, c - 25.0f, 103.0f, lit ? 1 : 0);

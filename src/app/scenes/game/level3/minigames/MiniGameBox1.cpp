@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/GameManager.h"
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ElementParts.h"
@@ -19,12 +18,6 @@ namespace com::velk::quillmoor::scenes::game::level3::minigames {
 using common::ElementParts;
 using core::graphics::SimpleSprite;
 using core::misc::Vector2;
-
-namespace {
-int cx() {
-    return GameManager::GAME_WIDTH / 2;
-}
-} // namespace
 
 MiniGameBox1::MiniGameBox1(Level3* level, ModelBox1* box) : SMiniGame(level->game), model(box) {
     helpSettingsId = Level3Constants::HELP_BOX1;
@@ -58,7 +51,7 @@ Vector2 MiniGameBox1::buttonAt(int button) const {
 }
 
 bool MiniGameBox1::hitTest(int hitX, int hitY, bool release, bool inTouchDistance) {
-    const int c = cx();
+    const int c = centreX();
     const float tx = static_cast<float>(hitX - c);
     const auto ty = static_cast<float>(hitY);
     if (release && inTouchDistance && !model->gameCompleted && failTime == 0 && animationTime == 0.0f) {
@@ -124,7 +117,7 @@ void MiniGameBox1::update() {
 }
 
 void MiniGameBox1::redraw(core::graphics::GameCanvas& canvas) {
-    const auto c = static_cast<float>(cx());
+    const auto c = static_cast<float>(centreX());
     for (int i = 0; i < ModelBox1::BUTTONS_COUNT; ++i) {
         if (!model->buttons[static_cast<std::size_t>(i)]) {
             continue;

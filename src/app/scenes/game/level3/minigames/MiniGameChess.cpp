@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameManager.h"
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ElementParts.h"
@@ -19,12 +18,6 @@ namespace com::velk::quillmoor::scenes::game::level3::minigames {
 using common::ElementParts;
 using core::graphics::SimpleSprite;
 using core::misc::Vector2;
-
-namespace {
-int cx() {
-    return GameManager::GAME_WIDTH / 2;
-}
-} // namespace
 
 MiniGameChess::MiniGameChess(Level3* level, ModelChess* chess) : SMiniGame(level->game), model(chess) {
     helpSettingsId = Level3Constants::HELP_CHESS;
@@ -46,7 +39,7 @@ void MiniGameChess::select(Vector2 cell) {
 }
 
 bool MiniGameChess::hitTest(int hitX, int hitY, bool release, bool inTouchDistance) {
-    const int c = cx();
+    const int c = centreX();
     if (release && inTouchDistance && animationTime == 0.0f && !model->gameCompleted &&
         hitX >= c - 175 && hitX < c + 185 && hitY >= 153 && hitY < 503) {
         const int x = (hitX - (c - 175)) / CELL_WIDTH;
@@ -102,7 +95,7 @@ void MiniGameChess::update() {
 }
 
 void MiniGameChess::redraw(core::graphics::GameCanvas& canvas) {
-    const auto c = static_cast<float>(cx());
+    const auto c = static_cast<float>(centreX());
     background->draw(canvas, c - 238.0f, 90.0f, 0);
     if (animationTime == 0.0f && hasSelection()) {
         const Vector2 at = getCellPosition(static_cast<int>(selectedPawn.x), static_cast<int>(selectedPawn.y));
