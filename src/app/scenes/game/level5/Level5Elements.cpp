@@ -5,6 +5,7 @@
 #include "app/scenes/game/level5/elements/ElementBag.h"
 #include "app/scenes/game/level5/elements/ElementCashier.h"
 #include "app/scenes/game/level5/elements/ElementGloves.h"
+#include "app/scenes/game/level5/elements/ElementMusic.h"
 #include "app/scenes/game/level5/elements/ElementNuts.h"
 #include "app/scenes/game/level5/elements/ElementPlane.h"
 #include "app/scenes/game/level5/elements/ElementSport.h"
@@ -35,6 +36,8 @@ std::unique_ptr<common::SElement> Level5Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementBag>(level, kind, x, y);
     case KIND_GLOVES:
         return std::make_unique<elements::ElementGloves>(level, kind, x, y);
+    case KIND_MUSIC:
+        return std::make_unique<elements::ElementMusic>(level, kind, x, y);
     case KIND_PLANE:
         return std::make_unique<elements::ElementPlane>(level, kind, x, y);
     case KIND_SPORT:
