@@ -9,6 +9,7 @@
 #include "app/scenes/game/level5/elements/ElementNuts.h"
 #include "app/scenes/game/level5/elements/ElementPlane.h"
 #include "app/scenes/game/level5/elements/ElementSport.h"
+#include "app/scenes/game/level5/elements/ElementToys.h"
 #include "app/scenes/game/level5/elements/ElementFridge.h"
 #include "app/scenes/game/level5/elements/ElementFruits.h"
 #include "app/scenes/game/level5/elements/ElementVarod.h"
@@ -38,6 +39,8 @@ std::unique_ptr<common::SElement> Level5Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementGloves>(level, kind, x, y);
     case KIND_MUSIC:
         return std::make_unique<elements::ElementMusic>(level, kind, x, y);
+    case KIND_TOYS:
+        return std::make_unique<elements::ElementToys>(level, kind, x, y);
     case KIND_PLANE:
         return std::make_unique<elements::ElementPlane>(level, kind, x, y);
     case KIND_SPORT:
