@@ -14,6 +14,7 @@
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
 #include "app/scenes/game/level5/Level5Resources.h"
+#include "app/scenes/game/level5/elements/SElementPickUp.h"
 #include "app/scenes/game/level5/minigames/ModelBricks.h"
 #include "app/scenes/game/level5/minigames/ModelColorBricks.h"
 #include "core/graphics/SimpleSprite.h"
@@ -52,22 +53,12 @@ ElementToys::ElementToys(Level5* owner, int elementKind, int elementX, int eleme
 
 ElementToys::~ElementToys() = default;
 
-bool ElementToys::takeDropDown(common::ItemDropDown& item, int hitX, int hitY, bool& taken, int inventoryId, int slot) {
-    if (!item.hitTest(hitX, hitY, game->getDrawX(x), y)) {
-        return false;
-    }
-    ElementParts::playSound(*game, &managers::GameSounds::itemPick);
-    taken = true;
-    item.setActive(false);
-    game->inventory->addItem(inventoryId);
-    game->setState(slot, 1);
-    game->saveState(true);
-    return true;
-}
-
 bool ElementToys::hitTest(int hitX, int hitY) {
-    if (takeDropDown(*itemBrick, hitX, hitY, brickTaken, C::INVENTORY_BRICKS, C::STATE_BRICK_TAKEN) ||
-        takeDropDown(*itemBuben, hitX, hitY, bubenTaken, C::INVENTORY_BUBEN, C::STATE_BUBEN_TAKEN)) {
+    auto take = [&](common::ItemDropDown& item, bool& taken, int inventoryId, int slot) {
+        return SElementPickUp::takeDropDown(*game, item, hitX, hitY, game->getDrawX(x), y, taken, inventoryId, slot);
+    };
+    if (take(*itemBrick, brickTaken, C::INVENTORY_BRICKS, C::STATE_BRICK_TAKEN) ||
+        take(*itemBuben, bubenTaken, C::INVENTORY_BUBEN, C::STATE_BUBEN_TAKEN)) {
         return true;
     }
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y);

@@ -56,7 +56,6 @@ public:
     const common::ItemDropDown& getBuben() const { return *itemBuben; }
 
 private:
-    bool takeDropDown(common::ItemDropDown& item, int hitX, int hitY, bool& taken, int inventoryId, int slot);
 
     Game* game;
     Level5* level;
