@@ -4,6 +4,7 @@
 #include "app/scenes/game/level5/elements/ElementCart.h"
 #include "app/scenes/game/level5/elements/ElementBag.h"
 #include "app/scenes/game/level5/elements/ElementCashier.h"
+#include "app/scenes/game/level5/elements/ElementCatcher.h"
 #include "app/scenes/game/level5/elements/ElementGloves.h"
 #include "app/scenes/game/level5/elements/ElementMusic.h"
 #include "app/scenes/game/level5/elements/ElementNuts.h"
@@ -41,6 +42,8 @@ std::unique_ptr<common::SElement> Level5Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementMusic>(level, kind, x, y);
     case KIND_TOYS:
         return std::make_unique<elements::ElementToys>(level, kind, x, y);
+    case KIND_CATCHER:
+        return std::make_unique<elements::ElementCatcher>(level, kind, x, y);
     case KIND_PLANE:
         return std::make_unique<elements::ElementPlane>(level, kind, x, y);
     case KIND_SPORT:
