@@ -11,6 +11,7 @@
 #include "app/scenes/game/level4/Level4Resources.h"
 #include "app/scenes/game/level4/minigames/ModelBoxCave.h"
 #include "app/scenes/game/level4/minigames/ModelPic.h"
+#include "app/scenes/game/level4/minigames/ModelPtero.h"
 #include "app/scenes/game/level4/minigames/ModelReverse.h"
 #include "app/scenes/game/level4/minigames/ModelRunner.h"
 #include "core/graphics/SimpleSprite.h"
@@ -57,6 +58,7 @@ void Level4::onLevelResourcesLoaded() {
     // The models read their slots now; the elements read the models.
     modelBoxCave = std::make_unique<minigames::ModelBoxCave>(game);
     modelPic = std::make_unique<minigames::ModelPic>(game);
+    modelPtero = std::make_unique<minigames::ModelPtero>(game);
     modelReverse = std::make_unique<minigames::ModelReverse>(game);
     modelRunner = std::make_unique<minigames::ModelRunner>(game);
     // No element constructor may work out a drawn x: the length is set only after them.
