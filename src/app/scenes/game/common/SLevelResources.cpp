@@ -1,6 +1,7 @@
 #include "app/scenes/game/common/SLevelResources.h"
 
 #include "app/managers/ResourcesManager.h"
+#include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
 #include "core/sounds/SoundsProvider.h"
@@ -34,6 +35,31 @@ bool SLevelResources::soundsLoaded() const {
 void SLevelResources::releaseSounds() {
     unsubscribeSounds();
     resourcesManager->soundsProvider->unloadSoundsLib(SOUNDS_LIB);
+}
+
+bool SLevelResources::soundsAndLoadersDone(std::span<const LoaderField> loaders) const {
+    if (destroyed || !soundsLoaded()) {
+        return false;
+    }
+    for (const LoaderField loader : loaders) {
+        if (!*loader || !(*loader)->loaded) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SLevelResources::releaseLoaders(std::span<const LoaderField> loaders) {
+    for (const LoaderField loader : loaders) {
+        if (!*loader) {
+            continue;
+        }
+        if (!ready) {
+            loader->reset();
+        } else {
+            (*loader)->destroy();
+        }
+    }
 }
 
 void SLevelResources::unsubscribeSounds() {

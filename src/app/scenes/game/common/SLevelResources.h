@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/misc/Event.h"
 
 namespace com::velk::core::graphics {
+class ArmatureLoader;
 class SimpleSprite;
 class TexturesAtlas;
 } // namespace com::velk::core::graphics
@@ -53,6 +55,13 @@ protected:
     virtual bool soundsLoaded() const;
     // Unsubscribes and drops the library.
     void releaseSounds();
+
+    using LoaderField = std::unique_ptr<core::graphics::ArmatureLoader>*;
+    // Not destroyed, the sound library in and every loader's data read.
+    bool soundsAndLoadersDone(std::span<const LoaderField> loaders) const;
+    // Before the level was built from them, frees the loaders (which stops the reads still on their
+    // way); afterwards only lets go of their data, as the level's armatures still hold it.
+    void releaseLoaders(std::span<const LoaderField> loaders);
 
     // The sprites kept with the resources, which outlive every armature drawn with them.
     core::graphics::ArmatureComponent::SpritesTable makePartsTable(
