@@ -2,8 +2,12 @@
 
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Resources.h"
+#include "app/scenes/game/level6/elements/ElementBeacon.h"
 #include "app/scenes/game/level6/elements/ElementBird.h"
+#include "app/scenes/game/level6/elements/ElementPalm1.h"
+#include "app/scenes/game/level6/elements/ElementPalm2.h"
 #include "app/scenes/game/level6/elements/ElementSand.h"
+#include "app/scenes/game/level6/elements/ElementTreasure.h"
 #include "app/scenes/game/level6/elements/ElementVarod.h"
 #include "app/scenes/game/level6/elements/ElementZuvu.h"
 #include "core/graphics/SimpleSprite.h"
@@ -38,8 +42,16 @@ std::unique_ptr<game::common::SElement> Level6Elements::createElement(int kind, 
         return std::make_unique<elements::ElementSand2>(level, kind, x, y);
     case KIND_SAND_3:
         return std::make_unique<elements::ElementSand3>(level, kind, x, y);
+    case KIND_TREASURE:
+        return std::make_unique<elements::ElementTreasure>(level, kind, x, y);
+    case KIND_PALM_1:
+        return std::make_unique<elements::ElementPalm1>(level, kind, x, y);
+    case KIND_PALM_2:
+        return std::make_unique<elements::ElementPalm2>(level, kind, x, y);
     case KIND_BIRD:
         return std::make_unique<elements::ElementBird>(level, kind, x, y);
+    case KIND_BEACON:
+        return std::make_unique<elements::ElementBeacon>(level, kind, x, y);
     default:
         return nullptr;
     }
