@@ -7,6 +7,7 @@
 #include "app/scenes/game/common/HitAreasList.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/ItemDropDown.h"
+#include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/ItemInteractive.h"
 #include "app/scenes/game/common/ItemLock.h"
 #include "core/graphics/SimpleSprite.h"
@@ -55,6 +56,26 @@ void ElementParts::takeDropped(Game& game, ItemDropDown& item, int itemId, int s
     takeItem(game, itemId, stateId);
 }
 
+bool ElementParts::pickUpKey(Game& game, ItemDropDown& item, int hitX, int hitY, int drawX, int drawY, int itemId,
+                             int stateId) {
+    if (!item.hitTest(hitX, hitY, drawX, drawY)) {
+        return false;
+    }
+    item.setActive(false);
+    takeItem(game, itemId, stateId);
+    return true;
+}
+
+void ElementParts::releaseKey(Game& game, ItemDropDown& item) {
+    playSound(game, &managers::GameSounds::keyDropDown);
+    item.setActive(true);
+}
+
+void ElementParts::addDropPoint(core::misc::Vector2& point, const ItemDropDown& item) {
+    point.x += static_cast<float>(item.getX());
+    point.y += static_cast<float>(item.getY() - 20);
+}
+
 void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId) {
     if (hitId < 0) {
         return;
@@ -62,6 +83,18 @@ void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& are
     const core::misc::Vector2 middle = areas.getMiddle(hitId);
     point.x += middle.x;
     point.y += middle.y;
+}
+
+core::misc::Vector2 ElementParts::namedPosition(int x, int y, const HitAreasList& areas, const std::string& id,
+                                                std::initializer_list<NamedArea> names) {
+    core::misc::Vector2 point{static_cast<float>(x), static_cast<float>(y)};
+    for (const NamedArea& named : names) {
+        if (id == named.name) {
+            addMiddle(point, areas, named.hitId);
+            break;
+        }
+    }
+    return point;
 }
 
 void ElementParts::draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,

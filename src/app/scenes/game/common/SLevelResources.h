@@ -19,7 +19,7 @@ class TexturesAtlas;
 namespace com::velk::quillmoor::scenes::game::common {
 
 // What a level's resources add to a scene's: the level's sound library (loaded under the id "level"
-// and waited for), the part tables of its armatures, and the ready and destroyed marks.
+// and waited for until it answers), the part tables of its armatures, and the ready and destroyed marks.
 class SLevelResources : public SceneResourcesBase {
 public:
     using onResourcesLoadedAction = core::misc::Event<>::Handler;
@@ -49,18 +49,20 @@ public:
     bool isDestroyed() const { return destroyed; }
 
 protected:
-    // Subscribes and asks for the library; every answer re-runs the readiness check.
+    // Asks for the library; its answer re-runs the readiness check.
     void loadSounds();
-    // Whether the level's sound library is in.
+    // Whether the level's sound library has answered (a missing or broken one leaves the level silent).
     virtual bool soundsLoaded() const;
     // Unsubscribes and drops the library.
     void releaseSounds();
+    // Lets go of an armature loader: before the build it is freed, which stops a read still on its
+    // way; after it the armatures built from it keep its data, and it only stops.
+    void releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader);
 
     using LoaderField = std::unique_ptr<core::graphics::ArmatureLoader>*;
     // Not destroyed, the sound library in and every loader's data read.
     bool soundsAndLoadersDone(std::span<const LoaderField> loaders) const;
-    // Before the level was built from them, frees the loaders (which stops the reads still on their
-    // way); afterwards only lets go of their data, as the level's armatures still hold it.
+    // releaseLoader of each.
     void releaseLoaders(std::span<const LoaderField> loaders);
 
     // The sprites kept with the resources, which outlive every armature drawn with them.
@@ -72,10 +74,7 @@ protected:
     bool destroyed = false;
 
 private:
-    void unsubscribeSounds();
-
     std::string soundsUrl;
-    std::uint64_t soundsHandle = 0;
     std::vector<std::unique_ptr<core::graphics::SimpleSprite>> partSprites;
 };
 

@@ -10,7 +10,10 @@
 #include "app/scenes/game/level3/Level3Help.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
 #include "app/scenes/game/level3/Level3Resources.h"
+#include "app/scenes/game/level3/minigames/ModelAbacus.h"
+#include "app/scenes/game/level3/minigames/ModelBox1.h"
 #include "app/scenes/game/level3/minigames/ModelBricks.h"
+#include "app/scenes/game/level3/minigames/ModelChess.h"
 #include "app/scenes/game/level3/minigames/ModelMaze.h"
 #include "app/scenes/game/level3/minigames/ModelPlanets.h"
 #include "app/scenes/game/level3/minigames/ModelStone.h"
@@ -38,6 +41,9 @@ void Level3::onLevelResourcesLoaded() {
     miniGames = std::make_unique<Level3MiniGames>(this);
     // The puzzle models come next, each reading its stored state, so that the elements built after
     // them show it.
+    modelAbacus = std::make_unique<minigames::ModelAbacus>(game);
+    modelBox1 = std::make_unique<minigames::ModelBox1>(game);
+    modelChess = std::make_unique<minigames::ModelChess>(game);
     modelPlanets = std::make_unique<minigames::ModelPlanets>(game);
     modelTorch = std::make_unique<minigames::ModelTorch>(game);
     modelBricks = std::make_unique<minigames::ModelBricks>(game);

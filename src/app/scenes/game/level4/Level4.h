@@ -22,7 +22,9 @@ class Level4Resources;
 namespace minigames {
 class ModelBoxCave;
 class ModelPic;
+class ModelPtero;
 class ModelReverse;
+class ModelRunner;
 } // namespace minigames
 
 // The prehistoric valley: a 6640-unit panorama that wraps around, a moon and clouds drifting behind
@@ -63,7 +65,9 @@ public:
     // Puzzle boards, built before the elements that show them and dropped after them.
     std::unique_ptr<minigames::ModelBoxCave> modelBoxCave;
     std::unique_ptr<minigames::ModelPic> modelPic;
+    std::unique_ptr<minigames::ModelPtero> modelPtero;
     std::unique_ptr<minigames::ModelReverse> modelReverse;
+    std::unique_ptr<minigames::ModelRunner> modelRunner;
     std::unique_ptr<Level4Elements> elementsList;
     float moonRotation = 0.0f;
 
