@@ -7,6 +7,7 @@
 #include "app/managers/SettingsManager.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
+#include "app/scenes/game/Game.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 
@@ -73,6 +74,32 @@ TEST(DataCoverage, ShopInEveryLanguageFindsItsData) {
         game.scenes().setScene(ScenesCodes::SCENE_GAME);
         EXPECT_TRUE(game.runUntilScene(ScenesCodes::SCENE_GAME, 120)) << "the shop never became ready";
         game.frames(30);
+        for (const auto& line : missingLines(log)) {
+            ADD_FAILURE() << line;
+        }
+    }
+}
+
+// The graveyard, drawn in every language along its whole panorama, finds every picture, sound and
+// armature it asks for.
+TEST(DataCoverage, GraveyardInEveryLanguageFindsItsData) {
+    for (const std::string& lang : ResourcesManager::LANGUAGES) {
+        SCOPED_TRACE(lang);
+        LogCapture log;
+        GameHarness game;
+        game.host.prefs.setString("langCode", lang);
+        game.start();
+        ASSERT_TRUE(game.runUntilScene(ScenesCodes::SCENE_INTRO_LOGO, 300)) << "the common resources never loaded";
+        game.game().settingsManager->activeLevel = 7;
+        game.scenes().setScene(ScenesCodes::SCENE_GAME);
+        EXPECT_TRUE(game.runUntilScene(ScenesCodes::SCENE_GAME, 120)) << "the graveyard never became ready";
+        auto* scene = game.scenes().sceneAs<com::velk::quillmoor::scenes::game::Game>();
+        ASSERT_NE(scene, nullptr);
+        // Every part of the panorama on screen in turn.
+        for (int x = 0; x < 6960; x += 800) {
+            scene->levelX = static_cast<float>(x);
+            game.frames(2);
+        }
         for (const auto& line : missingLines(log)) {
             ADD_FAILURE() << line;
         }

@@ -1,6 +1,7 @@
 #include "app/scenes/game/common/SLevelResources.h"
 
 #include "app/managers/ResourcesManager.h"
+#include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
 #include "core/sounds/SoundsProvider.h"
@@ -55,6 +56,28 @@ ArmatureComponent::SpritesTable SLevelResources::makePartsTable(const std::vecto
         partSprites.push_back(std::move(sprite));
     }
     return table;
+}
+
+bool SLevelResources::armaturesLoaded(std::span<const LoaderSlot> loaders) {
+    for (const LoaderSlot loader : loaders) {
+        if (!*loader || !(*loader)->loaded) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SLevelResources::releaseArmatures(std::span<const LoaderSlot> loaders) const {
+    for (const LoaderSlot loader : loaders) {
+        if (!*loader) {
+            continue;
+        }
+        if (!ready) {
+            loader->reset();
+        } else {
+            (*loader)->destroy();
+        }
+    }
 }
 
 } // namespace com::velk::quillmoor::scenes::game::common
