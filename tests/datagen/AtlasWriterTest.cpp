@@ -22,7 +22,10 @@ const char* MANIFEST = R"({"atlases": [{"url": "test/images", "regions": {
     "sheet": {"size": [120, 60], "grid": [3, 2]},
     "arrows": {"size": [100, 50], "grid": [2, 1], "looks": ["arrow-left", "arrow-right"]},
     "ground": {"size": [80, 60], "hitMap": [{"rect": [0, 40, 80, 20]}, {"circle": [40, 20, 10]}]},
-    "tiny": {"size": [3, 3]}}}]})";
+    "tiny": {"size": [3, 3]},
+    "table": {"size": [80, 60], "wallsOf": "ground", "clear": [{"rect": [70, 0, 10, 10]}]},
+    "maze": {"size": [100, 60], "grooves": {"origin": [50, -100], "width": 8, "link": 16,
+             "points": [[-40, 130], [-28, 130], [-16, 130], [30, 130]]}}}}]})";
 
 struct Written {
     nlohmann::ordered_json table;
@@ -64,7 +67,7 @@ TEST(AtlasWriter, TableHasTheAtlasFormatInManifestOrder) {
     ASSERT_TRUE(w.table.is_object());
     ASSERT_EQ(w.table.size(), 1u);
     const auto& frames = w.table.at("frames");
-    const std::vector<std::string> names = {"wide", "sheet", "arrows", "ground", "tiny"};
+    const std::vector<std::string> names = {"wide", "sheet", "arrows", "ground", "tiny", "table", "maze"};
     ASSERT_EQ(frames.size(), names.size());
     std::size_t i = 0;
     for (auto it = frames.begin(); it != frames.end(); ++it, ++i) {
@@ -136,6 +139,42 @@ TEST(AtlasWriter, ArrowFramesPointTheirWay) {
     EXPECT_EQ(alpha(w.image, x + 48, y + 2), 0);
     EXPECT_EQ(alpha(w.image, x + 50 + 48, y + 25), 255);
     EXPECT_EQ(alpha(w.image, x + 50 + 1, y + 2), 0);
+}
+
+// What the game's geometry needs over a picture's look: the walls of the hit map it names, grooves
+// through its points (joined only where two lie within the link), and places cut clear.
+TEST(AtlasWriter, WallsGroovesAndClearedPlacesArePaintedOverTheLook) {
+    TempFolder folder;
+    const Written w = writeAtlas(folder);
+    auto pixel = [&](const char* region, int px, int py) {
+        const auto& f = w.table.at("frames").at(region).at("frame");
+        const std::size_t at = (static_cast<std::size_t>(f.at("y").get<int>() + py) * w.image.width +
+                                f.at("x").get<int>() + px) * 4;
+        return datagen::Rgba{w.image.rgba[at], w.image.rgba[at + 1], w.image.rgba[at + 2], w.image.rgba[at + 3]};
+    };
+    auto same = [](datagen::Rgba a, datagen::Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+
+    // The floor strip and the disc of the map, in one wall colour darker than the picture's own.
+    const datagen::Rgba wall = pixel("table", 40, 20);
+    const datagen::Rgba own = datagen::PlaceholderPainter::colourOf("table");
+    EXPECT_LT(wall.r + wall.g + wall.b, own.r + own.g + own.b);
+    for (auto [px, py] : {std::pair{2, 58}, std::pair{77, 41}, std::pair{33, 20}}) {
+        EXPECT_TRUE(same(pixel("table", px, py), wall)) << px << "," << py;
+    }
+    EXPECT_FALSE(same(pixel("table", 6, 6), wall)) << "the air above the floor";
+    EXPECT_EQ(pixel("table", 75, 5).a, 0) << "cut clear";
+    EXPECT_EQ(pixel("table", 65, 5).a, 255);
+
+    // Grooves at (10, 30), (22, 30), (34, 30) joined; (80, 30) alone, 46 from its neighbour.
+    const datagen::Rgba floor = pixel("maze", 10, 30);
+    for (int px : {16, 22, 28, 34, 80}) {
+        EXPECT_TRUE(same(pixel("maze", px, 30), floor)) << px;
+    }
+    const datagen::Rgba channel = pixel("maze", 16, 33);
+    EXPECT_FALSE(same(channel, floor)) << "the channel is wider than its floor";
+    EXPECT_FALSE(same(pixel("maze", 16, 38), channel)) << "outside the groove";
+    EXPECT_FALSE(same(pixel("maze", 57, 30), channel)) << "no link across the gap";
+    EXPECT_FALSE(same(pixel("maze", 57, 30), floor));
 }
 
 namespace {

@@ -75,6 +75,22 @@ TEST(ManifestReader, BrokenManifestsAreReportedWithTheirPlace) {
          "neither \"/\" nor \"..\""},
         {R"({"soundLibraries":[{"url":"Sounds/x","sounds":{"a":{"layers":[{"wave":"bell"}]}}}]})",
          "expected sine, triangle"},
+        {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"hitMap":[{"rect":[0,0,5,5]}],
+             "clear":[{"rect":[0,0,2,2]}]}}}]})",
+         "regions.m: hit maps and fonts are drawn as they are; they take no walls, grooves or clear"},
+        {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],"wallsOf":"none"}}}]})",
+         "regions.t.wallsOf: \"none\" is no hit map of this atlas"},
+        {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],"wallsOf":"m"},
+             "m":{"size":[10,12],"hitMap":[{"rect":[0,0,5,5]}]}}}]})",
+         "regions.t.wallsOf: \"m\" has another size"},
+        {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],"clear":[{"rect":[0,0,-1,5]}]}}}]})",
+         "regions.t.clear[0]: sizes must be positive"},
+        {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],
+             "grooves":{"origin":[0,0],"width":4,"link":5,"points":[[1,2],[3]]}}}}]})",
+         "regions.t.grooves.points: expected a non-empty array of [x, y]"},
+        {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],
+             "grooves":{"origin":[0,0],"width":0,"link":5,"points":[[1,2]]}}}}]})",
+         "regions.t.grooves.width: expected a positive number"},
     };
     for (const Case& c : cases) {
         ManifestReader reader;
@@ -103,7 +119,9 @@ TEST(ManifestReader, AGoodManifestReadsCompletely) {
     reader.readText(R"({
         "atlases": [{"url": "demo/images", "regions": {
             "sheet": {"size": [200, 50], "grid": [4, 1], "labels": ["a", "b"]},
-            "map": {"size": [40, 40], "hitMap": [{"rect": [0, 30, 40, 10]}, {"polygon": [0, 0, 10, 0, 0, 10]}]}}}],
+            "map": {"size": [40, 40], "hitMap": [{"rect": [0, 30, 40, 10]}, {"polygon": [0, 0, 10, 0, 0, 10]}]},
+            "table": {"size": [40, 40], "wallsOf": "map", "clear": [{"circle": [20, 10, 4]}],
+                      "grooves": {"origin": [20, -100], "width": 6, "link": 12, "points": [[0, 110], [10, 112]]}}}}],
         "soundLibraries": [{"url": "Sounds/demo", "sounds": {
             "snd_a": {"layers": [{"wave": "square", "freq": [400, 800], "len": 0.2, "repeat": [2, 0.3]}]},
             "snd_b": {"fileName": "bee", "layers": [{"wave": "noise", "len": 0.1, "lowpass": 900}]}}}],
@@ -113,10 +131,18 @@ TEST(ManifestReader, AGoodManifestReadsCompletely) {
     ASSERT_TRUE(reader.errors().empty()) << joined(reader.errors());
     const datagen::PackPlan& plan = reader.plan();
     ASSERT_EQ(plan.atlases.size(), 1u);
-    ASSERT_EQ(plan.atlases[0].regions.size(), 2u);
+    ASSERT_EQ(plan.atlases[0].regions.size(), 3u);
     EXPECT_EQ(plan.atlases[0].regions[0].name, "sheet");
     EXPECT_EQ(plan.atlases[0].regions[0].cols, 4);
     EXPECT_EQ(plan.atlases[0].regions[1].shapes.size(), 2u);
+    // The table picture takes its walls from the map it names.
+    const datagen::RegionPlan& table = plan.atlases[0].regions[2];
+    ASSERT_EQ(table.walls.size(), 2u);
+    EXPECT_EQ(table.walls[1].values, plan.atlases[0].regions[1].shapes[1].values);
+    EXPECT_EQ(table.clear.size(), 1u);
+    EXPECT_EQ(table.grooves.points, (std::vector<float>{0, 110, 10, 112}));
+    EXPECT_EQ(table.grooves.originY, -100.0f);
+    EXPECT_EQ(table.grooves.link, 12.0f);
     ASSERT_EQ(plan.soundLibraries.size(), 1u);
     EXPECT_EQ(plan.soundLibraries[0].sounds[1].fileName, "bee");
     EXPECT_EQ(plan.soundLibraries[0].sounds[0].layers[0].repeatCount, 2);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FontSheetPainter.h"
+#include "GeometryPainter.h"
 #include "GlyphRenderer.h"
 #include "PlaceholderPainter.h"
 #include "RectPacker.h"
@@ -71,6 +72,7 @@ AtlasWriter::Result AtlasWriter::write(const AtlasPlan& atlas, OutputFolder& out
         const Placed& at = result.regions[i];
         if (!region.isFont) {
             placeholders.paint(image, region, at.x, at.y);
+            GeometryPainter::paint(image, region, at.x, at.y);
             continue;
         }
         std::unique_ptr<GlyphRenderer>& face = faces[region.font.fontFile];

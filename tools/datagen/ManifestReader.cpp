@@ -240,7 +240,8 @@ SoundLayer::Wave parseWave(const std::string& name, bool& ok) {
     return SoundLayer::Wave::Sine;
 }
 
-void readShapes(const Json& list, const std::string& where, RegionPlan& region, std::vector<std::string>& errors) {
+void readShapes(const Json& list, const std::string& where, std::vector<HitShape>& out,
+                std::vector<std::string>& errors) {
     if (!list.is_array() || list.empty()) {
         errors.push_back(where + ": expected a non-empty array of shapes");
         return;
@@ -292,7 +293,68 @@ void readShapes(const Json& list, const std::string& where, RegionPlan& region, 
             errors.push_back(at + ": sizes must be positive");
             continue;
         }
-        region.shapes.push_back(shape);
+        out.push_back(shape);
+    }
+}
+
+void readGrooves(const Json& object, const std::string& where, GroovePlan& grooves, std::vector<std::string>& errors) {
+    if (!object.is_object()) {
+        errors.push_back(where + ": expected an object");
+        return;
+    }
+    onlyKnown(object, {"points", "origin", "width", "link"}, where, errors);
+    auto number = [&](const char* key, float& value, bool positive) {
+        const auto it = object.find(key);
+        if (it == object.end() || !it->is_number() || (positive && !(it->get<float>() > 0.0f))) {
+            errors.push_back(where + "." + key + ": expected a" + (positive ? " positive" : "") + " number");
+            return;
+        }
+        value = it->get<float>();
+    };
+    number("width", grooves.width, true);
+    number("link", grooves.link, true);
+    const auto origin = object.find("origin");
+    if (origin == object.end() || !origin->is_array() || origin->size() != 2 || !(*origin)[0].is_number() ||
+        !(*origin)[1].is_number()) {
+        errors.push_back(where + ".origin: expected [x, y]");
+    } else {
+        grooves.originX = (*origin)[0].get<float>();
+        grooves.originY = (*origin)[1].get<float>();
+    }
+    const auto points = object.find("points");
+    bool ok = points != object.end() && points->is_array() && !points->empty();
+    if (ok) {
+        for (const Json& p : *points) {
+            ok = ok && p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+            if (ok) {
+                grooves.points.push_back(p[0].get<float>());
+                grooves.points.push_back(p[1].get<float>());
+            }
+        }
+    }
+    if (!ok) {
+        errors.push_back(where + ".points: expected a non-empty array of [x, y]");
+        grooves.points.clear();
+    }
+}
+
+// A region's wallsOf names a hit map of its own atlas with its own size; its shapes are copied over.
+void resolveWalls(AtlasPlan& atlas, const std::string& where, std::vector<std::string>& errors) {
+    for (RegionPlan& region : atlas.regions) {
+        if (region.wallsOf.empty()) {
+            continue;
+        }
+        const auto map = std::find_if(atlas.regions.begin(), atlas.regions.end(),
+                                      [&](const RegionPlan& r) { return r.name == region.wallsOf; });
+        if (map == atlas.regions.end() || !map->hitMap) {
+            errors.push_back(where + ".regions." + region.name + ".wallsOf: \"" + region.wallsOf +
+                             "\" is no hit map of this atlas");
+        } else if (map->width != region.width || map->height != region.height) {
+            errors.push_back(where + ".regions." + region.name + ".wallsOf: \"" + region.wallsOf +
+                             "\" has another size");
+        } else {
+            region.walls = map->shapes;
+        }
     }
 }
 
@@ -515,7 +577,7 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
         }
         Reader rr(it.value(), at, errors);
         onlyKnown(it.value(), {"size", "grid", "labels", "look", "looks", "icon", "icons", "colour", "colours", "text",
-                                "texts", "hitMap", "font"}, at, errors);
+                                "texts", "hitMap", "font", "wallsOf", "grooves", "clear"}, at, errors);
         RegionPlan region;
         region.name = it.key();
         region.sourceFile = file;
@@ -557,7 +619,16 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
         readPicture(rr, region);
         if (rr.has("hitMap")) {
             region.hitMap = true;
-            readShapes(rr.at("hitMap"), at + ".hitMap", region, errors);
+            readShapes(rr.at("hitMap"), at + ".hitMap", region.shapes, errors);
+        }
+        if (rr.has("wallsOf")) {
+            region.wallsOf = rr.string("wallsOf", "", true);
+        }
+        if (rr.has("grooves")) {
+            readGrooves(rr.at("grooves"), at + ".grooves", region.grooves, errors);
+        }
+        if (rr.has("clear")) {
+            readShapes(rr.at("clear"), at + ".clear", region.clear, errors);
         }
         if (rr.has("font")) {
             readFont(rr.at("font"), at + ".font", region, errors);
@@ -570,11 +641,15 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
              rr.has("colours") || rr.has("text") || rr.has("texts"))) {
             errors.push_back(at + ": hit maps and fonts are drawn as they are; they take no look, icon or colour");
         }
+        if ((region.hitMap || region.isFont) && (rr.has("wallsOf") || rr.has("grooves") || rr.has("clear"))) {
+            errors.push_back(at + ": hit maps and fonts are drawn as they are; they take no walls, grooves or clear");
+        }
         if (region.hitMap || region.isFont) {
             region.icons.clear();
         }
         atlas.regions.push_back(std::move(region));
     }
+    resolveWalls(atlas, where, errors);
     pack.atlases.push_back(std::move(atlas));
 }
 

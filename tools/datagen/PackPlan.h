@@ -43,6 +43,17 @@ struct Fill {
     Rgb bottom;
 };
 
+// Grooves cut into a picture through the points a puzzle moves along: a round dip at every point and a
+// channel between any two points at most `link` apart. Points are in the game's coordinates; a point
+// (x, y) lands on the picture's pixel (x, y) + origin.
+struct GroovePlan {
+    std::vector<float> points; // x0, y0, x1, y1, ...
+    float originX = 0.0f;
+    float originY = 0.0f;
+    float width = 0.0f;
+    float link = 0.0f;
+};
+
 struct RegionPlan {
     std::string name;
     int width = 0;
@@ -56,6 +67,12 @@ struct RegionPlan {
     std::vector<std::string> texts;  // per frame when given: words drawn large in the shape (a title, a sign)
     bool hitMap = false;
     std::vector<HitShape> shapes;    // for hit maps
+    // What the game's geometry needs a player to see, painted over the look: the solid shapes of the
+    // hit map named by wallsOf (same atlas, same size), grooves, and shapes cut clear (transparent).
+    std::string wallsOf;
+    std::vector<HitShape> walls;
+    GroovePlan grooves;
+    std::vector<HitShape> clear;
     bool isFont = false;
     FontSheetPlan font;
     std::string sourceFile;          // the manifest that named it

@@ -22,6 +22,12 @@ constexpr float TWO_PI = 6.2831855f;
 constexpr float STOPPED_SPEED = 0.12f;
 constexpr float STOPPED_DRIFT = 1.5f;
 constexpr float VIEW_FOLLOW_DISTANCE = 15.0f;
+// Longest piece of a swept step, in radii (so a wall a quarter of the radius thick is never stepped
+// over), and the most pieces one step is cut into.
+constexpr float SWEEP_PIECE = 0.25f;
+constexpr float MAX_SWEEP_PIECES = 256.0f;
+// Cosine of the widest angle from the direction of motion at which a rim contact stops a swept step.
+constexpr float SWEEP_AHEAD = 0.7071068f;
 
 // Truncation toward zero that stays defined for positions that ran off to infinity.
 int truncToInt(float v) {
@@ -78,8 +84,7 @@ void PhysicsBall::update(bool resetCollision) {
 
     xSpeed = (xSpeed + gravityCos * gravity * mass) * damp;
     ySpeed = (ySpeed + gravitySin * gravity * mass) * damp;
-    x += xSpeed;
-    y += ySpeed;
+    moveBy(xSpeed, ySpeed);
 
     angleSpeed *= rotationDamp;
     angle += angleSpeed;
@@ -92,11 +97,60 @@ void PhysicsBall::update(bool resetCollision) {
     makeGroundCollision();
 }
 
+void PhysicsBall::moveBy(float dx, float dy) {
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float piece = std::max(1.0f, scale * radius * SWEEP_PIECE);
+    if (!(length > piece) || ignoreWalls || passive || physics == nullptr) {
+        x += dx;
+        y += dy;
+        return;
+    }
+    // A long step could carry the ball over a wall between two contact tests: it is walked in short
+    // pieces and ends at the first piece where it runs into something, so the contact test that
+    // follows still sees which side the ball came from.
+    const int pieces = static_cast<int>(std::ceil(std::min(length / piece, MAX_SWEEP_PIECES)));
+    const float startX = x;
+    const float startY = y;
+    for (int k = 1; k < pieces; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(pieces);
+        x = startX + dx * t;
+        y = startY + dy * t;
+        if (runsInto(dx / length, dy / length)) {
+            return;
+        }
+    }
+    x = startX + dx;
+    y = startY + dy;
+}
+
+bool PhysicsBall::touches(float px, float py) const {
+    return physics->checkMapCollision(px, py) || physics->checkWallCollision(px, py) != -1;
+}
+
+bool PhysicsBall::runsInto(float dirX, float dirY) const {
+    if (touches(x, y)) {
+        return true;
+    }
+    // A contact on the rim ahead of the way it moves; contacts beside it (a ball sliding along a
+    // floor) do not stop it.
+    const float rimRadius = radius * scale;
+    for (int k = 0; k < precision; ++k) {
+        const float phi = static_cast<float>(k) / static_cast<float>(precision) * TWO_PI;
+        const float c = std::cos(phi);
+        const float s = std::sin(phi);
+        if (c * dirX + s * dirY >= SWEEP_AHEAD && touches(x + rimRadius * c, y + rimRadius * s)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PhysicsBall::checkGroundCollision(float checkRadius) {
     hitSummX = 0.0f;
     hitSummY = 0.0f;
     hitCollisions = 0;
     hitHoles = 0;
+    firstRimContact = false;
     if (checkRadius == -1.0f) {
         checkRadius = radius;
     }
@@ -112,6 +166,7 @@ void PhysicsBall::checkGroundCollision(float checkRadius) {
         const bool contact = (physics != nullptr && physics->checkMapCollision(px, py)) || hitWallId != -1;
         // hitHoles is odd inside a free run and even inside a contact run.
         if (contact) {
+            firstRimContact = firstRimContact || k == 0;
             ++hitCollisions;
             hitSummX += px;
             hitSummY += py;
@@ -179,8 +234,11 @@ void PhysicsBall::moveBallFromGround() {
     const float meanX = hitSummX / n;
     const float meanY = hitSummY / n;
     const float beta = Common::getAngle(x, y, meanX, meanY);
-    // Contacts in several separate runs (a ball wedged in a corner) are eased out a unit at a time.
-    const float push = hitHoles >= 4 ? 1.0f : scale * radius - Common::distance(x, y, meanX, meanY) + 1.0f;
+    // Contacts in several separate runs (a ball wedged in a corner) are eased out a unit at a time. A
+    // run through the first rim point is counted one short when the last point is free, so two runs
+    // (contacts on opposite sides, whose mean sits at the centre) also show as three changes.
+    const bool wedged = hitHoles >= 4 || (hitHoles == 3 && firstRimContact);
+    const float push = wedged ? 1.0f : scale * radius - Common::distance(x, y, meanX, meanY) + 1.0f;
     x -= push * std::cos(beta);
     y -= push * std::sin(beta);
 }

@@ -95,6 +95,14 @@ public:
     float oldY;
     float oldDirection = 0.0f;
     SimplePhysics* physics = nullptr;
+
+private:
+    bool firstRimContact = false; // the ground test's first rim point was in contact
+    // Moves the centre by (dx, dy) without passing through the map or a wall on the way.
+    void moveBy(float dx, float dy);
+    bool touches(float px, float py) const;
+    // Whether the ball, moving along the unit direction, has run into the map or a wall.
+    bool runsInto(float dirX, float dirY) const;
 };
 
 } // namespace com::velk::core::physics

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -107,17 +108,18 @@ TEST(SimplePhysicsTest, BallBouncesOffMapGroundAndWall) {
         bool floor;            // solid from row 40 down, else from column 70 right
         float mass;
         bool gravity;
-        float xSpeed, ySpeed;  // at the start, from (50, 15)
+        float xSpeed, ySpeed;  // at the start, from (50, startY)
         float keepX, keepY;    // the incoming speed's parts come out multiplied by these
         float wallAngle;       // the contact's tangent
         bool inGround;
+        float startY = 15.0f;
     };
     const Case cases[] = {
         {"floor", true, 1.0f, true, 0.0f, 0.0f, 0.8f, -0.8f, 0.0f, true},
         {"heavy floor", true, 2.0f, true, 0.0f, 0.0f, 0.8f, -0.8f, 0.0f, true},
         {"wall", false, 1.0f, false, 3.0f, 0.5f, -0.9f, 0.9f, -HALF_PI, false},
-        // Sunk wholly into the floor in one step: the way it came in stands for the contact.
-        {"buried", true, 1.0f, false, 10.0f, 45.0f, -0.8f, -0.8f, std::atan2(45.0f, 10.0f) - HALF_PI, true},
+        // Put wholly into the floor by its owner: the way it moves stands for the contact.
+        {"buried", true, 1.0f, false, 10.0f, 45.0f, -0.8f, -0.8f, std::atan2(45.0f, 10.0f) - HALF_PI, true, 55.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +128,7 @@ TEST(SimplePhysicsTest, BallBouncesOffMapGroundAndWall) {
             return (floor ? row >= 40 : col >= 70) ? 255 : 0;
         });
         SimplePhysics world(atlas.get(), "map", 0, 0);
-        PhysicsBall ball(50.0f, 15.0f, 10);
+        PhysicsBall ball(50.0f, c.startY, 10);
         ball.mass = c.mass;
         ball.xSpeed = c.xSpeed;
         ball.ySpeed = c.ySpeed;
@@ -158,6 +160,80 @@ TEST(SimplePhysicsTest, BallBouncesOffMapGroundAndWall) {
             EXPECT_NEAR(ball.groundAngle, c.wallAngle, 1e-4f);
         }
         EXPECT_TRUE(ball.collision);
+    }
+}
+
+// A ball at the speed limit against walls thinner than one step: it never ends a step past the wall's
+// near face by more than a sliver, and it comes back the way it came.
+TEST(SimplePhysicsTest, AFastBallNeverStepsThroughTheMapOrAWall) {
+    struct Case {
+        const char* name;
+        std::function<bool(int, int)> solid; // map pixel (col, row); null for no map
+        bool bumper;                         // an ellipse wall 35 across at (150, 100)
+        float xSpeed, ySpeed;                // from (60, 100) or, for a floor, (100, 40)
+        std::function<float(float, float)> side; // > 0 on the ball's side of the wall
+    };
+    const Case cases[] = {
+        {"wall as thick as the table's", [](int col, int) { return col >= 100 && col < 123; }, false, 50.0f, 0.0f,
+         [](float x, float) { return 100.0f - x; }},
+        {"floor four pixels thin", [](int, int row) { return row >= 120 && row < 124; }, false, 0.0f, 50.0f,
+         [](float, float y) { return 120.0f - y; }},
+        {"slanted band", [](int col, int row) { return std::abs(col - row - 60) < 10; }, false, 40.0f, -30.0f,
+         [](float x, float y) { return (y + 60.0f) - x; }},
+        {"bumper", nullptr, true, 50.0f, 0.0f, [](float x, float) { return 150.0f - 17.5f - x; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<core::graphics::TexturesAtlas> atlas;
+        if (c.solid) {
+            const auto solid = c.solid;
+            atlas = makeHitMapAtlas("map", 300, 200, [solid](int col, int row) { return solid(col, row) ? 255 : 0; });
+        }
+        SimplePhysics world(atlas.get(), "map", 0, 0);
+        PhysicsWall bumper(PhysicsWall::KIND_ELLIPSE, 150.0f, 100.0f, 35, 35, 0.0f);
+        if (c.bumper) {
+            world.addWall(&bumper);
+        }
+        const bool floor = c.ySpeed > 0.0f;
+        PhysicsBall ball(floor ? 100.0f : 60.0f, floor ? 40.0f : 100.0f, 12);
+        ball.setGravity(0.0f, HALF_PI);
+        ball.xSpeed = c.xSpeed;
+        ball.ySpeed = c.ySpeed;
+        world.addBall(&ball);
+        bool bounced = false;
+        for (int step = 0; step < 12; ++step) {
+            world.update();
+            ASSERT_GT(c.side(ball.x, ball.y), -4.0f) << "step " << step << " at " << ball.x << "," << ball.y;
+            bounced = bounced || (ball.xSpeed * c.xSpeed + ball.ySpeed * c.ySpeed < 0.0f);
+        }
+        EXPECT_TRUE(bounced);
+        EXPECT_GT(c.side(ball.x, ball.y), 12.0f) << "on its way back";
+    }
+}
+
+// A ball touching the map on two opposite sides is eased out a unit at a time, also when one of the
+// contacts lies on the first rim point (straight right), never thrown a radius into a wall.
+TEST(SimplePhysicsTest, ABallSqueezedFromTwoSidesMovesAUnitAtMost) {
+    struct Case {
+        const char* name;
+        std::function<bool(int, int)> solid;
+    };
+    const Case cases[] = {
+        {"left and right", [](int col, int) { return col <= 40 || col >= 60; }},
+        {"above and below", [](int, int row) { return row <= 40 || row >= 59; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto solid = c.solid;
+        auto atlas = makeHitMapAtlas("map", 100, 100, [solid](int col, int row) { return solid(col, row) ? 255 : 0; });
+        SimplePhysics world(atlas.get(), "map", 0, 0);
+        PhysicsBall ball(50.0f, 50.0f, 10);
+        ball.setGravity(0.0f, HALF_PI);
+        world.addBall(&ball);
+        world.update();
+        ASSERT_TRUE(ball.groundCollision);
+        EXPECT_LE(std::fabs(ball.x - 50.0f), 1.0001f);
+        EXPECT_LE(std::fabs(ball.y - 50.0f), 1.0001f);
     }
 }
 

@@ -134,18 +134,6 @@ void Game::startFling(const GameAction& action) {
     levelSpeedX = 2.0f * move;
 }
 
-bool Game::isOverBackButton(float x, float y) const {
-    const core::graphics::SimpleSprite* sprite = resourcesManager->controlsMain.get();
-    if (sprite == nullptr || sprite->getTotalFrames() == 0) {
-        return false;
-    }
-    const core::misc::Vector2 centre = mainControls->getButtonPosition(BACK_BUTTON_SLOT);
-    const float scale = mainControls->getButtonScale(BACK_BUTTON_SLOT);
-    const float w = static_cast<float>(sprite->getWidth()) * scale;
-    const float h = static_cast<float>(sprite->getHeight()) * scale;
-    return Common::checkPointCollision(x, y, centre.x - w * 0.5f, centre.y - h * 0.5f, w, h);
-}
-
 void Game::makeAction(GameAction& action) {
     SScene::makeAction(action);
     if (isAnimated()) {
@@ -164,12 +152,6 @@ void Game::makeAction(GameAction& action) {
             stopFling();
         }
         mainControls->checkTouch();
-        // On narrow canvases the right paging arrow is drawn inside the back button's touch box: a finger
-        // on the arrow's picture, and not on the button's, pages instead of leaving the level.
-        if (!miniGameManager->isActive() && mainControls->isButtonClicked(MainControls::BUTTON_BACK) &&
-            inventory->isOverArrow(at.x, at.y) && !isOverBackButton(at.x, at.y)) {
-            mainControls->reset();
-        }
         if (help) {
             help->checkTouch(action.inTouchDistance(), at.x, at.y);
         }

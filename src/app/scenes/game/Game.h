@@ -108,8 +108,6 @@ private:
     void finishCompletion();
     void countCompletion();
     void startFling(const core::misc::GameAction& action);
-    // Whether the point lies on the back button's picture as it is drawn now.
-    bool isOverBackButton(float x, float y) const;
     void stopFling();
 
     std::unique_ptr<common::MiniGameManager> miniGameManager;

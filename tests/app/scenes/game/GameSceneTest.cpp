@@ -415,27 +415,39 @@ TEST(GameScene, DrawsLevelInventoryVeilMiniGameHelpAndButtonsInThatOrder) {
     EXPECT_EQ(rig.journal.count("mini.redraw"), 1);
 }
 
-TEST(GameScene, RightArrowUnderTheBackButtonBoxPagesOnNarrowCanvases) {
+// With paging arrows the bar ends left of the back button's 120-unit touch box at every width: where
+// it fits, it stays centred on its boxes; on narrower canvases it moves left. Every tap inside the
+// arrows' and boxes' touch boxes stays in the level, and the whole button box still leaves it.
+TEST(GameScene, TheInventoryEndsLeftOfTheBackButtonAtEveryWidth) {
     struct Case {
         int width;
-        float x, y;
-        bool pages;
+        int firstBoxX;
     };
-    // The arrow's picture is 100 x 70 from (x0 + 428, 25); the button's 100 x 100 around (W - 60, 60)
-    // in a 120-unit touch box. Where only the arrow's picture lies, the tap pages; the button keeps its
-    // own picture and the bare corner of its box.
-    const Case cases[] = {
-        {800, 685, 60, true},  {800, 695, 60, false}, {800, 685, 105, false}, {800, 650, 60, true},
-        {840, 725, 60, true},  {840, 740, 60, false}, {860, 745, 60, true},   {860, 755, 60, false},
-    };
+    const Case cases[] = {{800, 160}, {860, 220}, {880, 240}, {1422, 511}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "width " << c.width << " at " << c.x << "," << c.y);
+        SCOPED_TRACE(testing::Message() << "width " << c.width);
+        const int arrowRight = c.firstBoxX + 4 * 105 + 100; // the right arrow's box ends here
+        EXPECT_LE(arrowRight, c.width - 120);
         GameRig rig(c.width);
         auto& game = rig.startWithTestLevel();
         rig.settle();
         rig.setItems({1, 2, 3, 4, 5});
-        rig.tap(c.x, c.y);
-        EXPECT_EQ(game.inventory->getPageIndex(), c.pages ? 1 : 0);
-        EXPECT_EQ(game.getState(), c.pages ? SScene::STATE_NORMAL : SScene::STATE_HIDE_ANIMATION);
+        // The right arrow's box, right to its last unit, pages right; the left one pages back.
+        rig.tap(static_cast<float>(arrowRight - 1), 60.0f);
+        rig.tap(static_cast<float>(arrowRight - 99), 105.0f);
+        EXPECT_EQ(game.inventory->getPageIndex(), 2);
+        rig.tap(static_cast<float>(c.firstBoxX - 99), 15.0f);
+        EXPECT_EQ(game.inventory->getPageIndex(), 1);
+        // The first box's left edge and the last box's right edge select their items.
+        rig.tap(static_cast<float>(c.firstBoxX + 1), 60.0f);
+        EXPECT_EQ(game.inventory->activeItem, 2);
+        rig.tap(static_cast<float>(c.firstBoxX + 3 * 105 + 99), 60.0f);
+        EXPECT_EQ(game.inventory->activeItem, 5);
+        EXPECT_EQ(game.getState(), SScene::STATE_NORMAL) << "no tap on the bar left the level";
+        EXPECT_EQ(rig.journal.count("level.touch"), 0);
+        // The back button's box from its left edge.
+        rig.tap(static_cast<float>(c.width - 119), 100.0f);
+        EXPECT_EQ(game.inventory->getPageIndex(), 1);
+        EXPECT_EQ(game.getState(), SScene::STATE_HIDE_ANIMATION);
     }
 }

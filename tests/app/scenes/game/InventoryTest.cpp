@@ -28,7 +28,7 @@ struct Fixture {
         }
         return ids;
     }
-    // Taps the right paging arrow (800-wide canvas, four boxes from x 200).
+    // Taps the right paging arrow (800-wide canvas: with arrows, four boxes from x 160).
     void pageRight(int times) {
         for (int i = 0; i < times; ++i) {
             ASSERT_TRUE(inventory->hitTest(670, 60));
@@ -176,10 +176,11 @@ TEST(Inventory, DrawsArrowsBoxesSelectionAndItemPictures) {
         }
     }
     const std::vector<Drawn> expected = {
-        {"inventory_arrow", 0, 140, 25},     {"inventory_arrow", 1, 628, 25}, {"inventory_box", 0, 200, 10},
-        {"test_items", 0, 200, 10},          {"inventory_box", 0, 305, 10},  {"test_items", 1, 305, 10},
-        {"inventory_box", 0, 410, 10},       {"inventory_selected", 0, 402, 0}, {"test_items", 2, 410, 10},
-        {"inventory_box", 0, 515, 10},       {"test_items", 3, 515, 10},      {"controls_main", 2, 690, 10},
+        // With arrows the 800-wide bar starts at 160, so that its right arrow ends left of the button.
+        {"inventory_arrow", 0, 100, 25},     {"inventory_arrow", 1, 588, 25}, {"inventory_box", 0, 160, 10},
+        {"test_items", 0, 160, 10},          {"inventory_box", 0, 265, 10},  {"test_items", 1, 265, 10},
+        {"inventory_box", 0, 370, 10},       {"inventory_selected", 0, 362, 0}, {"test_items", 2, 370, 10},
+        {"inventory_box", 0, 475, 10},       {"test_items", 3, 475, 10},      {"controls_main", 2, 690, 10},
     };
     ASSERT_EQ(drawn.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/HitAreasList.h"
 #include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/ItemInteractive.h"
 #include "app/scenes/game/common/ItemLock.h"
 #include "core/graphics/SimpleSprite.h"
@@ -47,6 +48,11 @@ void ElementParts::takeItem(Game& game, int itemId, int stateId) {
     game.inventory->addItem(itemId);
     game.setState(stateId, 1);
     game.saveState(true);
+}
+
+void ElementParts::takeDropped(Game& game, ItemDropDown& item, int itemId, int stateId) {
+    item.setActive(false);
+    takeItem(game, itemId, stateId);
 }
 
 void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId) {

@@ -18,6 +18,7 @@ class Game;
 }
 namespace com::velk::quillmoor::scenes::game::common {
 class HitAreasList;
+class ItemDropDown;
 class ItemLock;
 }
 
@@ -36,6 +37,8 @@ public:
     static bool useKey(Game& game, ItemLock& lock, int keyId, int stateId);
     // A found item picked up: the pick sound, the item into the inventory, its taken slot stored.
     static void takeItem(Game& game, int itemId, int stateId);
+    // A found item lying on the ground picked up: hidden, then as takeItem.
+    static void takeDropped(Game& game, ItemDropDown& item, int itemId, int stateId);
     // Moves point by the middle of the hit area; a negative id (no area) leaves it.
     static void addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId);
     // Frame 0 of the sprite at (x, y); a sprite the atlas did not have draws nothing.

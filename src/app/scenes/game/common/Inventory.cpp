@@ -4,6 +4,7 @@
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
+#include "app/misc/MainControls.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/SceneResources.h"
 #include "core/graphics/SimpleSprite.h"
@@ -65,7 +66,15 @@ int Inventory::boxesCount() const {
 }
 
 int Inventory::firstBoxX() const {
-    return (GameManager::GAME_WIDTH - boxesCount() * BOX_SIZE) / 2;
+    const int c = boxesCount();
+    const int centred = (GameManager::GAME_WIDTH - c * BOX_SIZE) / 2;
+    if (getCount() <= MAX_COUNT || game->mainControls == nullptr) {
+        return centred;
+    }
+    // The bar, right paging arrow included, ends where the back button's touch box in the top-right
+    // corner begins, so a tap the bar owns never leaves the level on a narrow canvas.
+    const int buttonLeft = GameManager::GAME_WIDTH - 2 * game->mainControls->SETTINGS_BUTTON_POSITION;
+    return std::min(centred, buttonLeft - BOX_STEP * c - BOX_SIZE);
 }
 
 void Inventory::addItem(int id) {
@@ -119,19 +128,6 @@ bool Inventory::hitTest(int hitX, int hitY) {
         }
     }
     return false;
-}
-
-bool Inventory::isOverArrow(float x, float y) const {
-    const SimpleSprite* arrow = game->sceneResources ? game->sceneResources->inventory_arrow.get() : nullptr;
-    if (getCount() <= MAX_COUNT || arrow == nullptr || arrow->getTotalFrames() == 0) {
-        return false;
-    }
-    const int x0 = firstBoxX();
-    const int left = x0 - 60 + arrow->getXOffset();
-    const int right = x0 + BOX_STEP * boxesCount() + 8 + arrow->getXOffset();
-    const int top = 25 + arrow->getYOffset();
-    return inside(x, y, left, top, arrow->getWidth(), arrow->getHeight()) ||
-           inside(x, y, right, top, arrow->getWidth(), arrow->getHeight());
 }
 
 void Inventory::update() {}

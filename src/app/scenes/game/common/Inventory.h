@@ -39,8 +39,6 @@ public:
     void replaceItem(int id, int newId);
     // A released tap: true when it hit an arrow or a box.
     bool hitTest(int hitX, int hitY);
-    // Whether the point lies on a drawn paging arrow (their pictures sit close to the corner button).
-    bool isOverArrow(float x, float y) const;
     void update();
     void redraw(core::graphics::GameCanvas& canvas);
 

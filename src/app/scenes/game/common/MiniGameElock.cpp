@@ -198,4 +198,11 @@ void MiniGameElock::redraw(core::graphics::GameCanvas& canvas) {
     }
 }
 
+void MiniGameElock::cutSprites(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) {
+    background = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_bg", 1, 1);
+    buttonsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_buttons", 1, 1);
+    lightsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_lights", 2, 1);
+    lightsBgSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_light_bg", 1, 1);
+}
+
 } // namespace com::velk::quillmoor::scenes::game::common

@@ -8,6 +8,7 @@
 
 namespace com::velk::core::graphics {
 class SimpleSprite;
+class TexturesAtlas;
 }
 
 namespace com::velk::quillmoor::scenes::game::common {
@@ -48,6 +49,9 @@ public:
     float getButtonScale(int key) const;
 
 protected:
+    // The keypad's four pictures as every level's mini-games atlas names them.
+    void cutSprites(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas);
+
     bool gameCompleted = false;
     // Each is drawn only when set. The light has two frames: 0 open, 1 locked.
     std::unique_ptr<core::graphics::SimpleSprite> background;

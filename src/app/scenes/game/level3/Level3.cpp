@@ -11,6 +11,9 @@
 #include "app/scenes/game/level3/Level3MiniGames.h"
 #include "app/scenes/game/level3/Level3Resources.h"
 #include "app/scenes/game/level3/minigames/ModelBricks.h"
+#include "app/scenes/game/level3/minigames/ModelMaze.h"
+#include "app/scenes/game/level3/minigames/ModelPlanets.h"
+#include "app/scenes/game/level3/minigames/ModelStone.h"
 #include "app/scenes/game/level3/minigames/ModelTorch.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/sounds/MusicManager.h"
@@ -35,8 +38,12 @@ void Level3::onLevelResourcesLoaded() {
     miniGames = std::make_unique<Level3MiniGames>(this);
     // The puzzle models come next, each reading its stored state, so that the elements built after
     // them show it.
+    modelPlanets = std::make_unique<minigames::ModelPlanets>(game);
     modelTorch = std::make_unique<minigames::ModelTorch>(game);
     modelBricks = std::make_unique<minigames::ModelBricks>(game);
+    // The maze needs the level's atlas for its hit map.
+    modelMaze = std::make_unique<minigames::ModelMaze>(this);
+    modelStone = std::make_unique<minigames::ModelStone>(game);
     elementsList = std::make_unique<Level3Elements>(this);
     for (int i = 0; i < Level3Elements::BRICK_LINES_COUNT; ++i) {
         const Level3Elements::Placement p = Level3Elements::brickLinePlace(i);
@@ -64,7 +71,10 @@ bool Level3::touchElements(int x, int y) {
 }
 
 void Level3::update() {
-    // The maze ball's physics steps before the elements, once the maze is in.
+    // The maze ball rolls before the elements look at it.
+    if (modelMaze) {
+        modelMaze->update();
+    }
     if (elementsList) {
         elementsList->update();
     }

@@ -21,6 +21,9 @@ class Level3MiniGames;
 class Level3Resources;
 namespace minigames {
 class ModelBricks;
+class ModelMaze;
+class ModelPlanets;
+class ModelStone;
 class ModelTorch;
 } // namespace minigames
 
@@ -53,8 +56,11 @@ public:
     std::unique_ptr<Level3Resources> levelResources;
     std::unique_ptr<Level3MiniGames> miniGames;
     // Puzzle models, built before the elements that show them and dropped after them.
+    std::unique_ptr<minigames::ModelPlanets> modelPlanets;
     std::unique_ptr<minigames::ModelTorch> modelTorch;
     std::unique_ptr<minigames::ModelBricks> modelBricks;
+    std::unique_ptr<minigames::ModelMaze> modelMaze;
+    std::unique_ptr<minigames::ModelStone> modelStone;
     std::unique_ptr<Level3Elements> elementsList;
 
 private:

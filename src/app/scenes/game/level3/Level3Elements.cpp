@@ -6,7 +6,12 @@
 #include "app/scenes/game/level3/elements/ElementBrick.h"
 #include "app/scenes/game/level3/elements/ElementBrickLines.h"
 #include "app/scenes/game/level3/elements/ElementDoor.h"
+#include "app/scenes/game/level3/elements/ElementMaze.h"
 #include "app/scenes/game/level3/elements/ElementMummy.h"
+#include "app/scenes/game/level3/elements/ElementPlanets.h"
+#include "app/scenes/game/level3/elements/ElementStone.h"
+#include "app/scenes/game/level3/elements/ElementStoneEnd.h"
+#include "app/scenes/game/level3/elements/ElementStoneStart.h"
 #include "app/scenes/game/level3/elements/ElementRope.h"
 #include "app/scenes/game/level3/elements/ElementTorch.h"
 #include "app/scenes/game/level3/elements/ElementVarod.h"
@@ -42,6 +47,16 @@ std::unique_ptr<common::SElement> Level3Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementRope>(level, kind, x, y);
     case KIND_BRICK_LINES:
         return std::make_unique<elements::ElementBrickLines>(level, kind, x, y);
+    case KIND_MAZE:
+        return std::make_unique<elements::ElementMaze>(level, kind, x, y);
+    case KIND_PLANETS:
+        return std::make_unique<elements::ElementPlanets>(level, kind, x, y);
+    case KIND_STONE:
+        return std::make_unique<elements::ElementStone>(level, kind, x, y);
+    case KIND_STONE_START:
+        return std::make_unique<elements::ElementStoneStart>(level, kind, x, y);
+    case KIND_STONE_END:
+        return std::make_unique<elements::ElementStoneEnd>(level, kind, x, y);
     case KIND_AXE:
         return std::make_unique<elements::ElementAxe>(level, kind, x, y);
     case KIND_MUMMY:

@@ -7,7 +7,11 @@
 #include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level4/Level4Elements.h"
+#include "app/scenes/game/level4/Level4MiniGames.h"
 #include "app/scenes/game/level4/Level4Resources.h"
+#include "app/scenes/game/level4/minigames/ModelBoxCave.h"
+#include "app/scenes/game/level4/minigames/ModelPic.h"
+#include "app/scenes/game/level4/minigames/ModelReverse.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
 #include "core/sounds/MusicManager.h"
@@ -48,13 +52,18 @@ Level4::~Level4() {
 
 void Level4::onLevelResourcesLoaded() {
     game->inventory->setItemsSprite(levelResources->inventory);
+    miniGames = std::make_unique<Level4MiniGames>(this);
+    // The models read their slots now; the elements read the models.
+    modelBoxCave = std::make_unique<minigames::ModelBoxCave>(game);
+    modelPic = std::make_unique<minigames::ModelPic>(game);
+    modelReverse = std::make_unique<minigames::ModelReverse>(game);
     // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level4Elements>(this);
     for (const Level4Elements::Placement& p : Level4Elements::PLACEMENTS) {
         elementsList->add(p.kind, p.x, 0);
     }
     game->totalLength = TOTAL_LENGTH;
-    game->help = std::make_unique<common::SLevelHelp>(game);
+    game->help = std::make_unique<game::common::SLevelHelp>(game);
     game->onLevelInitialized();
 }
 
@@ -83,7 +92,7 @@ core::misc::Vector2 Level4::getElementPosition(int elementId, const std::string&
 }
 
 int Level4::skyOffset() const {
-    return common::TiledStrip::scrollOffset(game->levelX, SKY_PARRALAX, SKY_PERIOD);
+    return game::common::TiledStrip::scrollOffset(game->levelX, SKY_PARRALAX, SKY_PERIOD);
 }
 
 core::misc::Vector2 Level4::moonPosition() const {
@@ -121,7 +130,7 @@ void Level4::redraw(core::graphics::GameCanvas& canvas) {
 
 void Level4::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
                          float parralax) {
-    common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
+    game::common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
 }
 
 void Level4::destroy() {

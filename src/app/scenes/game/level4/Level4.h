@@ -17,13 +17,19 @@ class Game;
 namespace com::velk::quillmoor::scenes::game::level4 {
 
 class Level4Elements;
+class Level4MiniGames;
 class Level4Resources;
+namespace minigames {
+class ModelBoxCave;
+class ModelPic;
+class ModelReverse;
+} // namespace minigames
 
 // The prehistoric valley: a 6640-unit panorama that wraps around, a moon and clouds drifting behind
 // the hills, and the cave door with its twelve locks as the goal. Built in two steps: the constructor
 // starts the loads, and once they have all arrived the level builds its parts and tells the game
 // scene it is ready.
-class Level4 : public common::ILevel {
+class Level4 : public game::common::ILevel {
 public:
     static constexpr int START_OFFSET = 500;
     static constexpr int TOTAL_LENGTH = 6640;
@@ -53,6 +59,11 @@ public:
     Game* game;
     // Declared first so that it goes last: the elements draw with its sprites and armature data.
     std::unique_ptr<Level4Resources> levelResources;
+    std::unique_ptr<Level4MiniGames> miniGames;
+    // Puzzle boards, built before the elements that show them and dropped after them.
+    std::unique_ptr<minigames::ModelBoxCave> modelBoxCave;
+    std::unique_ptr<minigames::ModelPic> modelPic;
+    std::unique_ptr<minigames::ModelReverse> modelReverse;
     std::unique_ptr<Level4Elements> elementsList;
     float moonRotation = 0.0f;
 

@@ -1,5 +1,10 @@
 #include "app/scenes/game/level4/Level4Elements.h"
 
+#include "app/scenes/game/level4/elements/ElementBoxCave.h"
+#include "app/scenes/game/level4/elements/ElementCave.h"
+#include "app/scenes/game/level4/elements/ElementCodeStone.h"
+#include "app/scenes/game/level4/elements/ElementMammoth.h"
+#include "app/scenes/game/level4/elements/ElementPic.h"
 #include "app/scenes/game/level4/elements/ElementVarod.h"
 #include "app/scenes/game/level4/elements/ElementZuvu.h"
 
@@ -7,12 +12,22 @@ namespace com::velk::quillmoor::scenes::game::level4 {
 
 Level4Elements::Level4Elements(Level4* owner) : level(owner) {}
 
-std::unique_ptr<common::SElement> Level4Elements::createElement(int kind, int x, int y) {
+std::unique_ptr<game::common::SElement> Level4Elements::createElement(int kind, int x, int y) {
     switch (kind) {
     case KIND_VAROD:
         return std::make_unique<elements::ElementVarod>(level, kind, x, y);
     case KIND_ZUVU:
         return std::make_unique<elements::ElementZuvu>(level, kind, x, y);
+    case KIND_CAVE:
+        return std::make_unique<elements::ElementCave>(level, kind, x, y);
+    case KIND_CODE_STONE:
+        return std::make_unique<elements::ElementCodeStone>(level, kind, x, y);
+    case KIND_BOXCAVE:
+        return std::make_unique<elements::ElementBoxCave>(level, kind, x, y);
+    case KIND_PIC:
+        return std::make_unique<elements::ElementPic>(level, kind, x, y);
+    case KIND_MAMMOTH:
+        return std::make_unique<elements::ElementMammoth>(level, kind, x, y);
     default:
         return nullptr;
     }

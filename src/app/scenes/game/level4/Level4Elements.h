@@ -9,7 +9,7 @@ namespace com::velk::quillmoor::scenes::game::level4 {
 class Level4;
 
 // The valley's element factory. The kind numbers are also the element ids the help points at.
-class Level4Elements : public common::ElementsList {
+class Level4Elements : public game::common::ElementsList {
 public:
     static constexpr int KIND_VAROD = 0;
     static constexpr int KIND_CAVE = 1;
@@ -54,7 +54,7 @@ public:
     explicit Level4Elements(Level4* level);
 
     // Nothing for a kind the valley does not have (or whose element is not built yet).
-    std::unique_ptr<common::SElement> createElement(int kind, int x, int y) override;
+    std::unique_ptr<game::common::SElement> createElement(int kind, int x, int y) override;
 
     Level4* level;
 };

@@ -7,6 +7,8 @@
 #include "app/scenes/game/common/SMiniGame.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
+#include "app/scenes/game/level5/minigames/MiniGameFridgeLock.h"
+#include "app/scenes/game/level5/minigames/MiniGamePaper.h"
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level5 {
@@ -23,7 +25,11 @@ void Level5MiniGames::openGame(int gameId) {
     std::unique_ptr<common::SMiniGame> miniGame;
     switch (gameId) {
     case C::MINI_GAME_FRIDGE_LOCK:
+        miniGame = std::make_unique<minigames::MiniGameFridgeLock>(level);
+        break;
     case C::MINI_GAME_PAPER:
+        miniGame = std::make_unique<minigames::MiniGamePaper>(level, level->modelCart.get());
+        break;
     case C::MINI_GAME_CATCHER:
     case C::MINI_GAME_PRINTER_1:
     case C::MINI_GAME_PRINTER_2:

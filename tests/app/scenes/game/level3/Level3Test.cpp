@@ -82,7 +82,8 @@ TEST_F(Level3Test, OpensFreshWithItsElementsMusicAndPictures) {
 
     for (int kind : {K::KIND_VAROD, K::KIND_DOOR, K::KIND_ZUVU, K::KIND_VASE_1, K::KIND_VASE_2, K::KIND_VASE_3,
                      K::KIND_ROPE, K::KIND_TORCH_1, K::KIND_TORCH_2, K::KIND_TORCH_3, K::KIND_BRICK_1, K::KIND_BRICK_2,
-                     K::KIND_BRICK_3, K::KIND_BRICK_4, K::KIND_BRICK_5, K::KIND_BRICK_6, K::KIND_AXE, K::KIND_MUMMY}) {
+                     K::KIND_BRICK_3, K::KIND_BRICK_4, K::KIND_BRICK_5, K::KIND_BRICK_6, K::KIND_AXE, K::KIND_MUMMY,
+                     K::KIND_MAZE, K::KIND_PLANETS, K::KIND_STONE_START, K::KIND_STONE_END, K::KIND_STONE}) {
         const auto place = std::find_if(std::begin(K::PLACEMENTS), std::end(K::PLACEMENTS),
                                         [&](const K::Placement& p) { return p.kind == kind; });
         ASSERT_NE(place, std::end(K::PLACEMENTS));

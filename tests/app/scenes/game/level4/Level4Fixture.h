@@ -57,11 +57,13 @@ protected:
             if (d.kind != platform::headless::RecordingRenderDevice::Kind::Textured || d.texVertices.empty()) {
                 continue;
             }
-            // One quad is two triangles; consecutive ones of a batch are split by six vertices.
-            for (std::size_t q = 0; q + 6 <= d.texVertices.size(); q += 6) {
+            // A picture is two triangles, a mesh triangle one: a batch splits into pictures of six
+            // vertices, or of three when it holds single triangles.
+            const std::size_t step = d.texVertices.size() % 6 == 0 ? 6 : 3;
+            for (std::size_t q = 0; q + step <= d.texVertices.size(); q += step) {
                 Drawn one{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                           std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-                for (std::size_t i = q; i < q + 6; ++i) {
+                for (std::size_t i = q; i < q + step; ++i) {
                     const auto& vx = d.texVertices[i];
                     one.left = std::min(one.left, vx.x * static_cast<float>(width));
                     one.top = std::min(one.top, (1.0f - vx.y) * 640.0f);

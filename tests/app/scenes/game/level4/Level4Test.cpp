@@ -315,6 +315,49 @@ TEST_F(Level4, CreaturesPickTheirFramesByState) {
     EXPECT_EQ(dino->getActionsCount(), 3);
 }
 
+// The dinosaur's head and the mammoth's trunk are meshes in the data; a mesh head follows the same
+// face rule as a picture, and a mesh trunk moves with the mammoth's head.
+TEST_F(Level4, MeshPartsFollowTheirCreaturesRules) {
+    openValley();
+    const auto& r = *level->levelResources;
+    auto dino = creature<anim::AnimationDino>(r.dinoAnimationLoader.get());
+    auto mammoth = creature<anim::AnimationMammoth>(r.mammothAnimationLoader.get());
+    auto meshOf = [](core::graphics::ArmatureComponent& a, const std::string& part) {
+        for (const auto* slot : a.armature()->slots()) {
+            for (const auto& display : slot->displayList()) {
+                if (display.name == part) {
+                    return display.type == platform::skeleton::DisplayType::MESH;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(meshOf(*dino, "dino_head"));
+    EXPECT_TRUE(meshOf(*mammoth, "mammoth_nose"));
+
+    auto atlas = sheetAtlas();
+    SimpleSprite rows3(atlas, "sheet", 1, 3);
+    const core::misc::Vector2 vertices[] = {{0, 0}, {20, 0}, {0, 20}, {20, 0}, {20, 20}, {0, 20}};
+    const core::misc::Vector2 uv[] = {{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}};
+    auto drawnPoly = [&](core::graphics::ArmatureComponent& a, const std::string& part) {
+        const auto d = drawn([&](GameCanvas& canvas) {
+            for (int t = 0; t < 2; ++t) {
+                a.drawPoly(canvas, "slot", part, rows3, 100.0f, 100.0f, 0, std::span(vertices + 3 * t, 3),
+                           std::span(uv + 3 * t, 3));
+            }
+        });
+        return d.empty() ? Drawn{-1000.0f, -1000.0f, -1, -1} : d[0];
+    };
+    dino->burpTime = 5;
+    EXPECT_EQ(drawnPoly(*dino, "dino_head").v / 20, 2) << "burp face";
+    dino->burpTime = 0;
+    EXPECT_EQ(drawnPoly(*dino, "dino_head").v / 20, dino->getMouthFrame());
+
+    const float still = drawnPoly(*mammoth, "mammoth_nose").left;
+    mammoth->itemHead.xOffset = 6.0f;
+    EXPECT_NEAR(drawnPoly(*mammoth, "mammoth_nose").left - still, 6.0f, 0.01f);
+}
+
 // A shaken mother dinosaur moves her head, eyes and pupils together, a shaken mammoth also its
 // tusks, ears and trunk; bodies and legs stay where they are.
 TEST_F(Level4, HeadPartsFollowTheHeadOffsetAndBodiesStay) {

@@ -15,7 +15,7 @@ namespace {
 using l5::elements::ElementCart;
 using l5::minigames::ModelCart;
 
-class Cart : public Level5Fixture {
+class ShopCart : public Level5Fixture {
 protected:
     bool openCart(const std::map<int, int>& slots = {}, const std::map<int, std::vector<int>>& arrays = {}) {
         if (!openShop(slots, arrays, 1000)) {
@@ -34,7 +34,7 @@ protected:
 
 // The ten goods go into the cart wherever it is tapped, and leave the inventory; anything else (or
 // nothing) makes the basket hop or pushes the cart away from the end tapped, and stays selected.
-TEST_F(Cart, TouchTable) {
+TEST_F(ShopCart, TouchTable) {
     ASSERT_TRUE(openCart());
     struct Good {
         int item;
@@ -91,7 +91,7 @@ TEST_F(Cart, TouchTable) {
 
 // One push rolls the cart 80 units in 8 frames and lets it drift about 40 more; the place stored is
 // where it came to rest, so a reopened shop shows it there.
-TEST_F(Cart, PushRollsDriftsAndStoresWhereTheCartRests) {
+TEST_F(ShopCart, PushRollsDriftsAndStoresWhereTheCartRests) {
     ASSERT_TRUE(openCart());
     ASSERT_EQ(cart->getX(), ModelCart::START_POSITION);
     const float start = model->cartPosition;
@@ -121,7 +121,7 @@ TEST_F(Cart, PushRollsDriftsAndStoresWhereTheCartRests) {
 }
 
 // Positions are stored on the wrapping panorama: 1 .. 5390, so that 0 keeps meaning "never pushed".
-TEST_F(Cart, StoredPositionWrapsIntoThePanorama) {
+TEST_F(ShopCart, StoredPositionWrapsIntoThePanorama) {
     struct Case {
         float position;
         int stored;
@@ -150,7 +150,7 @@ TEST_F(Cart, StoredPositionWrapsIntoThePanorama) {
 
 // The play timer runs while a place is empty; the twelfth good stops it at once, and a reopened full
 // cart keeps it stopped.
-TEST_F(Cart, TwelfthGoodStopsThePlayTimer) {
+TEST_F(ShopCart, TwelfthGoodStopsThePlayTimer) {
     std::vector<int> eleven = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0};
     ASSERT_TRUE(openCart({}, {{C::ARR_STATE_CART, eleven}}));
     EXPECT_TRUE(game->gameTimerEnabled);
@@ -177,7 +177,7 @@ TEST_F(Cart, TwelfthGoodStopsThePlayTimer) {
 }
 
 // A damaged stored cart is read safely: twelve places, ids 1-12, each once; the rest empty, logged.
-TEST_F(Cart, DamagedStoredCartIsMended) {
+TEST_F(ShopCart, DamagedStoredCartIsMended) {
     struct Case {
         std::string name;
         std::vector<int> stored;

@@ -20,7 +20,7 @@ using l5::minigames::ModelCart;
 
 const std::vector<int> FULL_CART = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
-class Cashier : public Level5Fixture {
+class ShopCashier : public Level5Fixture {
 protected:
     bool openCashier(const std::map<int, int>& slots = {}, const std::map<int, std::vector<int>>& arrays = {}) {
         // The coin lies elsewhere, so that it takes no tap here.
@@ -43,7 +43,7 @@ protected:
 
 // Tapped with the full cart closer than 200 units she completes the level; a cart further away or
 // short of a good only makes her speak; while she speaks she does not listen.
-TEST_F(Cashier, PaysOnlyForAFullCartBesideHer) {
+TEST_F(ShopCashier, PaysOnlyForAFullCartBesideHer) {
     struct Case {
         int distance;
         bool full;
@@ -93,7 +93,7 @@ TEST_F(Cashier, PaysOnlyForAFullCartBesideHer) {
 
 // Taps on the cover knock the four bolts off one by one, the fifth the cover, the sixth takes the
 // trumpet; later taps are not taken. A reopened shop shows the bolts and cover as they were left.
-TEST_F(Cashier, CoverBoltsAndTrumpet) {
+TEST_F(ShopCashier, CoverBoltsAndTrumpet) {
     ASSERT_TRUE(openCashier());
     for (int tap = 1; tap <= 7; ++tap) {
         SCOPED_TRACE("tap " + std::to_string(tap));
@@ -141,7 +141,7 @@ TEST_F(Cashier, CoverBoltsAndTrumpet) {
 }
 
 // The till hops; the coin on the counter is picked up only when it lies here.
-TEST_F(Cashier, TillAndCoin) {
+TEST_F(ShopCashier, TillAndCoin) {
     ASSERT_TRUE(openCashier({{C::STATE_COIN_PLACE_INDEX, 3}}));
     const int coins = plays("snd_coin_pick");
     ASSERT_TRUE(tapElement(*cashier, -119, 372));

@@ -12,6 +12,7 @@
 #include "app/managers/GameSounds.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/scenes/game/common/SLevelHelp.h"
+#include "app/scenes/game/common/SMiniGame.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
 #include "app/scenes/game/level5/Level5Resources.h"
 #include "app/scenes/game/level5/minigames/ModelCart.h"
@@ -52,7 +53,7 @@ TEST_F(Level5, OpensWithItsElementsMusicAndPictures) {
               (std::vector<std::string>{game->gameSounds->musicRoom, game->gameSounds->musicMiniGame}));
     EXPECT_EQ(music->getTargetVolumes(), (std::vector<float>{1.0f, 0.0f}));
 
-    for (int kind : {E::KIND_CASHIER, E::KIND_CART}) {
+    for (int kind : {E::KIND_VAROD, E::KIND_CASHIER, E::KIND_ZUVU, E::KIND_FRUITS, E::KIND_FRIDGE, E::KIND_CART}) {
         const auto* element = level->elementsList->findElement(kind);
         ASSERT_NE(element, nullptr) << "kind " << kind;
         EXPECT_EQ(element->getY(), 0);
@@ -130,15 +131,25 @@ TEST_F(Level5, ResourcesReportOnceWhateverTheOrder) {
     EXPECT_EQ(log.count("Incorrect"), 0);
 }
 
-// The mini-game table: none of the shop's puzzles is in yet, so every id logs and opens nothing; the
-// keypad and the shopping list will keep the shop's music, the others switch to the puzzle track.
+// The mini-game table: the keypad and the shopping list open and keep the shop's music (the others
+// will switch to the puzzle track); the puzzles not in yet log and open nothing.
 TEST_F(Level5, MiniGameTable) {
     ASSERT_TRUE(openShop());
     for (int id = C::MINI_GAME_FRIDGE_LOCK; id <= C::MINI_GAME_COLOR_BRICKS; ++id) {
         EXPECT_EQ(l5::Level5MiniGames::togglesMusic(id), id != C::MINI_GAME_FRIDGE_LOCK && id != C::MINI_GAME_PAPER);
     }
+    for (int id : {C::MINI_GAME_FRIDGE_LOCK, C::MINI_GAME_PAPER}) {
+        const int musicIns = plays("snd_music_in");
+        level->miniGames->openGame(id);
+        const auto* opened = game->getMiniGameManager()->getActiveGame();
+        ASSERT_NE(opened, nullptr) << "id " << id;
+        EXPECT_EQ(opened->helpSettingsId, id == C::MINI_GAME_FRIDGE_LOCK ? C::HELP_FRIDGE_LOCK : -1);
+        EXPECT_EQ(plays("snd_music_in"), musicIns);
+        game->closeMiniGame();
+        h.frames(2);
+    }
     LogCapture log;
-    for (int id : {-1, 0, 3, 6, 7}) {
+    for (int id : {-1, 2, 3, 6, 7}) {
         level->miniGames->openGame(id);
         EXPECT_FALSE(game->getMiniGameManager()->isActive()) << "id " << id;
     }

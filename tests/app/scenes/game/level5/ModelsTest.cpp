@@ -17,7 +17,7 @@ using l5::minigames::ModelCatcher;
 using l5::minigames::ModelCoin;
 using l5::minigames::ModelPig;
 
-class Models : public Level5Fixture {
+class ShopModels : public Level5Fixture {
 protected:
     bool reopenWith(const std::map<int, int>& slots) {
         if (level != nullptr) {
@@ -32,7 +32,7 @@ protected:
 
 // The coin's place: the random value picks fridge, rack or cashier alike; a fresh shop stores it at
 // once and a reopened one keeps it; a stored place that is none of the three is drawn again.
-TEST_F(Models, CoinPlace) {
+TEST_F(ShopModels, CoinPlace) {
     EXPECT_EQ(ModelCoin::placeFor(0.0f), ModelCoin::PLACE_FRIDGE);
     EXPECT_EQ(ModelCoin::placeFor(0.34f), ModelCoin::PLACE_DRESS1);
     EXPECT_EQ(ModelCoin::placeFor(core::misc::Math::RANDOM_MAX), ModelCoin::PLACE_CASHIER);
@@ -61,7 +61,7 @@ TEST_F(Models, CoinPlace) {
 }
 
 // The coin shows only at its own place, until it is taken or the claw game is won.
-TEST_F(Models, CoinVisibility) {
+TEST_F(ShopModels, CoinVisibility) {
     ASSERT_TRUE(reopenWith({{C::STATE_COIN_PLACE_INDEX, 2}, {C::STATE_COIN_TAKEN, 0}}));
     ModelCoin& coin = *level->modelCoin;
     ModelCatcher& catcher = *level->modelCatcher;
@@ -86,7 +86,7 @@ TEST_F(Models, CoinVisibility) {
 
 // The pig asks for one thing at a time in a fixed order; a stored wish always follows from what she
 // has, so a damaged one is worked out again.
-TEST_F(Models, PigWishes) {
+TEST_F(ShopModels, PigWishes) {
     struct Case {
         bool tshirt, hat, bag, meat;
         int wish;
@@ -129,7 +129,7 @@ TEST_F(Models, PigWishes) {
 
 // The claw game's progress: eight caught and complete go together, whatever was stored, and nothing
 // counts past complete.
-TEST_F(Models, CatcherProgressNeverPassesEight) {
+TEST_F(ShopModels, CatcherProgressNeverPassesEight) {
     struct Case {
         int count;
         int flag;

@@ -52,7 +52,7 @@ ElementBush::ElementBush(Level1* owner, int elementKind, int elementX, int eleme
 ElementBush::~ElementBush() = default;
 
 void ElementBush::playSound(const std::string managers::GameSounds::*sound) {
-    ElementParts::playSound(*game, sound);
+    game::common::ElementParts::playSound(*game, sound);
 }
 
 bool ElementBush::hitTest(int hitX, int hitY) {
@@ -69,7 +69,7 @@ bool ElementBush::hitTest(int hitX, int hitY) {
     }
 
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
+    auto hit = [&hits](int id) { return game::common::ElementParts::isHit(hits, id); };
 
     if (hit(HIT_BUSH)) {
         playSound(&managers::GameSounds::bushShake);
@@ -150,7 +150,7 @@ void ElementBush::redraw(core::graphics::GameCanvas& canvas, int layerId) {
                                     {1.0f, 1.0f}, 2.0f * r, {0.45f, 0.9f});
     }
     itemDirt->draw(canvas, dx - 39.0f, dy + 456.0f + static_cast<float>(dirtCount), 0);
-    ElementParts::draw(canvas, resources->bush_pot, dx - 75.0f, dy + 444.0f);
+    game::common::ElementParts::draw(canvas, resources->bush_pot, dx - 75.0f, dy + 444.0f);
     if (resources->bush_dirt) {
         for (const core::misc::PhysicsObject& clod : dirtObjects) {
             if (clod.active) {
@@ -164,7 +164,7 @@ void ElementBush::redraw(core::graphics::GameCanvas& canvas, int layerId) {
 Vector2 ElementBush::getPosition(const std::string& id) {
     Vector2 point{static_cast<float>(x), static_cast<float>(y)};
     if (id == "HIT_POT") {
-        ElementParts::addMiddle(point, hitAreasList, HIT_POT);
+        game::common::ElementParts::addMiddle(point, hitAreasList, HIT_POT);
     } else if (id == "itemKey") {
         point.x += static_cast<float>(itemKey->getX());
         point.y += static_cast<float>(itemKey->getY()) - 20.0f;

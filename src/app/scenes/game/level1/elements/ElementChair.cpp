@@ -104,9 +104,9 @@ void ElementChair::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     if (layerId != common::ILevel::LAYER_MAIN) {
         return;
     }
-    ElementParts::draw(canvas, resources->chair_base, dx - 198, dy + 322);
+    game::common::ElementParts::draw(canvas, resources->chair_base, dx - 198, dy + 322);
     if (!ballTaken) {
-        ElementParts::draw(canvas, resources->chair_ball, dx - 104, dy + 412);
+        game::common::ElementParts::draw(canvas, resources->chair_ball, dx - 104, dy + 412);
     }
     drawSprings(canvas, drawX, SPRINGS);
     drawPatches(canvas, resources->chair_patch, drawX);

@@ -47,7 +47,7 @@ void ElementChairSingle::redraw(core::graphics::GameCanvas& canvas, int layerId)
     }
     const float dx = static_cast<float>(game->getDrawX(x));
     const float dy = static_cast<float>(y);
-    ElementParts::draw(canvas, resources->chair_single_shadow, dx - 99, dy + 536);
+    game::common::ElementParts::draw(canvas, resources->chair_single_shadow, dx - 99, dy + 536);
     itemChair->draw(canvas, dx - 68, dy + 361, 0);
 }
 

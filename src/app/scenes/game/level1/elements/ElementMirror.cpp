@@ -99,13 +99,13 @@ ElementMirror::ElementMirror(Level1* owner, int elementKind, int elementX, int e
 ElementMirror::~ElementMirror() = default;
 
 void ElementMirror::playSound(const std::string managers::GameSounds::*sound) {
-    ElementParts::playSound(*game, sound);
+    game::common::ElementParts::playSound(*game, sound);
 }
 
 bool ElementMirror::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
+    auto hit = [&hits](int id) { return game::common::ElementParts::isHit(hits, id); };
     common::Inventory& inventory = *game->inventory;
 
     if (itemKey->isActive() && itemKey->hitTest(hitX, hitY, drawX, y)) {
@@ -241,7 +241,7 @@ void ElementMirror::redraw(core::graphics::GameCanvas& canvas, int layerId) {
         return;
     }
     auto draw = [&](const std::unique_ptr<core::graphics::SimpleSprite>& sprite, float ox, float oy) {
-        ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
+        game::common::ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
     };
     draw(resources->mirror, -85, 146);
 
@@ -316,7 +316,7 @@ Vector2 ElementMirror::getPosition(const std::string& id) {
         point.y += static_cast<float>(itemKey->getY() - 20);
         return point;
     }
-    ElementParts::addMiddle(point, hitAreasList, hitId);
+    game::common::ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

@@ -68,7 +68,7 @@ const gc::CharacterAnimation& ElementMouse::getCharacter() const {
 bool ElementMouse::hitTest(int hitX, int hitY) {
     MouseAnimation& mouse = mouseOf(characterAnimation);
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y);
-    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
+    auto hit = [&hits](int id) { return game::common::ElementParts::isHit(hits, id); };
     auto play = [this](auto sound) {
         if (game->gameSounds != nullptr) {
             game->gameSounds->playSound(game->gameSounds->*sound, false);
@@ -119,7 +119,7 @@ void ElementMouse::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float dy = static_cast<float>(y);
     characterAnimation->draw(canvas, dx + 2, dy + 546, {1.0f, 1.0f});
     if (cheesePlaced) {
-        ElementParts::draw(canvas, resources->mouse_cheese, dx - 122, dy + 547);
+        game::common::ElementParts::draw(canvas, resources->mouse_cheese, dx - 122, dy + 547);
     }
 }
 
@@ -131,7 +131,7 @@ Vector2 ElementMouse::getPosition(const std::string& id) {
     } else if (id == "HIT_DOOR") {
         hitId = HIT_DOOR;
     }
-    ElementParts::addMiddle(point, hitAreasList, hitId);
+    game::common::ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

@@ -23,6 +23,7 @@
 #include "core/physics/PhysicsBall.h"
 #include "core/physics/PhysicsWall.h"
 #include "core/physics/SimplePhysics.h"
+#include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level1::elements {
 
@@ -66,7 +67,7 @@ ElementPinball::ElementPinball(Level1* owner, int elementKind, int elementX, int
     physics->addWall(starWall.get());
     physics->addWall(bumperWalls[0].get());
     physics->addWall(bumperWalls[1].get());
-    ball = std::make_unique<PhysicsBall>(0.0f, 513.0f, 12);
+    ball = std::make_unique<PhysicsBall>(BALL_START_X, BALL_START_Y, 12);
     physics->addBall(ball.get());
 
     itemKey = std::make_unique<ItemDropDown>(resources->dd_items.get(), -8.0f, 228.0f, 630.0f, 1.0f, -3.0f);
@@ -93,7 +94,7 @@ ElementPinball::~ElementPinball() {
 }
 
 void ElementPinball::playSound(const std::string managers::GameSounds::*sound) {
-    ElementParts::playSound(*game, sound);
+    game::common::ElementParts::playSound(*game, sound);
 }
 
 bool ElementPinball::hitTest(int hitX, int hitY) {
@@ -192,6 +193,30 @@ void ElementPinball::countBumperHits() {
     }
 }
 
+bool ElementPinball::isBallOffTable() const {
+    if (!physics->hasHitMap()) {
+        return false;
+    }
+    const auto left = static_cast<float>(physics->mapX);
+    const auto top = static_cast<float>(physics->mapY);
+    const float right = left + static_cast<float>(physics->getHitMapColumns()) * physics->mapScaleX;
+    const float bottom = top + static_cast<float>(physics->getHitMapRows()) * physics->mapScaleY;
+    // Written so that a position gone to NaN counts as off the table too.
+    const bool onTable = ball->x > left && ball->x < right && ball->y > top && ball->y < bottom;
+    return !onTable || physics->checkMapCollision(ball->x, ball->y);
+}
+
+void ElementPinball::returnBallToLane() {
+    platform::Log::line("Pinball: the ball left the table at " + std::to_string(ball->x) + "," +
+                        std::to_string(ball->y) + "; back in the launch lane");
+    ball->x = BALL_START_X;
+    ball->y = BALL_START_Y;
+    ball->viewX = BALL_START_X;
+    ball->viewY = BALL_START_Y;
+    ball->stop();
+    ball->resetCheckStopped();
+}
+
 void ElementPinball::update() {
     // The help's skip writes the slot from outside.
     if (!keySearched && game->getState(C::STATE_PINBALL_COMPLETED) == 1) {
@@ -205,6 +230,9 @@ void ElementPinball::update() {
     starWall->x = starXOffset - 3.0f;
 
     physics->update();
+    if (isBallOffTable()) {
+        returnBallToLane();
+    }
     updateStick();
     countBumperHits();
 
@@ -326,7 +354,7 @@ Vector2 ElementPinball::getPosition(const std::string& id) {
         point.x += static_cast<float>(itemKey->getX());
         point.y += static_cast<float>(itemKey->getY()) - 20.0f;
     }
-    ElementParts::addMiddle(point, hitAreasList, hitId);
+    game::common::ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

@@ -47,6 +47,9 @@ public:
     // Below this the ball is in the launch lane.
     static constexpr float LANE_Y = 500.0f;
     static constexpr float LANE_RETURN_Y = 510.0f;
+    // Where the ball waits in the launch lane.
+    static constexpr float BALL_START_X = 0.0f;
+    static constexpr float BALL_START_Y = 513.0f;
 
     // The star and the two bumpers: rest centre and the distance within which a touch counts.
     struct Bumper {
@@ -85,6 +88,8 @@ private:
     bool stickHit(core::misc::Vector2 point, int drawX) const;
     void updateStick();
     void countBumperHits();
+    bool isBallOffTable() const;
+    void returnBallToLane();
 
     Game* game;
     Level1* level;

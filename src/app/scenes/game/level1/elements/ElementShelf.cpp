@@ -48,13 +48,13 @@ ElementShelf::ElementShelf(Level1* owner, int elementKind, int elementX, int ele
 ElementShelf::~ElementShelf() = default;
 
 void ElementShelf::playSound(const std::string managers::GameSounds::*sound) {
-    ElementParts::playSound(*game, sound);
+    game::common::ElementParts::playSound(*game, sound);
 }
 
 bool ElementShelf::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
+    auto hit = [&hits](int id) { return game::common::ElementParts::isHit(hits, id); };
 
     if (itemKey->isActive() && itemKey->hitTest(hitX, hitY, drawX, y)) {
         playSound(&managers::GameSounds::keyPick);
@@ -105,16 +105,16 @@ void ElementShelf::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     if (layerId != ILevel::LAYER_MAIN) {
         return;
     }
-    ElementParts::draw(canvas, resources->shelf, dx - 126, dy + 151);
+    game::common::ElementParts::draw(canvas, resources->shelf, dx - 126, dy + 151);
     itemVase->draw(canvas, dx - 110, dy + 32, 0);
-    ElementParts::draw(canvas, resources->shelf_box, dx - 15, dy + 114);
+    game::common::ElementParts::draw(canvas, resources->shelf_box, dx - 15, dy + 114);
     itemBoxTop->draw(canvas, dx - 16, dy + 68, 0);
 }
 
 Vector2 ElementShelf::getPosition(const std::string& id) {
     Vector2 point{static_cast<float>(x), static_cast<float>(y)};
     if (id == "HIT_BOX") {
-        ElementParts::addMiddle(point, hitAreasList, HIT_BOX);
+        game::common::ElementParts::addMiddle(point, hitAreasList, HIT_BOX);
     } else if (id == "itemKey") {
         point.x += static_cast<float>(itemKey->getX());
         point.y += static_cast<float>(itemKey->getY() - 20);

@@ -104,7 +104,7 @@ bool ElementSofa::hitTest(int hitX, int hitY) {
         return true;
     }
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
+    auto hit = [&hits](int id) { return game::common::ElementParts::isHit(hits, id); };
     if (!hammerTaken && hit(HIT_HAMMER)) {
         playSound(&managers::GameSounds::itemPick);
         hammerTaken = true;
@@ -165,9 +165,9 @@ void ElementSofa::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     if (layerId != common::ILevel::LAYER_MAIN) {
         return;
     }
-    ElementParts::draw(canvas, resources->sofa, dx - 244, dy + 318);
+    game::common::ElementParts::draw(canvas, resources->sofa, dx - 244, dy + 318);
     if (!hammerTaken) {
-        ElementParts::draw(canvas, resources->sofa_hammer, dx - 311, dy + 478);
+        game::common::ElementParts::draw(canvas, resources->sofa_hammer, dx - 311, dy + 478);
     }
     drawSprings(canvas, drawX, SPRINGS);
     drawPatches(canvas, resources->sofa_patch, drawX);
@@ -176,7 +176,7 @@ void ElementSofa::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float lift2 = itemPillow2->yOffset;
     itemPillow1->draw(canvas, dx + 15, dy + 409, 0);
     if (!pillowKeyTaken) {
-        ElementParts::draw(canvas, resources->sofa_key, dx + 56, dy + 395 + lift1);
+        game::common::ElementParts::draw(canvas, resources->sofa_key, dx + 56, dy + 395 + lift1);
     }
     itemPillow2->draw(canvas, dx + 24, dy + 381 + lift1, 0);
     itemPillow3->draw(canvas, dx + 35, dy + 359 + lift1 + lift2, 0);

@@ -76,7 +76,7 @@ ElementTable::ElementTable(Level1* owner, int elementKind, int elementX, int ele
 ElementTable::~ElementTable() = default;
 
 void ElementTable::playSound(const std::string GameSounds::*sound) {
-    ElementParts::playSound(*game, sound);
+    game::common::ElementParts::playSound(*game, sound);
 }
 
 void ElementTable::storeTaken(int slot) {
@@ -87,7 +87,7 @@ void ElementTable::storeTaken(int slot) {
 bool ElementTable::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, drawX, y);
-    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
+    auto hit = [&hits](int id) { return game::common::ElementParts::isHit(hits, id); };
 
     if (itemKey->isActive() && itemKey->hitTest(hitX, hitY, drawX, y)) {
         playSound(&GameSounds::keyPick);

@@ -48,7 +48,7 @@ void ElementVarod::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float dy = static_cast<float>(y);
     const int f = balloonAnimation.currentFrame;
     auto draw = [&](const std::unique_ptr<core::graphics::SimpleSprite>& sprite, float ox, float oy) {
-        ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
+        game::common::ElementParts::draw(canvas, sprite, dx + ox, dy + oy);
     };
     if (f >= 1) {
         draw(resources->varod_balloon3, -16, 240);

@@ -44,7 +44,7 @@ ElementVase::ElementVase(Level1* owner, int elementKind, int elementX, int eleme
 ElementVase::~ElementVase() = default;
 
 void ElementVase::playSound(const std::string managers::GameSounds::*sound) {
-    ElementParts::playSound(*game, sound);
+    game::common::ElementParts::playSound(*game, sound);
 }
 
 bool ElementVase::hitTest(int hitX, int hitY) {
@@ -52,7 +52,7 @@ bool ElementVase::hitTest(int hitX, int hitY) {
         return false;
     }
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y);
-    auto hit = [&hits](int id) { return ElementParts::isHit(hits, id); };
+    auto hit = [&hits](int id) { return game::common::ElementParts::isHit(hits, id); };
     const bool partThere =
         (hitsCount == 0 && hit(HIT_VASE1)) || (hitsCount <= 2 && hit(HIT_VASE2)) || hit(HIT_VASE3);
     if (!partThere) {
@@ -110,7 +110,7 @@ void ElementVase::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     }
     const auto dx = static_cast<float>(game->getDrawX(x));
     const auto dy = static_cast<float>(y);
-    ElementParts::draw(canvas, resources->vase_column, dx - 104.0f, dy + 351.0f);
+    game::common::ElementParts::draw(canvas, resources->vase_column, dx - 104.0f, dy + 351.0f);
     itemVase->draw(canvas, dx - 58.0f, dy + 196.0f, vaseFrame);
     vaseParticles->draw(canvas, dx, dy);
     if (hammerTime > 0 && hitsCount > 0 && resources->hammer) {
@@ -135,7 +135,7 @@ Vector2 ElementVase::getPosition(const std::string& id) {
         hitId = HIT_VASE3;
     }
     Vector2 point{static_cast<float>(x), static_cast<float>(y)};
-    ElementParts::addMiddle(point, hitAreasList, hitId);
+    game::common::ElementParts::addMiddle(point, hitAreasList, hitId);
     return point;
 }
 

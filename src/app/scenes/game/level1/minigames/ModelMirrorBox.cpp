@@ -12,18 +12,18 @@ using ::com::velk::quillmoor::scenes::game::common::StoredBoard;
 
 ModelMirrorBox::ModelMirrorBox(Game* owner) : game(owner) {
     gameCompleted = game->getState(C::STATE_MIRROR_BOX_COMPLETED) == 1;
-    setField(StoredBoard::load(game->getArrState(C::ARR_STATE_MIRROR_BOX), INITIAL_STATE, &ModelMirrorBox::isValidBoard,
+    setField(common::StoredBoard::load(game->getArrState(C::ARR_STATE_MIRROR_BOX), INITIAL_STATE, &ModelMirrorBox::isValidBoard,
                                "Mirror box: stored board is not valid, starting from the initial layout"));
 }
 
 bool ModelMirrorBox::isValidBoard(const std::vector<int>& cells) {
     // Moves only shift blocks between cells of the cross, so the holes stay put and the blocks are
     // the initial ones.
-    return StoredBoard::isRearrangement(cells, INITIAL_STATE, -1, 5, -1);
+    return common::StoredBoard::isRearrangement(cells, INITIAL_STATE, -1, 5, -1);
 }
 
 void ModelMirrorBox::setField(const std::array<int, CELLS>& cells) {
-    StoredBoard::toField(cells, field);
+    common::StoredBoard::toField(cells, field);
 }
 
 int ModelMirrorBox::cell(int x, int y) const {

@@ -14,17 +14,17 @@ using ::com::velk::quillmoor::scenes::game::common::StoredBoard;
 
 ModelTableBox1::ModelTableBox1(Game* owner) : game(owner) {
     gameCompleted = game->getState(C::STATE_TABLE_BOX1_COMPLETED) == 1;
-    setField(StoredBoard::load(game->getArrState(C::ARR_STATE_TABLE_BOX1), INITIAL_STATE, &ModelTableBox1::isValidBoard,
+    setField(common::StoredBoard::load(game->getArrState(C::ARR_STATE_TABLE_BOX1), INITIAL_STATE, &ModelTableBox1::isValidBoard,
                                "Table box 1: stored board is not valid, starting from the initial layout"));
 }
 
 bool ModelTableBox1::isValidBoard(const std::vector<int>& cells) {
     // Moves only swap balls, so a playable board holds the same balls as the initial one.
-    return StoredBoard::isRearrangement(cells, INITIAL_STATE, 0, 4);
+    return common::StoredBoard::isRearrangement(cells, INITIAL_STATE, 0, 4);
 }
 
 void ModelTableBox1::setField(const std::array<int, CELLS>& cells) {
-    StoredBoard::toField(cells, field);
+    common::StoredBoard::toField(cells, field);
 }
 
 bool ModelTableBox1::inField(Vector2 cell) {

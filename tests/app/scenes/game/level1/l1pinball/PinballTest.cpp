@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/ItemDropDown.h"
@@ -8,6 +10,8 @@
 #include "app/scenes/game/level1/elements/ElementPinball.h"
 #include "core/misc/Math.h"
 #include "core/physics/PhysicsBall.h"
+#include "core/physics/SimplePhysics.h"
+#include "support/LogCapture.h"
 #include "app/scenes/game/level1/l1pinball/RoomFixture.h"
 
 namespace com::velk::testing::game::level1room {
@@ -45,6 +49,53 @@ public:
         ball.xSpeed = 0.0f;
         ball.ySpeed = 0.0f;
         rig.frames(1);
+    }
+    // The machine built again from the stored slots, as a reopened room builds it, with the ball in
+    // and the key not yet won; the room's pictures stay loaded.
+    void rebuildWithBall() {
+        game->setState(C::STATE_PINBALL_BALL_PLACED, 1);
+        game->setState(C::STATE_PINBALL_COMPLETED, 0);
+        auto* room = static_cast<l1::Level1*>(game->getLevel());
+        const int x = element->getX();
+        element = nullptr;
+        room->elementsList->clear();
+        room->elementsList->add(Level1Elements::KIND_PINBALL, x, 0);
+        element = room->elementsList->findElement(Level1Elements::KIND_PINBALL);
+        ASSERT_NE(element, nullptr);
+    }
+    // Frames until the ball is back in the launch lane (or the key is out), calling `each` after
+    // every frame; the number of frames it took.
+    template <class F>
+    int playOut(int most, F&& each) {
+        auto& p = pinball();
+        for (int f = 1; f <= most; ++f) {
+            rig.frames(1);
+            each();
+            if ((f > 5 && p.getBall().y > ElementPinball::LANE_RETURN_Y && std::fabs(p.getBall().ySpeed) < 5.0f) ||
+                p.isKeySearched()) {
+                return f;
+            }
+        }
+        return most;
+    }
+    // Frames until the ball lies still in the launch lane, as a player waits for it before pulling.
+    void restInLane() {
+        const auto& ball = pinball().getBall();
+        for (int f = 0; f < 300; ++f) {
+            if (ball.y > ElementPinball::LANE_RETURN_Y && ball.getSpeed() < 0.5f) {
+                return;
+            }
+            rig.frames(1);
+        }
+    }
+    // Whether the ball's centre lies on the table: inside the hit map's rectangle and not in its walls.
+    bool onTable() {
+        const auto& world = pinball().getPhysics();
+        const auto& ball = pinball().getBall();
+        const float left = static_cast<float>(world.mapX);
+        const float top = static_cast<float>(world.mapY);
+        return ball.x > left && ball.x < left + static_cast<float>(world.getHitMapColumns()) && ball.y > top &&
+               ball.y < top + static_cast<float>(world.getHitMapRows()) && !world.checkMapCollision(ball.x, ball.y);
     }
     void backToLane() {
         auto& ball = pinball().getBall();
@@ -219,6 +270,97 @@ TEST_F(L1RoomPinball, RodAndBallAreTakenAndPutInByTaps) {
     EXPECT_EQ(rig.items(), std::vector<int>{C::INVENTORY_ROD});
     EXPECT_EQ(slot(C::STATE_PINBALL_BALL_PLACED), 1);
     EXPECT_EQ(plays("item_pick"), 2);
+}
+
+// Pulls to the bottom of the screen and beyond (power 74 to 84), replayed from a seed: the ball stays
+// on the table in every frame and is never found outside it.
+TEST_F(L1RoomPinball, HardThrowsNeverLeaveTheTable) {
+    core::misc::Math::seed(66);
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(openWithBall());
+    ASSERT_TRUE(pinball().getPhysics().hasHitMap());
+    const float pulls[] = {180.0f, 240.0f, 300.0f, 420.0f};
+    int shots = 0;
+    int offFrames = 0;
+    float highest = 1e9f;
+    for (; shots < 200; ++shots) {
+        pull(pulls[shots % 4]);
+        ASSERT_GT(pinball().getPower(), 73.0f);
+        playOut(1800, [&] {
+            offFrames += onTable() ? 0 : 1;
+            highest = std::min(highest, pinball().getBall().y);
+        });
+        if (pinball().isKeySearched()) {
+            ASSERT_NO_FATAL_FAILURE(rebuildWithBall());
+            rig.frames(30);
+        }
+    }
+    EXPECT_EQ(offFrames, 0);
+    EXPECT_EQ(log.count("left the table"), 0) << "after " << shots << " shots";
+    EXPECT_LT(highest, 250.0f) << "the shots went up the table";
+}
+
+// A ball found off the table (put there from outside: past a wall, inside one, or nowhere) is back
+// in the launch lane in the same frame, the run over, and the next pull shoots it.
+TEST_F(L1RoomPinball, ABallFoundOffTheTableIsPutBackInTheLane) {
+    const Vector2 places[] = {{200.0f, 300.0f}, {-130.0f, 300.0f}, {0.0f, 900.0f}, {std::nanf(""), 300.0f}};
+    ASSERT_NO_FATAL_FAILURE(openWithBall());
+    for (const Vector2 at : places) {
+        SCOPED_TRACE(::testing::Message() << at.x << "," << at.y);
+        LogCapture log;
+        bumpOnce();
+        ASSERT_EQ(pinball().getScoreTarget(), 1);
+        auto& ball = pinball().getBall();
+        ball.x = at.x;
+        ball.y = at.y;
+        ball.xSpeed = 7.0f;
+        ball.ySpeed = -3.0f;
+        rig.frames(1);
+        EXPECT_FLOAT_EQ(ball.x, ElementPinball::BALL_START_X);
+        EXPECT_FLOAT_EQ(ball.y, ElementPinball::BALL_START_Y);
+        EXPECT_EQ(pinball().getScoreTarget(), 0);
+        EXPECT_EQ(log.count("Pinball: the ball left the table"), 1);
+        pull(60.0f);
+        rig.frames(8);
+        EXPECT_LT(pinball().getBall().y, 420.0f) << "shot again";
+        playOut(1800, [] {});
+        if (pinball().isKeySearched()) {
+            ASSERT_NO_FATAL_FAILURE(rebuildWithBall());
+            rig.frames(30);
+        }
+    }
+}
+
+// Ordinary pulls (50 to 150 units down, power 45 to 72), replayed from a seed through the lever: the
+// ball keeps bouncing among the bumpers often enough that a player wins within a handful of runs.
+TEST_F(L1RoomPinball, OrdinaryPullsReachTwentyFiveHitsInAShareOfRuns) {
+    core::misc::Math::seed(25);
+    ASSERT_NO_FATAL_FAILURE(openWithBall());
+    const float pulls[] = {50.0f, 65.0f, 80.0f, 100.0f, 125.0f, 150.0f};
+    constexpr int RUNS = 300;
+    int wins = 0;
+    int hits = 0;
+    for (int run = 0; run < RUNS; ++run) {
+        // The ball at rest in the lane, then a few idle frames, so that the star is caught at every
+        // point of its sway.
+        restInLane();
+        rig.frames(1 + run % 7);
+        pull(pulls[run % 6]);
+        ASSERT_LT(pinball().getBall().ySpeed, -20.0f) << "run " << run << " was shot";
+        int most = 0;
+        playOut(1800, [&] { most = std::max(most, pinball().getScoreTarget()); });
+        hits += most;
+        if (pinball().isKeySearched()) {
+            ++wins;
+            ASSERT_NO_FATAL_FAILURE(rebuildWithBall());
+            rig.frames(30);
+        }
+    }
+    const double share = static_cast<double>(wins) / RUNS;
+    RecordProperty("winning_share", std::to_string(share));
+    std::printf("pinball: %d of %d runs reached 25 hits (%.1f%%), %.1f hits a run\n", wins, RUNS, share * 100.0,
+                static_cast<double>(hits) / RUNS);
+    EXPECT_GE(share, 0.15);
 }
 
 TEST_F(L1RoomPinball, PlayedByMouseToItsKey) {

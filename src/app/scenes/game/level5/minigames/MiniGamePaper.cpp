@@ -1,0 +1,38 @@
+#include "app/scenes/game/level5/minigames/MiniGamePaper.h"
+
+#include "app/GameManager.h"
+#include "app/scenes/game/level5/Level5.h"
+#include "app/scenes/game/level5/Level5Resources.h"
+#include "app/scenes/game/level5/minigames/ModelCart.h"
+#include "core/graphics/SimpleSprite.h"
+
+namespace com::velk::quillmoor::scenes::game::level5::minigames {
+
+using core::graphics::SimpleSprite;
+
+MiniGamePaper::MiniGamePaper(Level5* level, ModelCart* cart) : SMiniGame(level->game), model(cart) {
+    const auto& atlas = level->levelResources->miniGamesAtlas;
+    background = std::make_unique<SimpleSprite>(atlas, "big_paper_bg", 1, 1);
+    doneSprite = std::make_unique<SimpleSprite>(atlas, "big_paper_done", 1, 1);
+}
+
+MiniGamePaper::~MiniGamePaper() = default;
+
+bool MiniGamePaper::hitTest(int hitX, int hitY, bool, bool) {
+    const int left = GameManager::GAME_WIDTH / 2 + PAPER_LEFT;
+    return hitX >= left && hitX < left + background->getWidth() && hitY >= PAPER_TOP &&
+           hitY < PAPER_TOP + background->getHeight();
+}
+
+void MiniGamePaper::redraw(core::graphics::GameCanvas& canvas) {
+    const float a = static_cast<float>(GameManager::GAME_WIDTH / 2);
+    background->draw(canvas, a + PAPER_LEFT, PAPER_TOP, 0);
+    for (int id = 1; id <= ModelCart::PLACES; ++id) {
+        if (model->isItemTaken(id)) {
+            const core::misc::Vector2 tick = TICKS[static_cast<std::size_t>(id - 1)];
+            doneSprite->draw(canvas, a + tick.x, tick.y, 0);
+        }
+    }
+}
+
+} // namespace com::velk::quillmoor::scenes::game::level5::minigames
