@@ -20,8 +20,9 @@ class Level7Elements;
 class Level7MiniGames;
 class Level7Resources;
 namespace minigames {
+class ModelRip;
 class ModelWindow;
-}
+} // namespace minigames
 
 // The night graveyard and the haunted house: a 6960-unit panorama that wraps around, a turning moon
 // and clouds drifting behind the bushes, and the trap with its locks as the goal. Built in two steps:
@@ -62,6 +63,7 @@ public:
     std::unique_ptr<Level7Resources> levelResources;
     std::unique_ptr<Level7MiniGames> miniGames;
     std::unique_ptr<minigames::ModelWindow> modelWindow;
+    std::unique_ptr<minigames::ModelRip> modelRip;
     std::unique_ptr<Level7Elements> elementsList;
     float moonRotation = 0.0f;
 

@@ -3,6 +3,8 @@
 #include "app/scenes/game/level7/elements/ElementPaper1.h"
 #include "app/scenes/game/level7/elements/ElementPaper2.h"
 #include "app/scenes/game/level7/elements/ElementPaper3.h"
+#include "app/scenes/game/level7/elements/ElementRip1.h"
+#include "app/scenes/game/level7/elements/ElementRip2.h"
 #include "app/scenes/game/level7/elements/ElementVarod.h"
 #include "app/scenes/game/level7/elements/ElementWindow.h"
 #include "app/scenes/game/level7/elements/ElementZuvu.h"
@@ -43,6 +45,12 @@ std::unique_ptr<common::SElement> Level7Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementVarod>(level, kind, x, y);
     case KIND_ZUVU:
         return std::make_unique<elements::ElementZuvu>(level, kind, x, y);
+    case KIND_RIP1:
+    case KIND_RIP3:
+        return std::make_unique<elements::ElementRip1>(level, kind, x, y, kind - KIND_RIP1);
+    case KIND_RIP2:
+    case KIND_RIP4:
+        return std::make_unique<elements::ElementRip2>(level, kind, x, y, kind - KIND_RIP1);
     case KIND_WINDOW1:
     case KIND_WINDOW2:
         return std::make_unique<elements::ElementWindow>(level, kind, x, y, kind & 1);
