@@ -12,9 +12,15 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level2/Level2.h"
+#include "app/scenes/game/level2/Level2Constants.h"
+#include "app/scenes/game/level2/Level2MiniGames.h"
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level3/Level3Constants.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
+#include "app/scenes/game/level7/Level7.h"
+#include "app/scenes/game/level7/Level7Constants.h"
+#include "app/scenes/game/level7/Level7MiniGames.h"
 #include "support/harness/GameHarness.h"
 
 namespace com::velk::bench {
@@ -32,14 +38,15 @@ inline constexpr Situation SCENE{Kind::Scene, 1};
 // A level joins the benchmarks with its lines here (a puzzle-open frame once it has a puzzle).
 inline constexpr Situation LEVEL_SITUATIONS[] = {
     {Kind::Scroll, 1}, {Kind::MiniGame, 1},                   // level 1 at rest is the game scene's frame
+    {Kind::Rest, 2},   {Kind::Scroll, 2},   {Kind::MiniGame, 2},
     {Kind::Rest, 3},   {Kind::Scroll, 3},   {Kind::MiniGame, 3},
     {Kind::Rest, 4},   {Kind::Scroll, 4},
     {Kind::Rest, 5},   {Kind::Scroll, 5},
-    {Kind::Rest, 7},   {Kind::Scroll, 7},
+    {Kind::Rest, 7},   {Kind::Scroll, 7},   {Kind::MiniGame, 7},
 };
 
 // The levels whose loading is measured.
-inline constexpr int LOADED_LEVELS[] = {1, 3, 4, 5, 7};
+inline constexpr int LOADED_LEVELS[] = {1, 2, 3, 4, 5, 7};
 
 inline bool isScroll(Situation s) {
     return s.kind == Kind::Scroll;
@@ -104,8 +111,12 @@ public:
         }
         if (auto* level1 = dynamic_cast<g::level1::Level1*>(game()->getLevel()); level1 && level1->miniGames) {
             level1->miniGames->openGame(g::level1::Level1Constants::MINI_GAME_MIRROR_BOX);
+        } else if (auto* level2 = dynamic_cast<g::level2::Level2*>(game()->getLevel()); level2 && level2->miniGames) {
+            level2->miniGames->openGame(g::level2::Level2Constants::MINI_GAME_ELOCK_12);
         } else if (auto* level3 = dynamic_cast<g::level3::Level3*>(game()->getLevel()); level3 && level3->miniGames) {
             level3->miniGames->openGame(g::level3::Level3Constants::MINI_GAME_CODE_LOCK_11);
+        } else if (auto* level7 = dynamic_cast<g::level7::Level7*>(game()->getLevel()); level7 && level7->miniGames) {
+            level7->miniGames->openGame(g::level7::Level7Constants::MINI_GAME_CODE_LOCK_4);
         } else {
             return false;
         }

@@ -1,4 +1,5 @@
-// The preferences file as found on disk: read, read back, changed and saved again.
+// The preferences file as found on disk: read, read by the game's settings (counts, lengths and slots
+// checked), changed, saved, and read back.
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,10 +8,12 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "app/managers/SettingsManager.h"
 #include "platform/sdl/FilePreferences.h"
 
 namespace fz = com::velk::fuzz;
 namespace sd = com::velk::platform::sdl;
+using com::velk::quillmoor::managers::SettingsManager;
 
 namespace {
 
@@ -50,12 +53,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     prefs.getString("language", "en");
     prefs.setInt("sound", 0);
     prefs.setString("fuzz", std::string(reinterpret_cast<const char*>(data), size < 16 ? size : 16));
-    if (!prefs.save()) {
-        return 0;
+    {
+        // The game's own reading: everything it holds must be in range.
+        SettingsManager settings(prefs);
+        for (int l = 0; l < SettingsManager::LEVELS_COUNT; ++l) {
+            if (settings.inventoryCount[l] < 0 || settings.inventoryCount[l] > SettingsManager::MAX_ITEMS_COUNT ||
+                settings.bestTime[l] < 0) {
+                std::abort();
+            }
+            for (int j = 0; j < SettingsManager::ARR_STATES_COUNT; ++j) {
+                const auto arr = settings.getArrState(l, j);
+                if (!arr || arr->size() > static_cast<std::size_t>(SettingsManager::MAX_ARR_LENGTH)) {
+                    std::abort();
+                }
+            }
+        }
+        if (settings.activeLevel < 1 || settings.activeLevel > SettingsManager::LEVELS_COUNT - 1) {
+            std::abort();
+        }
+        // One save writes the settings' whole store, the values set above among them.
+        settings.setState(3, 12, 77);
+        settings.saveState();
+        settings.saveStateData();
+        if (settings.hasUnsavedChanges()) {
+            return 0; // the save failed (and was logged); the old store stays
+        }
     }
     // What was saved must read back as saved.
     sd::FilePreferences again(folder);
-    if (again.getInt("sound", 1) != 0 || !again.hasKey("fuzz")) {
+    if (again.getInt("sound", 1) != 0 || !again.hasKey("fuzz") || again.getInt("level_3_state12", 0) != 77) {
         std::abort();
     }
     return 0;

@@ -13,6 +13,7 @@
 #include "core/misc/GameAction.h"
 #include "core/misc/TextsProvider.h"
 #include "core/sounds/MusicManager.h"
+#include "platform/Log.h"
 
 namespace com::velk::quillmoor {
 
@@ -100,15 +101,22 @@ void GameManager::handleInput() {
 
     const float x = ratio * pointer.x - std::trunc((ratio * fsw - canvasWidth) * 0.5f);
     const float y = ratio * (fsh - pointer.y) - std::trunc((ratio * fsh - canvasHeight) * 0.5f);
+    // A position that is no number cannot point at anything (and the scenes turn positions into ints):
+    // its move and press are dropped; a release still ends the touch where it last was.
+    const bool usable = std::isfinite(x) && std::isfinite(y);
+    if (!usable && !reportedBadPointer) {
+        reportedBadPointer = true;
+        platform::Log::line("Input: a pointer position that is not a finite number is ignored");
+    }
 
     GameAction& action = *gameAction;
-    if (x != action.currentPosition.x || y != action.currentPosition.y) {
+    if (usable && (x != action.currentPosition.x || y != action.currentPosition.y)) {
         action.action = GameAction::TOUCH_MOVE;
         action.lastPosition = action.currentPosition;
         action.currentPosition = {x, y};
         deliver();
     }
-    if (pressed || input.mouseDown) {
+    if (usable && (pressed || input.mouseDown)) {
         action.action = GameAction::TOUCH_DOWN;
         action.touchDown = true;
         action.currentPosition = {x, y};

@@ -66,6 +66,7 @@ private:
     platform::Host::RoutineId loadRoutine = 0;
     std::uint64_t textsHandle = 0;
     bool tornDown = false;
+    bool reportedBadPointer = false;
 };
 
 } // namespace com::velk::quillmoor

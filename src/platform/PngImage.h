@@ -13,8 +13,15 @@ struct PngImage {
     int height = 0;
     std::vector<std::uint8_t> rgba;
 
-    // Nothing when the bytes are not a readable PNG.
-    static std::optional<PngImage> decode(const std::uint8_t* data, std::size_t size);
+    // The size the header (IHDR) claims, read without decoding; false when the bytes do not start
+    // like a PNG.
+    static bool readSize(const std::uint8_t* data, std::size_t size, int& width, int& height);
+    // Nothing when the bytes are not a readable PNG, or when the header claims a side above maxSide
+    // (checked before any pixel memory is taken).
+    static std::optional<PngImage> decode(const std::uint8_t* data, std::size_t size, int maxSide = MAX_SIDE);
+
+    // No device takes a texture side above this; decoding beyond it would only exhaust memory.
+    static constexpr int MAX_SIDE = 16384;
     // Encodes RGBA rows (top first) as PNG; false when writing failed.
     static bool write(const char* path, int width, int height, const std::uint8_t* rgba);
     // The same encoding into memory; nothing when encoding failed.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "app/scenes/ScenesManager.h"
 #include "core/misc/GameAction.h"
+#include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 
 using com::velk::core::graphics::GameCanvas;
@@ -168,4 +171,43 @@ TEST(GameManagerInput, ASceneStillLoadingGetsNoInputUpdatesOrRedraws) {
     f.game.host.back();
     f.game.frames(1);
     EXPECT_EQ(f.kinds(), "B");
+}
+
+TEST(GameManagerInput, PositionsThatAreNoNumberAreDropped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const PointerPosition bad[] = {{nan, 100}, {100, nan}, {inf, 100}, {100, -inf}};
+    for (const PointerPosition& p : bad) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        com::velk::testing::LogCapture log;
+        InputFixture f;
+        f.touches({{100, 540}});
+        f.game.frames(1);
+        f.scene->events.clear();
+        // A second finger at no place: neither a move nor a press reaches the scene.
+        f.touches({{100, 540}, p});
+        f.game.frames(1);
+        f.game.host.mouseMove(p.x, p.y);
+        f.game.host.mouseDown(p.x, p.y);
+        f.game.frames(1);
+        EXPECT_EQ(f.kinds(), "");
+        // Lifting it ends the touch at the last real place.
+        f.touches({});
+        f.game.frames(1);
+        ASSERT_EQ(f.kinds(), "U");
+        EXPECT_FLOAT_EQ(f.scene->events[0].x, 100);
+        EXPECT_FLOAT_EQ(f.scene->events[0].y, 100);
+        EXPECT_EQ(log.count("not a finite number"), 1);
+    }
+}
+
+TEST(GameManagerInput, TheHarnessMapsToFinitePixelsOnAMinimisedWindow) {
+    const int sizes[][2] = {{0, 0}, {0, 720}, {720, 0}};
+    for (const auto& size : sizes) {
+        GameHarness game(size[0], size[1]);
+        float px = 0;
+        float py = 0;
+        game.toPixels(400, 320, px, py);
+        EXPECT_TRUE(std::isfinite(px) && std::isfinite(py)) << size[0] << " x " << size[1];
+    }
 }

@@ -11,6 +11,7 @@
 #include "core/misc/TextsProvider.h"
 #include "core/sounds/MusicManager.h"
 #include "core/sounds/SoundsProvider.h"
+#include "platform/Log.h"
 
 namespace com::velk::quillmoor::managers {
 
@@ -103,8 +104,8 @@ std::string ResourcesManager::getLanguage() const {
 }
 
 void ResourcesManager::load() {
-    texturesProvider->loadTexturesAtlas("common/images", false);
-    texturesProvider->loadTexturesAtlas("fonts/images", false);
+    texturesProvider->loadTexturesAtlas(COMMON_ATLAS, false);
+    texturesProvider->loadTexturesAtlas(FONTS_ATLAS, false);
     soundsProvider->loadSoundsLib("common", "Sounds/common");
     hindiFont->load("hindi");
     arabicFont->load("arabic");
@@ -112,9 +113,12 @@ void ResourcesManager::load() {
 
 void ResourcesManager::onTexturesAtlasLoaded(const std::string& url, const std::shared_ptr<TexturesAtlas>& data) {
     if (!data) {
+        if (url == COMMON_ATLAS || url == FONTS_ATLAS) {
+            cannotGoOn("Images/" + url);
+        }
         return;
     }
-    if (url == "fonts/images") {
+    if (url == FONTS_ATLAS) {
         fontsAtlas = data;
         defaultFont = std::make_unique<DrawFont>(DEFAULT_FONT_CHARS, CHARS_DISTANCE, SPACE_WIDTH,
                                                  "АВЕКМНОРСТХаеикопрсух", "ABEKMHOPCTXaeukonpcyx", true);
@@ -126,15 +130,29 @@ void ResourcesManager::onTexturesAtlasLoaded(const std::string& url, const std::
         goldFont->setSprite(std::make_unique<SimpleSprite>(data, "font_gold", 11, 1, 0, 0, 1, 0), GOLD_FONT_WIDTHS);
         setupFontLang();
         checkResourcesLoaded();
-    } else if (url == "common/images") {
+    } else if (url == COMMON_ATLAS) {
         commonAtlas = data;
         controlsMain = std::make_unique<SimpleSprite>(data, "controls_main", 13, 1);
         checkResourcesLoaded();
     }
 }
 
-void ResourcesManager::onBitmapFontLoaded(BitmapFontLoader&) {
+void ResourcesManager::onBitmapFontLoaded(BitmapFontLoader& loader) {
+    if (!loader.isLoaded()) {
+        cannotGoOn("Fonts/" + loader.getUrl());
+        return;
+    }
     checkResourcesLoaded();
+}
+
+void ResourcesManager::cannotGoOn(const std::string& path) {
+    if (failed) {
+        return;
+    }
+    failed = true;
+    // Nothing can be drawn without it: a clear end beats a loading screen that never goes away.
+    platform::Log::line("Start-up data " + path + " did not load; the game cannot go on");
+    activity->services().quit();
 }
 
 void ResourcesManager::checkResourcesLoaded() {

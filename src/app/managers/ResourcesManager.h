@@ -34,6 +34,8 @@ public:
     static const std::vector<std::string> LANGUAGES;
     static const char* const DEFAULT_FONT_CHARS;
     static const std::vector<int> DEFAULT_FONT_WIDTHS;
+    static constexpr const char* COMMON_ATLAS = "common/images";
+    static constexpr const char* FONTS_ATLAS = "fonts/images";
 
     explicit ResourcesManager(platform::Host* activity);
     ~ResourcesManager();
@@ -70,10 +72,15 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> controlsMain;
 
     bool isReady() const { return ready; }
+    // Start-up data without which nothing can be drawn did not load; the game has been asked to end.
+    bool hasFailed() const { return failed; }
 
 private:
+    void cannotGoOn(const std::string& path);
+
     std::uint64_t atlasHandle = 0;
     bool ready = false;
+    bool failed = false;
 };
 
 } // namespace com::velk::quillmoor::managers

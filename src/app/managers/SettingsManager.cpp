@@ -45,18 +45,7 @@ void SettingsManager::readAll() {
         }
         bestTime[l] = best;
 
-        inventoryList[l].fill(0);
-        int count = getInt(p + "inventoryCount", 0);
-        if (count < 0 || count > MAX_ITEMS_COUNT) {
-            int clamped = std::clamp(count, 0, MAX_ITEMS_COUNT);
-            Log::line("Settings: " + p + "inventoryCount " + std::to_string(count) + " is outside 0.." +
-                      std::to_string(MAX_ITEMS_COUNT) + ", read as " + std::to_string(clamped));
-            count = clamped;
-        }
-        inventoryCount[l] = count;
-        for (int i = 0; i < count; ++i) {
-            inventoryList[l][i] = getInt(p + "inventory" + std::to_string(i), 0);
-        }
+        readInventory(l);
 
         for (int m = 0; m < STATES_COUNT; ++m) {
             statesList[l][m] = getInt(p + "state" + std::to_string(m), 0);
@@ -89,6 +78,43 @@ void SettingsManager::readAll() {
     }
     activeLevel = active;
     soundsEnabled = getInt("soundsEnabled", 1) == 1;
+}
+
+bool SettingsManager::readStoredInt(const std::string& key, int& value) const {
+    if (!preferences.hasKey(key)) {
+        return false;
+    }
+    // A key of the other kind answers each default with itself.
+    value = preferences.getInt(key, 0);
+    return value == preferences.getInt(key, 1);
+}
+
+void SettingsManager::readInventory(int l) {
+    const std::string p = levelPrefix(l);
+    inventoryList[l].fill(0);
+    int count = getInt(p + "inventoryCount", 0);
+    if (count < 0 || count > MAX_ITEMS_COUNT) {
+        int clamped = std::clamp(count, 0, MAX_ITEMS_COUNT);
+        Log::line("Settings: " + p + "inventoryCount " + std::to_string(count) + " is outside 0.." +
+                  std::to_string(MAX_ITEMS_COUNT) + ", read as " + std::to_string(clamped));
+        count = clamped;
+    }
+    // Only ids that are stored are held: a missing one would read as 0, which is a real item.
+    int held = 0;
+    int missing = 0;
+    for (int i = 0; i < count; ++i) {
+        int id = 0;
+        if (readStoredInt(p + "inventory" + std::to_string(i), id)) {
+            inventoryList[l][held++] = id;
+        } else {
+            ++missing;
+        }
+    }
+    if (missing > 0) {
+        Log::line("Settings: " + p + "inventoryCount " + std::to_string(count) + " names " + std::to_string(missing) +
+                  " item(s) that are not stored, holding " + std::to_string(held));
+    }
+    inventoryCount[l] = held;
 }
 
 bool SettingsManager::checkLevel(int level, const char* operation) {
@@ -318,7 +344,13 @@ void SettingsManager::saveStateData() {
         for (int j = 0; j < ARR_STATES_COUNT; ++j) {
             const std::string js = std::to_string(j);
             const IntArray& arr = arrStatesList[l][j];
-            const int length = arr ? static_cast<int>(arr->size()) : 0;
+            int length = arr ? static_cast<int>(arr->size()) : 0;
+            if (length > MAX_ARR_LENGTH) {
+                // It would be dropped when read back; writing it only makes the store large.
+                Log::line("Settings: " + p + "arrLength" + js + " " + std::to_string(length) + " is above " +
+                          std::to_string(MAX_ARR_LENGTH) + ", the array state is stored empty");
+                length = 0;
+            }
             preferences.setInt(p + "arrLength" + js, length);
             for (int k = 0; k < length; ++k) {
                 preferences.setInt(p + "arrState" + js + "_" + std::to_string(k), (*arr)[k]);

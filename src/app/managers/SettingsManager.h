@@ -32,8 +32,9 @@ public:
     // Frames of the deferred save: after the last change, and at most after the first unsaved one.
     static constexpr int CHECK_SAVE_TIMEOUT = 60;
     static constexpr int SAVE_TIMEOUT = 450;
-    // Puzzle layouts are a few dozen numbers; a stored length beyond this is a broken store.
-    static constexpr int MAX_ARR_LENGTH = 10000;
+    // The largest board any level stores is a 10 x 10 field (100 values); a stored length beyond this
+    // bound is a broken store, and keeping it would make every save slow and the store large.
+    static constexpr int MAX_ARR_LENGTH = 256;
 
     explicit SettingsManager(platform::Preferences& preferences);
 
@@ -88,6 +89,9 @@ public:
 
 private:
     void readAll();
+    void readInventory(int level);
+    // Whether the store holds an int under key, and which.
+    bool readStoredInt(const std::string& key, int& value) const;
     int heldCount(int level) const;
     static bool checkLevel(int level, const char* operation);
     static bool checkSlot(int level, int id, int count, const char* operation);

@@ -8,6 +8,7 @@
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
 #include "core/graphics/TexturesProvider.h"
+#include "core/sounds/SoundsProvider.h"
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes {
@@ -19,6 +20,43 @@ SceneResourcesBase::SceneResourcesBase(managers::ResourcesManager* resources) : 
 
 SceneResourcesBase::~SceneResourcesBase() {
     unsubscribe();
+    // The sounds provider outlives the scene: its event must not call into a freed object.
+    unsubscribeSounds();
+}
+
+void SceneResourcesBase::requestSoundsLib(const std::string& libId, const std::string& url) {
+    core::sounds::SoundsProvider& sounds = *resourcesManager->soundsProvider;
+    if (soundsHandle == 0) {
+        soundsHandle = sounds.onSoundsLibLoaded.add([this](const std::string& loadedId) {
+            const auto pending = std::find(pendingSoundsLibs.begin(), pendingSoundsLibs.end(), loadedId);
+            if (pending == pendingSoundsLibs.end()) {
+                return;
+            }
+            pendingSoundsLibs.erase(pending);
+            checkResourcesLoaded();
+        });
+    }
+    if (std::find(soundsLibs.begin(), soundsLibs.end(), libId) == soundsLibs.end()) {
+        soundsLibs.push_back(libId);
+    }
+    pendingSoundsLibs.push_back(libId);
+    sounds.loadSoundsLib(libId, url);
+}
+
+void SceneResourcesBase::unsubscribeSounds() {
+    if (soundsHandle != 0) {
+        resourcesManager->soundsProvider->onSoundsLibLoaded.remove(soundsHandle);
+        soundsHandle = 0;
+    }
+}
+
+void SceneResourcesBase::releaseSoundsLibs() {
+    unsubscribeSounds();
+    pendingSoundsLibs.clear();
+    for (const std::string& libId : soundsLibs) {
+        resourcesManager->soundsProvider->unloadSoundsLib(libId);
+    }
+    soundsLibs.clear();
 }
 
 void SceneResourcesBase::requestAtlas(const std::string& url) {
@@ -44,7 +82,8 @@ void SceneResourcesBase::onTexturesAtlasLoaded(const std::string& url, const std
     }
     if (!atlas) {
         atlasFailed = true;
-        platform::Log::line(atlasFailedMessage(url));
+        platform::Log::line(atlasFailedMessage(url) + "; the game cannot go on");
+        cannotGoOn();
         return;
     }
     atlasArrived(url, atlas);
@@ -57,8 +96,7 @@ void SceneResourcesBase::atlasArrived(const std::string&, const std::shared_ptr<
 }
 
 std::string SceneResourcesBase::atlasFailedMessage(const std::string& url) const {
-    // Empty pictures would show a broken screen; the scene stays black instead.
-    return "Scene atlas did not load, the scene stays black: " + url;
+    return "Scene atlas did not load: " + url;
 }
 
 void SceneResourcesBase::onAnimationLoaded() {
@@ -66,15 +104,19 @@ void SceneResourcesBase::onAnimationLoaded() {
 }
 
 void SceneResourcesBase::checkResourcesLoaded() {
-    if (reported || failed || atlasFailed || !pendingAtlases.empty() || !otherLoadsDone()) {
+    if (reported || failed || atlasFailed || !pendingAtlases.empty() || !pendingSoundsLibs.empty() ||
+        !otherLoadsDone()) {
         return;
     }
     if (!initLoaded()) {
         failed = true;
+        platform::Log::line("A scene's data could not be used (see above); the game cannot go on");
+        cannotGoOn();
         return;
     }
     reported = true;
     unsubscribe();
+    unsubscribeSounds();
     onResourcesLoaded();
 }
 
@@ -82,6 +124,15 @@ std::unique_ptr<ArmatureLoader> SceneResourcesBase::makeAnimationLoader() {
     auto loader = std::make_unique<ArmatureLoader>(*resourcesManager->activity);
     loader->addOnLoaded([this] { onAnimationLoaded(); });
     return loader;
+}
+
+bool SceneResourcesBase::initDecoration(ArmatureLoader& loader, core::graphics::ArmatureComponent::SpritesTable table) {
+    return loader.loaded && loader.init("", 1.0f, std::move(table));
+}
+
+void SceneResourcesBase::cannotGoOn() {
+    // Empty pictures would show a broken screen, and a scene that never comes up takes no input.
+    resourcesManager->activity->services().quit();
 }
 
 void SceneResourcesBase::destroyAnimationLoader(std::unique_ptr<ArmatureLoader>& loader) {

@@ -23,6 +23,7 @@ void ArmatureLoader::load(const std::string& dataUrl) {
     }
     url = dataUrl;
     loaded = false;
+    finished = false;
     routine = activity.startRoutine(loadArmatureJson(this, dataPath()));
 }
 
@@ -36,6 +37,7 @@ platform::Routine ArmatureLoader::loadArmatureJson(ArmatureLoader* self, std::st
         self->loaded = false;
     }
     self->routine = 0;
+    self->finished = true;
     self->onLoaded();
 }
 

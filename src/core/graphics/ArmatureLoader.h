@@ -25,6 +25,8 @@ public:
     std::string url;
     // The data text has been read.
     bool loaded = false;
+    // The read has ended, whether or not it brought the text.
+    bool finished = false;
 
     // Reads the file on a later frame, then raises onLoaded (also when the read fails). A load still
     // running is dropped.

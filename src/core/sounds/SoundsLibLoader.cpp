@@ -49,7 +49,7 @@ platform::Routine SoundsLibLoader::listRoutine() {
 void SoundsLibLoader::readList(const platform::Bytes& text) {
     auto root = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object() || !root.contains("sounds") || !root["sounds"].is_object()) {
-        platform::Log::line("Incorrect sounds library: " + url + ".json");
+        platform::Log::line("Incorrect sounds library: " + url + ".json; its sounds stay silent");
         return;
     }
     loaded = true;

@@ -20,7 +20,9 @@ public:
 
     RenderDevice& renderDevice() override { return device; }
     Audio& audio() override { return sound; }
-    Preferences& preferences() override { return prefs; }
+    Preferences& preferences() override { return store != nullptr ? *store : prefs; }
+    // Plays on another store (a file store, say) instead of the memory one; set before start.
+    void useStore(Preferences& other) { store = &other; }
     DataFolder& dataFolder() override { return data; }
     AppServices& services() override { return app; }
     AdService& adService() override { return ads; }
@@ -54,6 +56,7 @@ protected:
     void endRender() override;
 
 private:
+    Preferences* store = nullptr;
     HostListener* listener = nullptr;
 };
 

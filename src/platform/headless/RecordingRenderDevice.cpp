@@ -7,7 +7,14 @@
 namespace com::velk::platform::headless {
 
 std::shared_ptr<Texture> RecordingRenderDevice::createTexture(const std::uint8_t* png, std::size_t size) {
-    auto image = PngImage::decode(png, size);
+    int width = 0;
+    int height = 0;
+    if (PngImage::readSize(png, size, width, height) && (width > MAX_TEXTURE_SIZE || height > MAX_TEXTURE_SIZE)) {
+        Log::line("Texture too large: " + std::to_string(width) + "x" + std::to_string(height) + " (at most " +
+                  std::to_string(MAX_TEXTURE_SIZE) + ")");
+        return nullptr;
+    }
+    auto image = PngImage::decode(png, size, MAX_TEXTURE_SIZE);
     if (!image) {
         Log::line("Cannot decode PNG image");
         return nullptr;

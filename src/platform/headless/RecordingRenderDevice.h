@@ -10,6 +10,8 @@ namespace com::velk::platform::headless {
 class RecordingRenderDevice : public RenderDevice {
 public:
     enum class Kind { Textured, ColorTriangles, ColorLines };
+    // The largest texture side it takes, as a small device would (the data pack's atlases are smaller).
+    static constexpr int MAX_TEXTURE_SIZE = 8192;
 
     // One draw call as the game issued it (before any batching).
     struct Draw {

@@ -18,7 +18,10 @@
 namespace com::velk::platform::sdl {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+// The store is a flat object of thousands of keys: a sorted object finds a key by search, where an
+// ordered one scans all of them, so reading and writing it would cost time quadratic in its size.
+// Its keys are written in sorted order anyway.
+using Json = nlohmann::json;
 
 FilePreferences::FilePreferences(std::string dir) : directory(std::move(dir)) {
     path = (fs::path(directory) / FILE_NAME).string();
@@ -75,11 +78,21 @@ void FilePreferences::load() {
     std::string text;
     char buffer[16384];
     std::size_t got = 0;
+    bool tooLarge = false;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
         text.append(buffer, got);
+        // Read, kept and rewritten on every save, a store this size is damage, not progress.
+        if (text.size() > MAX_FILE_SIZE) {
+            tooLarge = true;
+            break;
+        }
     }
     const bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
+    if (tooLarge) {
+        moveAside("larger than " + std::to_string(MAX_FILE_SIZE) + " bytes");
+        return;
+    }
     if (readFailed) {
         moveAside("read error");
         return;
@@ -190,12 +203,14 @@ bool FilePreferences::save() {
     if (!directory.empty()) {
         fs::create_directories(directory, ec);
     }
+    // The keys are already in order, and so is the JSON object: each key goes in at the end.
     Json root = Json::object();
+    auto& object = root.get_ref<Json::object_t&>();
     for (const auto& [key, value] : values) {
         if (std::holds_alternative<int>(value)) {
-            root[key] = std::get<int>(value);
+            object.emplace_hint(object.end(), key, std::get<int>(value));
         } else {
-            root[key] = std::get<std::string>(value);
+            object.emplace_hint(object.end(), key, std::get<std::string>(value));
         }
     }
     // Invalid UTF-8 in a stored text is replaced rather than failing the whole save.

@@ -222,14 +222,17 @@ bool GlesRenderDevice::buildPrograms() {
 }
 
 std::shared_ptr<Texture> GlesRenderDevice::createTexture(const std::uint8_t* png, std::size_t size) {
-    auto image = PngImage::decode(png, size);
-    if (!image) {
-        Log::line("Cannot decode PNG image");
+    // The header's size is checked before decoding: a few bytes can claim gigabytes of pixels.
+    int width = 0;
+    int height = 0;
+    if (PngImage::readSize(png, size, width, height) && (width > maxTextureSize || height > maxTextureSize)) {
+        Log::line("Texture too large for this GPU: " + std::to_string(width) + "x" + std::to_string(height) +
+                  " (at most " + std::to_string(maxTextureSize) + ")");
         return nullptr;
     }
-    if (image->width > maxTextureSize || image->height > maxTextureSize) {
-        Log::line("Texture too large for this GPU: " + std::to_string(image->width) + "x" +
-                  std::to_string(image->height) + " (at most " + std::to_string(maxTextureSize) + ")");
+    auto image = PngImage::decode(png, size, maxTextureSize);
+    if (!image) {
+        Log::line("Cannot decode PNG image");
         return nullptr;
     }
     bool repeat = npotRepeat || (isPowerOfTwo(image->width) && isPowerOfTwo(image->height));

@@ -8,10 +8,38 @@
 
 namespace com::velk::platform {
 
-std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+std::uint32_t readBigEndian(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+} // namespace
+
+bool PngImage::readSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
     static const std::uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (data == nullptr || size < 8 || size > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
-        std::memcmp(data, SIGNATURE, 8) != 0) {
+    // Signature, then the first chunk, which must be a 13-byte IHDR: length, type, width, height.
+    if (data == nullptr || size < 24 || std::memcmp(data, SIGNATURE, 8) != 0 || readBigEndian(data + 8) != 13 ||
+        std::memcmp(data + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    const std::uint32_t w = readBigEndian(data + 16);
+    const std::uint32_t h = readBigEndian(data + 20);
+    // The format allows up to 2^31 - 1; zero is not an image.
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t size, int maxSide) {
+    int claimedWidth = 0;
+    int claimedHeight = 0;
+    if (!readSize(data, size, claimedWidth, claimedHeight) ||
+        size > static_cast<std::size_t>(std::numeric_limits<int>::max()) || claimedWidth > maxSide ||
+        claimedHeight > maxSide) {
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -21,6 +49,10 @@ std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t s
     SDL_Surface* loaded = IMG_LoadPNG_RW(rw);
     SDL_RWclose(rw);
     if (loaded == nullptr) {
+        return std::nullopt;
+    }
+    if (loaded->w != claimedWidth || loaded->h != claimedHeight) {
+        SDL_FreeSurface(loaded);
         return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0); // bytes R, G, B, A

@@ -4,7 +4,45 @@
 
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QM_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QM_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef QM_LEAK_CHECKED
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace com::velk::platform::sdl {
+
+namespace {
+
+#ifdef QM_LEAK_CHECKED
+// LeakSanitizer looks at the heap when the process ends. The GL driver keeps a few allocations until
+// then but is unloaded before, so its frames could neither be named nor suppressed (tests/lsan.supp):
+// in sanitizer builds its libraries stay loaded.
+void keepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const char* name = info->dlpi_name;
+            static const char* const DRIVER_PARTS[] = {"_dri.so", "libGLX_mesa", "libEGL_mesa", "libglapi", "libgallium"};
+            for (const char* part : DRIVER_PARTS) {
+                if (name != nullptr && std::strstr(name, part) != nullptr) {
+                    dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                }
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void keepDriverLoaded() {}
+#endif
+
+} // namespace
 
 bool SdlWindow::tryOpen(const Settings& settings, SdlWindow& out, std::string& error) {
     SDL_GL_ResetAttributes();
@@ -50,6 +88,7 @@ bool SdlWindow::tryOpen(const Settings& settings, SdlWindow& out, std::string& e
     }
     // The frame loop paces itself; waiting for the display would only add to it.
     SDL_GL_SetSwapInterval(0);
+    keepDriverLoaded();
     return true;
 }
 

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/managers/GameSounds.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/managers/SettingsManager.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/game/Game.h"
+#include "app/scenes/game/level2/Level2.h"
+#include "app/scenes/game/level2/Level2MiniGames.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 
@@ -58,6 +61,47 @@ TEST(DataCoverage, EverySceneInEveryLanguageFindsItsData) {
         for (const auto& line : missingLines(log)) {
             ADD_FAILURE() << line;
         }
+    }
+}
+
+// The circus, with every one of its mini-games opened and every sound it plays asked for, finds all
+// of its data.
+TEST(DataCoverage, TheCircusFindsItsData) {
+    LogCapture log;
+    GameHarness game;
+    game.start();
+    ASSERT_TRUE(game.runUntil([&] { return game.game().settingsManager != nullptr; }, 300));
+    game.game().settingsManager->activeLevel = 2;
+    game.scenes().setScene(ScenesCodes::SCENE_GAME);
+    ASSERT_TRUE(game.runUntilScene(ScenesCodes::SCENE_GAME, 300));
+    auto* scene = game.scenes().sceneAs<com::velk::quillmoor::scenes::game::Game>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(game.runUntil([&] { return scene->isLevelReady(); }, 300));
+    game.frames(30);
+    auto* circus = dynamic_cast<com::velk::quillmoor::scenes::game::level2::Level2*>(scene->getLevel());
+    ASSERT_NE(circus, nullptr);
+    for (int id = 0; id <= 6; ++id) {
+        circus->miniGames->openGame(id);
+        game.frames(30);
+        scene->closeMiniGame();
+        game.frames(3);
+    }
+    auto* sounds = scene->gameSounds;
+    ASSERT_NE(sounds, nullptr);
+    for (const char* id :
+         {"snd_lion_1", "snd_lion_2", "snd_lion_3", "snd_clown_01", "snd_clown_02", "snd_kid_cry", "snd_buster",
+          "snd_prison_door", "snd_pump", "snd_balloon_pop", "snd_throw", "snd_gun_shot", "snd_fire_matches",
+          "snd_scissors", "snd_monkey", "snd_monkey_1", "snd_monkey_2", "snd_monkey_3", "snd_monkey_jump",
+          "snd_elephant", "snd_pop", "snd_powerup", "snd_click", "snd_unlock", "snd_rotate", "snd_door_shake",
+          "snd_item_pick", "snd_item_jump", "snd_item_drop_down", "snd_key_pick", "snd_key_drop_down", "snd_jump1",
+          "snd_jump2", "snd_diesel_1", "snd_diesel_2", "snd_diesel_3", "snd_zuvu_1", "snd_zuvu_2", "snd_zuvu_3",
+          "snd_oops_1", "snd_oops_2", "snd_oops_3", "snd_complete", "snd_swap_01", "snd_swap_02", "snd_code_click",
+          "snd_code_unlock", "snd_music_in", "snd_music_out"}) {
+        sounds->playSound(id, false);
+    }
+    game.frames(5);
+    for (const auto& line : missingLines(log)) {
+        ADD_FAILURE() << line;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/misc/DrawFont.h"
 #include "platform/PngImage.h"
 #include "platform/headless/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using com::velk::core::graphics::TexturesAtlas;
 using com::velk::platform::Bytes;
@@ -164,5 +165,46 @@ TEST(ResourcesManager, GlyphFontAndDirectionFollowTheLanguage) {
         rm.setupFontLang();
         EXPECT_EQ(static_cast<const void*>(rm.defaultFont->linkedBitmapFont), c.linked) << c.lang;
         EXPECT_EQ(rm.defaultFont->isRTL, c.rtl) << c.lang;
+    }
+}
+
+// Without the common pictures, the fonts' pictures or a glyph font nothing can be drawn: the game ends
+// with one line naming what is missing, instead of a loading screen that never goes away.
+TEST(ResourcesManager, StartUpDataThatDoesNotLoadEndsTheGameWithOneLine) {
+    struct Case {
+        const char* file;
+        bool remove;
+        const char* named;
+    };
+    const Case cases[] = {{"Images/common/images.json", false, "Start-up data Images/common/images did not load"},
+                          {"Images/fonts/images.png", false, "Start-up data Images/fonts/images did not load"},
+                          {"Fonts/hindi/font.json", true, "Start-up data Fonts/hindi did not load"},
+                          {"", false, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Idle idle;
+        HeadlessHost host(QM_DATA_DIR);
+        if (c.remove) {
+            host.data.hide(c.file);
+        } else if (*c.file != '\0') {
+            host.data.put(c.file, std::string("{ broken"));
+        }
+        host.start(idle);
+        com::velk::testing::LogCapture log;
+        ResourcesManager rm(&host);
+        rm.load();
+        for (int i = 0; i < 60 && !rm.isReady() && !host.app.quitRequested; ++i) {
+            host.step();
+        }
+        if (c.named == nullptr) {
+            EXPECT_TRUE(rm.isReady());
+            EXPECT_FALSE(host.app.quitRequested);
+        } else {
+            EXPECT_FALSE(rm.isReady());
+            EXPECT_TRUE(rm.hasFailed());
+            EXPECT_TRUE(host.app.quitRequested);
+            EXPECT_EQ(log.count(std::string(c.named) + "; the game cannot go on"), 1);
+        }
+        host.stop();
     }
 }

@@ -525,6 +525,26 @@ TEST(SettingsManager, CorruptStoreKeepsWhatIsValid) {
          },
          [](const SettingsManager& s) { EXPECT_TRUE(s.getArrState(4, 3)->empty()); },
          "level_4_arrLength3"},
+        {"array length 10000, allowed before but far above any board",
+         [](MemoryPreferences& p) {
+             p.setInt("level_4_arrLength3", 10000);
+             for (int k = 0; k < 10000; ++k) p.setInt("level_4_arrState3_" + std::to_string(k), 1);
+         },
+         [](const SettingsManager& s) { EXPECT_TRUE(s.getArrState(4, 3)->empty()); },
+         "level_4_arrLength3"},
+        {"inventory count above the stored items",
+         [](MemoryPreferences& p) {
+             p.setInt("level_2_inventoryCount", 5);
+             p.setInt("level_2_inventory0", 7);
+             p.setString("level_2_inventory1", "8");
+             p.setInt("level_2_inventory3", 9);
+         },
+         [](const SettingsManager& s) {
+             EXPECT_EQ(held(s, 2), (std::vector<int>{7, 9}));
+             // A missing slot is not item 0 (a real item).
+             EXPECT_FALSE(s.isInventoryItemExist(2, 0));
+         },
+         "level_2_inventoryCount"},
         {"active level 0",
          [](MemoryPreferences& p) { p.setInt("activeLevel", 0); },
          [](const SettingsManager& s) { EXPECT_EQ(s.activeLevel, 1); },
@@ -595,7 +615,36 @@ TEST(SettingsManager, MendedValuesAreWrittenBack) {
     SettingsManager s(prefs);
     s.saveState();
     s.destroy();
-    EXPECT_EQ(storedInt(prefs, "level_2_inventoryCount"), 20);
+    // No item was stored, so none is held.
+    EXPECT_EQ(storedInt(prefs, "level_2_inventoryCount"), 0);
     EXPECT_EQ(storedInt(prefs, "level_4_arrLength3"), 0);
     EXPECT_EQ(storedInt(prefs, "activeLevel"), 1);
+}
+
+TEST(SettingsManager, TheLargestBoardIsKeptAndLongerArraysAreNeitherReadNorWritten) {
+    // The 10 x 10 colour field is the largest board a level stores.
+    ASSERT_GE(SettingsManager::MAX_ARR_LENGTH, 100);
+    MemoryPreferences prefs;
+    const int lengths[] = {100, SettingsManager::MAX_ARR_LENGTH, SettingsManager::MAX_ARR_LENGTH + 1};
+    for (int j = 0; j < 3; ++j) {
+        prefs.setInt("level_5_arrLength" + std::to_string(j), lengths[j]);
+        for (int k = 0; k < lengths[j]; ++k) {
+            prefs.setInt("level_5_arrState" + std::to_string(j) + "_" + std::to_string(k), k % 7);
+        }
+    }
+    LogCapture log;
+    SettingsManager s(prefs);
+    EXPECT_EQ(s.getArrState(5, 0)->size(), 100u);
+    EXPECT_EQ(s.getArrState(5, 0)->at(99), 99 % 7);
+    EXPECT_EQ(s.getArrState(5, 1)->size(), static_cast<std::size_t>(SettingsManager::MAX_ARR_LENGTH));
+    EXPECT_TRUE(s.getArrState(5, 2)->empty());
+    EXPECT_EQ(log.count("level_5_arrLength2"), 1);
+
+    // An array that grew past the bound in memory is stored empty, with one line.
+    s.getArrState(5, 0)->resize(SettingsManager::MAX_ARR_LENGTH + 50, 1);
+    s.saveState();
+    s.destroy();
+    EXPECT_EQ(log.count("level_5_arrLength0"), 1);
+    EXPECT_EQ(storedInt(prefs, "level_5_arrLength0"), 0);
+    EXPECT_EQ(storedInt(prefs, "level_5_arrLength1"), SettingsManager::MAX_ARR_LENGTH);
 }

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <typeinfo>
 #include <set>
 #include <string>
 
@@ -12,11 +16,24 @@
 #include "app/scenes/IScene.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/MiniGameManager.h"
+#include "app/scenes/game/common/SMiniGame.h"
+#include "app/scenes/game/level1/Level1.h"
+#include "app/scenes/game/level1/Level1Constants.h"
+#include "app/scenes/game/level1/Level1MiniGames.h"
 #include "core/misc/Math.h"
+#include "platform/sdl/FilePreferences.h"
+#include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 
 using com::velk::core::misc::Math;
+using com::velk::platform::sdl::FilePreferences;
 using com::velk::quillmoor::GameManager;
+using com::velk::quillmoor::managers::SettingsManager;
+using com::velk::quillmoor::scenes::game::Game;
+using com::velk::quillmoor::scenes::game::level1::Level1;
+using com::velk::quillmoor::scenes::game::level1::Level1Constants;
 using com::velk::quillmoor::scenes::ScenesCodes;
 using com::velk::testing::GameHarness;
 
@@ -28,6 +45,17 @@ constexpr int STUCK_FRAMES = 900;
 struct MonkeyRun {
     unsigned seed;
     int actions;
+    bool fileStore = false; // play on the desktop's file store instead of the memory one
+};
+
+// What a run really did, counted as it went.
+struct MonkeyReport {
+    int actionsRun = 0;
+    std::uint64_t frames = 0;
+    int backsSkipped = 0; // back presses not sent because the title would quit on them
+    std::set<int> scenes;
+    std::set<int> levels;     // levels that came up ready
+    std::set<std::string> miniGames; // kinds of mini-game that opened
 };
 
 int pick(int from, int to) { // both ends included
@@ -43,21 +71,46 @@ bool booted(GameHarness& game) {
     return gm.settingsManager && gm.resourcesManager && gm.resourcesManager->isReady();
 }
 
-std::set<int> runMonkey(const MonkeyRun& run) {
+// A folder removed with the run.
+struct StoreDir {
+    std::filesystem::path path;
+    StoreDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qm-monkey-XXXXXX").string();
+        path = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
+    }
+    ~StoreDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+MonkeyReport runMonkey(const MonkeyRun& run) {
     Math::seed(run.seed);
+    MonkeyReport report;
+    StoreDir dir;
+    std::optional<FilePreferences> fileStore;
     GameHarness game;
+    if (run.fileStore) {
+        fileStore.emplace(dir.path.string());
+        game.host.useStore(*fileStore);
+    }
     game.start();
-    std::set<int> visited;
     std::uint64_t lastUp = game.host.frameNumber(); // the last frame with an initialized scene
     bool hidden = false;
-    for (int action = 0; action < run.actions && game.host.running(); ++action) {
+    for (int action = 0; action < run.actions; ++action) {
         const int what = pick(0, 99);
         if (what < 45) {
             game.tap(canvasX(), canvasY());
         } else if (what < 60) {
             game.drag(canvasX(), canvasY(), canvasX(), canvasY(), pick(1, 10));
         } else if (what < 66) {
-            game.back();
+            // The title quits on back: the monkey stays inside the game.
+            if (game.sceneCode() == ScenesCodes::SCENE_INTRO_MAIN) {
+                ++report.backsSkipped;
+                game.frames(1);
+            } else {
+                game.back();
+            }
         } else if (what < 72) {
             // Sizes from a minimised window to a tall phone and a wide desktop.
             static constexpr int SIZES[][2] = {{0, 0}, {1, 1}, {0, 720}, {320, 240}, {720, 1280}, {2560, 1080}, {1600, 1280}};
@@ -66,15 +119,35 @@ std::set<int> runMonkey(const MonkeyRun& run) {
             game.host.app.height = size[1];
             hidden = size[0] == 0 || size[1] == 0;
         } else if (what < 76 && booted(game)) {
-            // Jumps reach the scenes a random walk would take long to find, level 1 among them.
-            game.scenes().setScene(pick(ScenesCodes::SCENE_INTRO_LOGO, ScenesCodes::SCENE_GAME));
+            // Jumps reach the scenes a random walk would take long to find, level 1 among them, and
+            // in the room its puzzles, which random taps seldom open.
+            auto* level = game.scenes().sceneAs<Game>();
+            auto* room = level != nullptr && level->isLevelReady() ? dynamic_cast<Level1*>(level->getLevel()) : nullptr;
+            if (room != nullptr && !level->getMiniGameManager()->isActive() && pick(0, 1) == 0) {
+                room->miniGames->openGame(pick(Level1Constants::MINI_GAME_ELOCK_12, Level1Constants::MINI_GAME_FISHING));
+                game.frames(1);
+            } else {
+                game.scenes().setScene(pick(ScenesCodes::SCENE_INTRO_LOGO, ScenesCodes::SCENE_GAME));
+            }
         } else {
             game.frames(pick(1, 30));
         }
+        if (!game.host.running()) {
+            ADD_FAILURE() << "the game ended (seed " << run.seed << ", action " << action << ")";
+            break;
+        }
+        ++report.actionsRun;
         const int code = game.sceneCode();
         auto* scene = game.scenes().sceneAs<com::velk::quillmoor::scenes::IScene>();
         if (scene != nullptr && scene->isInitialized()) {
-            visited.insert(code);
+            report.scenes.insert(code);
+        }
+        if (auto* level = game.scenes().sceneAs<Game>(); level != nullptr && level->isLevelReady()) {
+            report.levels.insert(level->levelId);
+            if (auto* games = level->getMiniGameManager(); games != nullptr && games->isActive()) {
+                const auto& open = *games->getActiveGame();
+                report.miniGames.insert(typeid(open).name());
+            }
         }
         if (hidden || (scene != nullptr && scene->isInitialized())) {
             lastUp = game.host.frameNumber();
@@ -90,35 +163,73 @@ std::set<int> runMonkey(const MonkeyRun& run) {
             hidden = false;
         }
     }
-    // A run that never left the loading screen tested nothing.
-    EXPECT_GE(visited.size(), 3u) << "seed " << run.seed;
+    report.frames = game.host.frameNumber();
     game.stop();
-    return visited;
+    // Every announced action ran, each at least a frame long.
+    EXPECT_EQ(report.actionsRun, run.actions) << "seed " << run.seed;
+    EXPECT_GE(report.frames, static_cast<std::uint64_t>(report.actionsRun)) << "seed " << run.seed;
+    // A run that never left the loading screen tested nothing.
+    EXPECT_GE(report.scenes.size(), 3u) << "seed " << run.seed;
+    if (run.fileStore) {
+        // What the run left on the disk reads back whole.
+        com::velk::testing::LogCapture log;
+        FilePreferences back(dir.path.string());
+        SettingsManager settings(back);
+        EXPECT_TRUE(std::filesystem::exists(dir.path / FilePreferences::FILE_NAME)) << "seed " << run.seed;
+        EXPECT_EQ(log.count("Preferences"), 0) << "seed " << run.seed;
+    }
+    std::printf("monkey seed %u%s: %d actions, %llu frames, %zu scenes, %zu levels, %zu mini-games, %d back presses on the title skipped\n",
+                run.seed, run.fileStore ? " (file store)" : "", report.actionsRun,
+                static_cast<unsigned long long>(report.frames), report.scenes.size(), report.levels.size(),
+                report.miniGames.size(), report.backsSkipped);
+    return report;
 }
 
 } // namespace
 
 TEST(Monkey, ShortRunsOfRandomInputThroughEveryScene) {
-    std::set<int> visited;
-    for (unsigned seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seed);
-        visited.merge(runMonkey({seed, 1500}));
+    std::set<int> scenes;
+    std::set<int> levels;
+    std::set<std::string> miniGames;
+    for (const MonkeyRun& run : {MonkeyRun{1u, 1500}, MonkeyRun{2u, 1500}, MonkeyRun{3u, 1500, true}}) {
+        SCOPED_TRACE(run.seed);
+        MonkeyReport report = runMonkey(run);
+        scenes.merge(report.scenes);
+        levels.merge(report.levels);
+        miniGames.merge(report.miniGames);
     }
     // Every scene came up at least once, level 1 (the game scene) among them.
     for (int code = ScenesCodes::SCENE_INTRO_PRELOAD; code <= ScenesCodes::SCENE_GAME; ++code) {
-        EXPECT_EQ(visited.count(code), 1u) << "scene " << code << " never came up";
+        EXPECT_EQ(scenes.count(code), 1u) << "scene " << code << " never came up";
     }
+    EXPECT_EQ(levels.count(1), 1u) << "level 1 never came up";
+    EXPECT_GE(miniGames.size(), 3u) << "hardly any mini-game was opened";
 }
 
 // The long form: ctest -L monkey-long (not part of the default run).
 TEST(Monkey, DISABLED_LongRunsOfRandomInputThroughEveryScene) {
     const char* runs = std::getenv("QM_MONKEY_RUNS");
     const int count = runs != nullptr && std::atoi(runs) > 0 ? std::atoi(runs) : 20;
+    std::uint64_t frames = 0;
+    int actions = 0;
+    std::set<int> levels;
+    std::set<std::string> miniGames;
     for (int i = 0; i < count; ++i) {
         const unsigned seed = 100u + static_cast<unsigned>(i);
         SCOPED_TRACE(seed);
-        runMonkey({seed, 20000});
+        MonkeyReport report = runMonkey({seed, 20000, i % 2 == 1});
+        frames += report.frames;
+        actions += report.actionsRun;
+        levels.merge(report.levels);
+        miniGames.merge(report.miniGames);
     }
+    std::printf("monkey long run: %d runs, %d actions, %llu frames, %zu mini-games\n", count, actions,
+                static_cast<unsigned long long>(frames), miniGames.size());
+    ::testing::Test::RecordProperty("frames", std::to_string(frames));
+    EXPECT_EQ(actions, count * 20000);
+    EXPECT_GE(frames, static_cast<std::uint64_t>(actions));
+    EXPECT_EQ(levels.count(1), 1u);
+    EXPECT_GE(miniGames.size(), 2u);
 }
 
 // The settings menu built before start-up has made the managers (a scene jump the monkey once made)

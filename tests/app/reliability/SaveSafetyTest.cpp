@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,12 +27,18 @@
 #include "app/scenes/SScene.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/introMain/IntroMain.h"
+#include "app/GameManager.h"
+#include "app/managers/SettingsManager.h"
+#include "app/scenes/game/Game.h"
 #include "app/misc/MainControls.h"
+#include "platform/sdl/FilePreferences.h"
+#include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 
 extern char** environ;
 
 namespace fs = std::filesystem;
+using com::velk::platform::sdl::FilePreferences;
 using com::velk::quillmoor::misc::MainControls;
 using com::velk::quillmoor::scenes::SScene;
 using com::velk::quillmoor::scenes::ScenesCodes;
@@ -77,13 +86,61 @@ struct TempDir {
 };
 
 struct Launch {
+    // Ended by our SIGKILL (the wait status says so: a crash before the kill is not a kill).
     bool killed = false;
+    // How many times the temporary store was created while watched.
+    int writes = 0;
+    // The temporary store was still there after the kill: the kill landed inside a write.
+    bool killedInsideWrite = false;
     int exitCode = -1;
+    int signal = 0;
     std::string log;
 };
 
-// Runs the game; kills it with SIGKILL after killAfterMs when that is not negative.
-Launch runGame(const std::vector<std::string>& options, const fs::path& logFile, int killAfterMs) {
+// When to kill a run: on the moment the game creates its temporary store for the nth time, after a
+// pause of pauseMicros (so that kills land at different points of the write).
+struct KillPlan {
+    int onWrite = 0; // 0: never kill; -1: only count the writes
+    int pauseMicros = 0;
+};
+
+// Waits for the nth creation of the temporary store in prefsDir (or for the child to end, or for the
+// time to run out); true when it appeared. seen counts the creations.
+bool waitForWrite(int inotifyFd, int nth, pid_t child, int timeoutMs, int& seen) {
+    seen = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const std::string temp = std::string(FilePreferences::FILE_NAME) + FilePreferences::TEMP_SUFFIX;
+    alignas(inotify_event) char buffer[4096];
+    // Reads what has arrived; true once the nth creation is among it.
+    auto drain = [&] {
+        for (ssize_t got; (got = read(inotifyFd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && temp == event->name && ++seen == nth) {
+                    return true;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return false;
+    };
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{inotifyFd, POLLIN, 0};
+        if (poll(&p, 1, 20) > 0 && drain()) {
+            return true;
+        }
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child) {
+            drain();
+            return false; // ended by itself; the caller reaps it
+        }
+    }
+    return false;
+}
+
+// Runs the game; kills it with SIGKILL as the plan says.
+Launch runGame(const std::vector<std::string>& options, const fs::path& logFile, const KillPlan& plan = {},
+               const fs::path& prefsDir = {}, int timeoutMs = 0) {
     std::vector<std::string> args{QM_GAME_EXE};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
@@ -95,33 +152,52 @@ Launch runGame(const std::vector<std::string>& options, const fs::path& logFile,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    // In the sanitizer build the window system's and GL driver's libraries leak at exit; the game's
-    // own code is checked for leaks headless, by the monkey test.
-    const char* given = std::getenv("ASAN_OPTIONS");
-    const std::optional<std::string> asan = given != nullptr ? std::optional<std::string>(given) : std::nullopt;
-    setenv("ASAN_OPTIONS", (asan.value_or("") + ":detect_leaks=0").c_str(), 1);
-    pid_t pid = 0;
     Launch result;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    if (asan) {
-        setenv("ASAN_OPTIONS", asan->c_str(), 1);
-    } else {
-        unsetenv("ASAN_OPTIONS");
+    // Watching starts before the game does, so that no write is missed.
+    int watch = -1;
+    if (plan.onWrite != 0) {
+        watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watch < 0 || inotify_add_watch(watch, prefsDir.c_str(), IN_CREATE) < 0) {
+            result.log = "cannot watch " + prefsDir.string();
+            if (watch >= 0) {
+                close(watch);
+            }
+            posix_spawn_file_actions_destroy(&actions);
+            return result;
+        }
     }
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         result.log = "cannot start " + args[0];
+        if (watch >= 0) {
+            close(watch);
+        }
         return result;
     }
-    if (killAfterMs >= 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
-        result.killed = kill(pid, SIGKILL) == 0;
+    bool sent = false;
+    if (watch >= 0) {
+        if (waitForWrite(watch, plan.onWrite, pid, timeoutMs, result.writes)) {
+            if (plan.pauseMicros > 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(plan.pauseMicros));
+            }
+            sent = kill(pid, SIGKILL) == 0;
+        }
+        close(watch);
     }
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) {
         result.exitCode = WEXITSTATUS(status);
-        result.killed = false;
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+        result.killed = sent && result.signal == SIGKILL;
+    }
+    if (result.killed) {
+        std::error_code ec;
+        result.killedInsideWrite =
+            fs::exists(prefsDir / (std::string(FilePreferences::FILE_NAME) + FilePreferences::TEMP_SUFFIX), ec);
     }
     result.log = readAll(logFile);
     return result;
@@ -244,24 +320,40 @@ void killWhileSaving(int kills, unsigned seed) {
     writeAll(prefs / "prefs.json", fillerStore());
     auto options = gameOptions(prefs, QM_DATA_DIR, script.lastFrame + 30);
     options.insert(options.end(), input.begin(), input.end());
-    Launch whole = runGame(options, dir.path / "log.txt", -1);
+    Launch whole = runGame(options, dir.path / "log.txt", {-1, 0}, prefs, static_cast<int>(script.lastFrame * FRAME_MS) + 60000);
     ASSERT_EQ(whole.exitCode, 0) << whole.log;
     ASSERT_EQ(checkWhole(prefs), "") << whole.log;
     ASSERT_EQ(nlohmann::json::parse(readAll(prefs / "prefs.json"))["soundsEnabled"], 0)
         << "the script did not reach the sound switch; log:\n" << whole.log;
+    ASSERT_GE(whole.writes, TOGGLES) << "the script saved fewer times than it switched the sound";
 
-    // Killed at random moments among the saves, each run starting on what the last one left.
+    // Killed on the moment one of the saves creates its temporary store, after a pause of up to 3 ms
+    // (a save of this store takes a few), each run starting on what the last one left.
     std::mt19937 random(seed);
-    const int fromMs = static_cast<int>(script.firstSaveFrame * FRAME_MS);
-    const int toMs = static_cast<int>(script.lastFrame * FRAME_MS);
-    std::uniform_int_distribution<int> moment(fromMs, toMs);
+    std::uniform_int_distribution<int> whichSave(1, whole.writes);
+    std::uniform_int_distribution<int> pause(0, 3000);
+    const int runMs = static_cast<int>(script.lastFrame * FRAME_MS) + 60000;
+    int killed = 0;
+    int insideWrites = 0;
     for (int i = 0; i < kills; ++i) {
-        const int at = moment(random);
-        SCOPED_TRACE("kill " + std::to_string(i) + " after " + std::to_string(at) + " ms");
-        Launch run = runGame(options, dir.path / "log.txt", at);
-        ASSERT_TRUE(run.killed || run.exitCode == 0) << run.log;
+        const KillPlan plan{whichSave(random), pause(random)};
+        SCOPED_TRACE("kill " + std::to_string(i) + " on save " + std::to_string(plan.onWrite) + " after " +
+                     std::to_string(plan.pauseMicros) + " us");
+        Launch run = runGame(options, dir.path / "log.txt", plan, prefs, runMs);
+        // A crash is a failure: only our SIGKILL, or a clean end on a slow machine that saved less
+        // often than the plan expected, count.
+        ASSERT_TRUE(run.killed || (run.exitCode == 0 && run.signal == 0))
+            << "exit code " << run.exitCode << ", signal " << run.signal << "\n" << run.log;
+        killed += run.killed ? 1 : 0;
+        insideWrites += run.killedInsideWrite ? 1 : 0;
         ASSERT_EQ(checkWhole(prefs), "") << run.log;
     }
+    std::printf("%d runs, %d killed, %d of the kills inside a write\n", kills, killed, insideWrites);
+    ::testing::Test::RecordProperty("kills", killed);
+    ::testing::Test::RecordProperty("killsInsideWrites", insideWrites);
+    // Kills between writes prove only that a finished store is whole.
+    EXPECT_GE(killed * 2, kills) << "only " << killed << " of " << kills << " runs were killed";
+    EXPECT_GE(insideWrites * 2, killed) << insideWrites << " of " << killed << " kills landed inside a write";
 }
 
 } // namespace
@@ -323,7 +415,7 @@ TEST(SaveSafety, ABrokenStoreIsMovedAsideAndTheGameStartsFromDefaults) {
         const fs::path prefs = dir.path / "prefs";
         fs::create_directories(prefs);
         writeAll(prefs / "prefs.json", c.store);
-        Launch run = runGame(gameOptions(prefs, QM_DATA_DIR, 90), dir.path / "log.txt", -1);
+        Launch run = runGame(gameOptions(prefs, QM_DATA_DIR, 90), dir.path / "log.txt");
         EXPECT_EQ(run.exitCode, 0) << run.log;
         EXPECT_EQ(countLinesWith(run.log, "prefs.json"), 1) << run.log;
         // What was there is kept, byte for byte.
@@ -331,8 +423,51 @@ TEST(SaveSafety, ABrokenStoreIsMovedAsideAndTheGameStartsFromDefaults) {
     }
 }
 
-// A data pack with a missing or broken file: one line names the file, and the game keeps running.
-TEST(SaveSafety, AMissingOrBrokenPackFileIsReportedAndTheGameCarriesOn) {
+namespace {
+
+// Whether the game on this pack comes up into the title and level 1, or ends; the lines it logged.
+struct PackRun {
+    bool title = false;
+    bool level1 = false;
+    bool ended = false;
+    std::string log;
+};
+
+PackRun playPack(const fs::path& pack) {
+    PackRun result;
+    com::velk::testing::LogCapture log;
+    {
+        GameHarness game(WINDOW_WIDTH, WINDOW_HEIGHT, pack.string());
+        game.start();
+        result.title = game.runUntilScene(ScenesCodes::SCENE_INTRO_MAIN, 1200);
+        if (result.title) {
+            // Level 1 through the game scene, as the chapter menu opens it.
+            game.game().settingsManager->activeLevel = 1;
+            game.scenes().setScene(ScenesCodes::SCENE_GAME);
+            result.level1 = game.runUntil(
+                [&] {
+                    auto* level = game.scenes().sceneAs<com::velk::quillmoor::scenes::game::Game>();
+                    return level != nullptr && level->isLevelReady();
+                },
+                600);
+        }
+        if (!result.level1) {
+            game.runUntil([&] { return !game.host.running(); }, 600);
+        }
+        result.ended = !game.host.running();
+    }
+    for (const auto& line : log.lines) {
+        result.log += line + "\n";
+    }
+    return result;
+}
+
+} // namespace
+
+// A data pack with a missing or broken file: one line names the file, and either the scene that needs
+// it comes up without it (the title and level 1 both come up) or, when nothing can be drawn without
+// it, the game ends with one line saying so. The real executable on the same pack runs clean.
+TEST(SaveSafety, AMissingOrBrokenPackFileIsReportedAndTheGameCarriesOnOrEnds) {
     if (!hasDisplay()) {
         GTEST_SKIP() << "needs a display (./test provides one)";
     }
@@ -342,14 +477,21 @@ TEST(SaveSafety, AMissingOrBrokenPackFileIsReportedAndTheGameCarriesOn) {
         const char* file;
         bool remove;
         std::string contents;
+        bool ends; // false: the title and level 1 come up
     };
     const Case cases[] = {
-        {"missing atlas", "Images/introLogo/images.json", true, ""},
-        {"broken atlas", "Images/introLogo/images.json", false, "{\"frames\": {\"bg\": {\"frame\": 7"},
-        {"broken texts", "Texts/en.json", false, "{\"texts\": [1, 2"},
-        {"broken picture", "Images/introLogo/images.png", false, "\x89PNG not really"},
-        {"broken sounds list", "Sounds/common.json", false, "{\"sounds\": 3}"},
-        {"broken armature", "Animations/logoCat_ske.json", false, "{\"armature\": [{\"bone\": 5}]}"},
+        {"missing logo atlas", "Images/introLogo/images.json", true, "", true},
+        {"broken logo atlas", "Images/introLogo/images.json", false, "{\"frames\": {\"bg\": {\"frame\": 7", true},
+        {"broken logo picture", "Images/introLogo/images.png", false, "\x89PNG not really", true},
+        {"broken common atlas", "Images/common/images.json", false, "{\"frames\": [", true},
+        {"broken font picture", "Images/fonts/images.png", false, "\x89PNG not really", true},
+        {"missing level atlas", "Images/level1_0/images.json", true, "", true},
+        {"broken texts", "Texts/en.json", false, "{\"texts\": [1, 2", false},
+        {"broken sounds list", "Sounds/common.json", false, "{\"sounds\": 3}", false},
+        {"missing level sounds list", "Sounds/level1.json", true, "", false},
+        {"broken level sounds list", "Sounds/level1.json", false, "{\"sounds\": {\"a\"", false},
+        {"broken logo armature", "Animations/logoCat_ske.json", false, "{\"armature\": [{\"bone\": 5}]}", false},
+        {"truncated title armature", "Animations/introVarod_ske.json", false, "{\"frameRate\": 24, \"arm", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,11 +503,26 @@ TEST(SaveSafety, AMissingOrBrokenPackFileIsReportedAndTheGameCarriesOn) {
         if (!c.remove) {
             writeAll(pack / c.file, c.contents);
         }
+
+        const PackRun played = playPack(pack);
+        EXPECT_GE(countLinesWith(played.log, c.file), 1) << played.log;
+        if (c.ends) {
+            EXPECT_TRUE(played.ended) << played.log;
+            EXPECT_FALSE(played.level1);
+            EXPECT_EQ(countLinesWith(played.log, "the game cannot go on"), 1) << played.log;
+        } else {
+            EXPECT_TRUE(played.title) << played.log;
+            EXPECT_TRUE(played.level1) << played.log;
+            EXPECT_FALSE(played.ended) << played.log;
+            EXPECT_EQ(countLinesWith(played.log, "cannot go on"), 0) << played.log;
+        }
+
         const fs::path prefs = dir.path / "prefs";
         fs::create_directories(prefs);
-        Launch run = runGame(gameOptions(prefs, pack, 150), dir.path / "log.txt", -1);
+        // The real executable's first seconds on the same pack (the files of the title and level 1 are
+        // not read yet, but start-up's are): a clean end, never a crash.
+        Launch run = runGame(gameOptions(prefs, pack, 150), dir.path / "log.txt");
         EXPECT_EQ(run.exitCode, 0) << run.log;
-        EXPECT_GE(countLinesWith(run.log, c.file), 1) << run.log;
         EXPECT_EQ(countLinesWith(run.log, "Sanitizer"), 0) << run.log;
     }
 }

@@ -93,15 +93,17 @@ TEST_F(SceneResourcesBaseTest, ReportsOnceWhenEveryAtlasAskedForIsInAndIgnoresOt
     EXPECT_EQ(resources.reports, 1);
 }
 
-TEST_F(SceneResourcesBaseTest, AMissingAtlasIsLoggedOnceAndKeepsTheResourcesUnready) {
+TEST_F(SceneResourcesBaseTest, AMissingAtlasIsLoggedOnceKeepsTheResourcesUnreadyAndEndsTheGame) {
     LogCapture log;
     AtlasesResources resources(manager.get(), {"nowhere/images", "introAbout/images"});
     resources.load();
     host.step(30);
-    EXPECT_EQ(resources.arrived, (std::vector<std::string>{"introAbout/images"}));
-    EXPECT_EQ(log.count("Scene atlas did not load, the scene stays black: nowhere/images"), 1);
+    // The game ends with the failure, so the host steps no further.
+    EXPECT_TRUE(resources.arrived.empty());
+    EXPECT_EQ(log.count("Scene atlas did not load: nowhere/images; the game cannot go on"), 1);
     resources.checkResourcesLoaded();
     EXPECT_EQ(resources.reports, 0);
+    EXPECT_TRUE(host.app.quitRequested);
 }
 
 TEST_F(SceneResourcesBaseTest, DestroyedBeforeTheAnswerTakesNothing) {

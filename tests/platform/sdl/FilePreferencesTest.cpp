@@ -289,3 +289,67 @@ TEST_F(FilePreferencesTest, FolderThatIsAFileFailsCleanly) {
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(read(dir / "plain"), "x");
 }
+
+TEST_F(FilePreferencesTest, AStoreAboveTheSizeLimitIsMovedAside) {
+    // Valid JSON, but far more than any progress needs.
+    std::string text = "{\"a\": 1, \"pad\": \"";
+    text += std::string(FilePreferences::MAX_FILE_SIZE, 'x');
+    text += "\"}";
+    write(file(), text);
+    LogCapture log;
+    FilePreferences prefs(dir.string());
+    EXPECT_FALSE(prefs.hasKey("a"));
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.count("larger than"), 1);
+    EXPECT_EQ(read(file(".broken")), text);
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(FilePreferencesTest, TheFullestProgressFitsUnderTheSizeLimitAndReadsBack) {
+    {
+        FilePreferences prefs(dir.string());
+        SettingsManager s(prefs);
+        for (int l = 0; l < SettingsManager::LEVELS_COUNT; ++l) {
+            for (int i = 0; i < SettingsManager::MAX_ITEMS_COUNT; ++i) {
+                s.addInventoryItem(l, 1000000 + i, 0);
+            }
+            for (int m = 0; m < SettingsManager::STATES_COUNT; ++m) {
+                s.setState(l, m, -2147483647);
+            }
+            for (int j = 0; j < SettingsManager::ARR_STATES_COUNT; ++j) {
+                s.setArrState(l, j, std::make_shared<std::vector<int>>(SettingsManager::MAX_ARR_LENGTH, -2147483647));
+            }
+        }
+        s.saveState();
+        s.destroy();
+    }
+    EXPECT_LT(fs::file_size(file()), FilePreferences::MAX_FILE_SIZE);
+    LogCapture log;
+    FilePreferences prefs(dir.string());
+    SettingsManager s(prefs);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(s.getArrState(7, 14)->size(), static_cast<std::size_t>(SettingsManager::MAX_ARR_LENGTH));
+    EXPECT_EQ(s.inventoryCount[7], SettingsManager::MAX_ITEMS_COUNT);
+}
+
+TEST_F(FilePreferencesTest, TheStoreIsWrittenAsOneIndentedObjectInKeyOrder) {
+    FilePreferences empty(dir.string());
+    ASSERT_TRUE(empty.save());
+    EXPECT_EQ(read(file()), "{}\n");
+
+    FilePreferences prefs(dir.string());
+    prefs.setString("b", "t\"\n\xff");
+    prefs.setInt("a", -3);
+    prefs.setInt("c", 2147483647);
+    ASSERT_TRUE(prefs.save());
+    EXPECT_EQ(read(file()), "{\n \"a\": -3,\n \"b\": \"t\\\"\\n\xEF\xBF\xBD\",\n \"c\": 2147483647\n}\n");
+}
+
+TEST_F(FilePreferencesTest, ARepeatedKeyKeepsItsLastValue) {
+    write(file(), "{\"a\": 1, \"b\": \"x\", \"a\": 2}");
+    LogCapture log;
+    FilePreferences prefs(dir.string());
+    EXPECT_EQ(prefs.getInt("a", 0), 2);
+    EXPECT_EQ(prefs.getString("b", ""), "x");
+    EXPECT_TRUE(log.lines.empty());
+}

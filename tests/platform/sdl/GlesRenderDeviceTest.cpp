@@ -602,6 +602,20 @@ TEST_F(GlDevice, KeepsTexturePixelsAndRefusesBrokenImages) {
     EXPECT_EQ(device->createTexture(junk.data(), junk.size()), nullptr);
     EXPECT_EQ(device->createTexture(nullptr, 0), nullptr);
     EXPECT_EQ(log.lines.size(), 2u);
+
+    // A header claiming more than the GPU takes is refused before any pixel memory is taken.
+    std::vector<std::uint8_t> rgba(4 * 4 * 4, 0x80);
+    auto huge = com::velk::platform::PngImage::encode(4, 4, rgba.data());
+    ASSERT_TRUE(huge.has_value());
+    for (int i = 0; i < 2; ++i) {
+        const std::uint32_t side = 30000;
+        for (int b = 0; b < 4; ++b) {
+            (*huge)[16 + i * 4 + b] = static_cast<std::uint8_t>(side >> (24 - 8 * b));
+        }
+    }
+    EXPECT_EQ(device->createTexture(huge->data(), huge->size()), nullptr);
+    EXPECT_EQ(log.count("Texture too large for this GPU: 30000x30000"), 1);
+    EXPECT_EQ(log.lines.size(), 3u);
 }
 
 // A texture dropped while its draw is still waiting in a batch is drawn first, not sampled after

@@ -50,9 +50,13 @@ void GameHarness::stop() {
 }
 
 void GameHarness::toPixels(float x, float y, float& px, float& py) const {
-    const float sw = static_cast<float>(host.app.width);
-    const float sh = static_cast<float>(host.app.height);
-    const int canvasWidth = std::max(800, host.app.width * 640 / std::max(1, host.app.height));
+    // A minimised window (0 pixels) maps as one pixel would: the game ignores the input then anyway,
+    // and a division by 0 would hand it positions that are no number.
+    const int width = std::max(1, host.app.width);
+    const int height = std::max(1, host.app.height);
+    const float sw = static_cast<float>(width);
+    const float sh = static_cast<float>(height);
+    const int canvasWidth = std::max(800, width * 640 / height);
     const float ratio = std::max(static_cast<float>(canvasWidth) / sw, 640.0f / sh);
     const float offsetX = std::trunc((ratio * sw - static_cast<float>(canvasWidth)) * 0.5f);
     const float offsetY = std::trunc((ratio * sh - 640.0f) * 0.5f);

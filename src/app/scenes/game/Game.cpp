@@ -70,6 +70,10 @@ void Game::onInitialized() {
         Log::line("Game: stored play time " + std::to_string(gameTime) + " of level " + std::to_string(levelId) +
                   " is negative, read as 0");
         gameTime = 0;
+    } else if (gameTime > MAX_GAME_TIME) {
+        Log::line("Game: stored play time " + std::to_string(gameTime) + " of level " + std::to_string(levelId) +
+                  " is above " + std::to_string(MAX_GAME_TIME) + ", read as " + std::to_string(MAX_GAME_TIME));
+        gameTime = MAX_GAME_TIME;
     }
     setState(SettingsManager::STATE_LEVEL_STARTED, 2);
 
@@ -201,7 +205,7 @@ void Game::makeAction(GameAction& action) {
 }
 
 void Game::update() {
-    if (gameTimerEnabled) {
+    if (gameTimerEnabled && gameTime < MAX_GAME_TIME) {
         ++gameTime;
     }
     if (miniGameManager->isActive()) {

@@ -38,6 +38,8 @@ public:
     static constexpr float FLING_DAMPING = 0.9f;
     static constexpr int FIRST_LEVEL = 1;
     static constexpr int LAST_LEVEL = 7;
+    // Play time is counted in frames and stops here (a year at 30 frames a second), far from overflow.
+    static constexpr int MAX_GAME_TIME = 30 * 60 * 60 * 24 * 365;
     // The back button's place in the corner bar (top right).
     static constexpr int BACK_BUTTON_SLOT = 1;
 

@@ -1,12 +1,12 @@
 #include "app/scenes/game/LevelFactory.h"
 
 #include "app/scenes/game/level1/Level1.h"
+#include "app/scenes/game/level2/Level2.h"
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level4/Level4.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level7/Level7.h"
-#include "app/scenes/game/standin/StandInLevel.h"
 
 namespace com::velk::quillmoor::scenes::game {
 
@@ -15,8 +15,7 @@ std::unique_ptr<common::ILevel> LevelFactory::createLevel(Game* game, int levelI
     case 1:
         return std::make_unique<level1::Level1>(game);
     case 2:
-        // Until its own class is in.
-        return std::make_unique<standin::StandInLevel>(game, levelId);
+        return std::make_unique<level2::Level2>(game);
     case 3:
         return std::make_unique<level3::Level3>(game);
     case 4:

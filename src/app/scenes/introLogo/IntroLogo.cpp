@@ -27,7 +27,9 @@ IntroLogo::~IntroLogo() {
 void IntroLogo::onInitialized() {
     SScene::onInitialized();
     catAnimation = std::make_unique<CatAnimation>(this);
-    sceneResources->catAnimationLoader->initArmatureComponent(*catAnimation, "Armature", "", "");
+    if (sceneResources->catReady) {
+        sceneResources->catAnimationLoader->initArmatureComponent(*catAnimation, "Armature", "", "");
+    }
     bantObj = core::misc::PhysicsObject(0.0f, 0.0f, 0.0f);
 }
 

@@ -37,7 +37,7 @@ void SceneResources::makeSprites() {
 }
 
 bool SceneResources::otherLoadsDone() const {
-    return catAnimationLoader && catAnimationLoader->loaded;
+    return catAnimationLoader && catAnimationLoader->finished;
 }
 
 bool SceneResources::initLoaded() {
@@ -47,9 +47,9 @@ bool SceneResources::initLoaded() {
         sprite = std::make_unique<SimpleSprite>(atlasData, name, 1, 1);
         table[name] = sprite.get();
     }
-    // Data that does not parse has been logged by the loader; like missing pictures it keeps the
-    // scene black rather than showing it without its cat.
-    return catAnimationLoader->init("", 1.0f, std::move(table));
+    // The cat is decoration: when its data is missing or broken the logo shows without it.
+    catReady = initDecoration(*catAnimationLoader, std::move(table));
+    return true;
 }
 
 void SceneResources::destroy() {

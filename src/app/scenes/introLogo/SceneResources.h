@@ -26,6 +26,8 @@ public:
     void destroy() override;
 
     std::unique_ptr<core::graphics::ArmatureLoader> catAnimationLoader;
+    // Whether the cat's data parsed (the logo shows without the cat otherwise).
+    bool catReady = false;
     std::unique_ptr<core::graphics::SimpleSprite> bant;
     std::unique_ptr<core::graphics::SimpleSprite> bg;
     std::unique_ptr<core::graphics::SimpleSprite> black_overlay;

@@ -59,10 +59,15 @@ void IntroMain::onInitialized() {
     releaseTimeout = 0;
     textAnimation = core::misc::AnimatedElement(3);
     textAnimation.frameSpeed = 0.05f;
+    // A pet left out stays an empty component: it neither moves nor draws.
     varodAnimation = std::make_unique<VarodAnimation>(this);
-    sceneResources->varodAnimationLoader->initArmatureComponent(*varodAnimation, "Armature", "", "");
+    if (sceneResources->varodReady) {
+        sceneResources->varodAnimationLoader->initArmatureComponent(*varodAnimation, "Armature", "", "");
+    }
     zuvuAnimation = std::make_unique<ZuvuAnimation>(this);
-    sceneResources->zuvuAnimationLoader->initArmatureComponent(*zuvuAnimation, "Armature", "", "");
+    if (sceneResources->zuvuReady) {
+        sceneResources->zuvuAnimationLoader->initArmatureComponent(*zuvuAnimation, "Armature", "", "");
+    }
     // Keeps playing when it already does (coming back from the settings or the chapters).
     startIntroMusic();
 }

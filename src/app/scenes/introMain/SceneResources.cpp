@@ -37,7 +37,7 @@ void SceneResources::makeSprites() {
 }
 
 bool SceneResources::otherLoadsDone() const {
-    return varodAnimationLoader && varodAnimationLoader->loaded && zuvuAnimationLoader && zuvuAnimationLoader->loaded;
+    return varodAnimationLoader && varodAnimationLoader->finished && zuvuAnimationLoader && zuvuAnimationLoader->finished;
 }
 
 std::unordered_map<std::string, SimpleSprite*> SceneResources::makeParts(PartNames names) {
@@ -58,11 +58,10 @@ bool SceneResources::initLoaded() {
                                  "varod_head", "varod_mouth", "varod_tail"});
     auto zuvuParts = makeParts({"zuvu_body", "zuvu_eye", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg",
                                 "zuvu_shadow", "zuvu_tail", "zuvu_mouth"});
-    // Data that does not parse has been logged by the loader; like missing pictures it keeps the
-    // scene black rather than showing it without its pets.
-    const bool varodParsed = varodAnimationLoader->init("", 1.0f, std::move(varodParts));
-    const bool zuvuParsed = zuvuAnimationLoader->init("", 1.0f, std::move(zuvuParts));
-    return varodParsed && zuvuParsed;
+    // The pets are decoration: one whose data is missing or broken is left out.
+    varodReady = initDecoration(*varodAnimationLoader, std::move(varodParts));
+    zuvuReady = initDecoration(*zuvuAnimationLoader, std::move(zuvuParts));
+    return true;
 }
 
 void SceneResources::destroy() {

@@ -31,6 +31,9 @@ public:
 
     std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
+    // Whether each pet's data parsed (a pet without it is left out).
+    bool varodReady = false;
+    bool zuvuReady = false;
     std::unique_ptr<core::graphics::SimpleSprite> background;
     std::unique_ptr<core::graphics::SimpleSprite> cloud;
     std::unique_ptr<core::graphics::SimpleSprite> grass_back;

@@ -12,6 +12,7 @@
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SBasicLevel.h"
 #include "app/scenes/game/common/SElement.h"
+#include "app/scenes/game/standin/StandInLevel.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 
@@ -19,6 +20,7 @@ using com::velk::quillmoor::managers::SettingsManager;
 using com::velk::quillmoor::scenes::ScenesCodes;
 using com::velk::quillmoor::scenes::game::Game;
 namespace common = com::velk::quillmoor::scenes::game::common;
+namespace standin = com::velk::quillmoor::scenes::game::standin;
 
 namespace {
 
@@ -37,6 +39,23 @@ Game* openLevel(com::velk::testing::GameHarness& h, int level) {
     return h.scenes().sceneAs<Game>();
 }
 
+// The same with the stand-in level in place of the level's own class: the plain level the game scene
+// is tested with, whatever the levels have become.
+Game* openStandIn(com::velk::testing::GameHarness& h, int level) {
+    h.start();
+    if (!h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300)) {
+        return nullptr;
+    }
+    h.game().settingsManager->activeLevel = level;
+    h.scenes().showScene(std::make_unique<Game>(&h.scenes(),
+                                                [](Game* game, int levelId) {
+                                                    return std::make_unique<standin::StandInLevel>(game, levelId);
+                                                }),
+                         ScenesCodes::SCENE_GAME);
+    h.frames(10);
+    return h.scenes().sceneAs<Game>();
+}
+
 // Lines through which the game reports data it asked for and did not find, or its own failures.
 int troubleLines(const com::velk::testing::LogCapture& log) {
     return log.count("Incorrect") + log.count("Missing") + log.count("Cannot") + log.count("Game:") +
@@ -48,7 +67,7 @@ int troubleLines(const com::velk::testing::LogCapture& log) {
 TEST(GameInTheApp, StandInLevelScrollsWrapsAndOpensItsMiniGameByMouse) {
     com::velk::testing::LogCapture log;
     com::velk::testing::GameHarness h;
-    Game* game = openLevel(h, 2);
+    Game* game = openStandIn(h, 2);
     ASSERT_NE(game, nullptr);
     auto* level = dynamic_cast<common::SBasicLevel*>(game->getLevel());
     ASSERT_NE(level, nullptr);

@@ -22,7 +22,7 @@ using AdKind = com::velk::platform::AdService::Kind;
 namespace {
 
 // Levels past their stand-in frame; the rest are ready at once, without data.
-const std::set<int> LEVELS_WITH_OWN_DATA = {1, 3, 4, 5, 7};
+const std::set<int> LEVELS_WITH_OWN_DATA = {1, 2, 3, 4, 5, 7};
 
 int interstitialShows(const GameRig& rig) {
     return static_cast<int>(std::count(rig.host.ads.shows.begin(), rig.host.ads.shows.end(), AdKind::Interstitial));
@@ -39,7 +39,7 @@ TEST(GameLevels, EachActiveLevelGetsItsLevelStartAndMusic) {
         const std::string GameSounds::*track;
     };
     const Case cases[] = {
-        {1, 1, 500, 3780, &GameSounds::musicRoom},    {2, 2, 500, 3780, &GameSounds::musicCircus},
+        {1, 1, 500, 3780, &GameSounds::musicRoom},    {2, 2, 500, 5350, &GameSounds::musicCircus},
         {3, 3, 500, 5090, &GameSounds::musicEgypt},   {4, 4, 500, 6640, &GameSounds::musicPrimal},
         {5, 5, 500, 5390, &GameSounds::musicRoom},    {6, 6, 500, 7968, &GameSounds::musicStreet},
         {7, 7, 800, 6960, &GameSounds::musicStreet},  {0, 1, 500, 3780, &GameSounds::musicRoom},
@@ -98,6 +98,27 @@ TEST(GameLevels, StoredPositionAndTimeAreRestoredAndBrokenOnesMended) {
         rig.frames(1);
         ASSERT_TRUE(game.isInitialized());
         EXPECT_FLOAT_EQ(game.getLevelBaseX(), c.baseX);
+    }
+}
+
+TEST(GameLevels, PlayTimeStopsAtItsBound) {
+    struct Case {
+        int storedTime;
+        int readTime;
+        int logLines;
+    };
+    const Case cases[] = {{2147483647, g::Game::MAX_GAME_TIME, 1}, {g::Game::MAX_GAME_TIME - 1, g::Game::MAX_GAME_TIME - 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored time " << c.storedTime);
+        com::velk::testing::LogCapture log;
+        GameRig rig;
+        rig.settings->setState(1, SettingsManager::STATE_GAME_TIME, c.storedTime);
+        auto& game = rig.startWithTestLevel(1);
+        EXPECT_EQ(game.getGameTime(), c.readTime);
+        EXPECT_EQ(log.count("stored play time"), c.logLines);
+        // The counter saturates instead of wrapping to a negative time.
+        rig.frames(5);
+        EXPECT_EQ(game.getGameTime(), g::Game::MAX_GAME_TIME);
     }
 }
 

@@ -234,15 +234,17 @@ TEST(IntroLogo, TheBackKeyClosesToTheTitleOutsideTransitions) {
     }
 }
 
-// Broken pictures or cat data keep the logo black (not initialized) rather than showing it half-built.
-TEST(IntroLogo, BrokenDataKeepsTheSceneBlack) {
+// Broken pictures end the game with one line; broken cat data leaves the cat out and the logo shows.
+TEST(IntroLogo, BrokenPicturesEndTheGameAndABrokenCatIsLeftOut) {
     struct Case {
         const char* file;
         const char* logLine;
+        bool shown;
+        std::size_t lines; // the reader's line naming the file, and for the pictures the end of the game
     };
     const Case cases[] = {
-        {"Images/introLogo/images.json", "Scene atlas did not load, the scene stays black: introLogo/images"},
-        {"Animations/logoCat_ske.json", "Animations/logoCat_ske.json"}};
+        {"Images/introLogo/images.json", "Scene atlas did not load: introLogo/images; the game cannot go on", false, 2},
+        {"Animations/logoCat_ske.json", "Animations/logoCat_ske.json", true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         LogCapture log;
@@ -250,8 +252,11 @@ TEST(IntroLogo, BrokenDataKeepsTheSceneBlack) {
         run.host.data.put(c.file, "{ broken");
         run.start(ScenesCodes::SCENE_INTRO_LOGO);
         run.frames(30);
-        EXPECT_FALSE(run.scenes->getScene()->isInitialized());
-        EXPECT_TRUE(run.host.device.draws().empty());
+        EXPECT_EQ(run.scenes->getScene()->isInitialized(), c.shown);
+        EXPECT_EQ(run.host.device.draws().empty(), !c.shown);
+        EXPECT_EQ(log.lines.size(), c.lines) << ::testing::PrintToString(log.lines);
+        EXPECT_EQ(log.count(c.file), 1);
         EXPECT_EQ(log.count(c.logLine), 1);
+        EXPECT_EQ(run.host.app.quitRequested, !c.shown);
     }
 }

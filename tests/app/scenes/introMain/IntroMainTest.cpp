@@ -237,25 +237,50 @@ TEST(IntroMain, PupilsWanderBetweenTheirTwoPointsAndShiftTheDrawnPupil) {
     EXPECT_GT(pets[1].reached, 0.95f);
 }
 
-// Broken pictures or pet data keep the title black rather than showing it half-built.
-TEST(IntroMain, BrokenDataKeepsTheSceneBlack) {
+// The title's pictures are needed: without them the game ends with one line rather than staying black.
+TEST(IntroMain, BrokenPicturesEndTheGameWithOneLine) {
+    LogCapture log;
+    IntroSceneRun run;
+    run.host.data.put("Images/introMain/images.json", "{ broken");
+    run.start(ScenesCodes::SCENE_INTRO_MAIN);
+    run.frames(30);
+    EXPECT_FALSE(run.scenes->getScene()->isInitialized());
+    EXPECT_TRUE(run.host.device.draws().empty());
+    EXPECT_EQ(log.count("Scene atlas did not load: introMain/images; the game cannot go on"), 1);
+    EXPECT_TRUE(run.host.app.quitRequested);
+}
+
+// The pets are decoration: one whose data is missing or broken is left out, with one line, and the
+// title shows with the other.
+TEST(IntroMain, BrokenPetDataLeavesThatPetOut) {
     struct Case {
         const char* file;
-        const char* logLine;
+        bool remove;
+        bool varodShown;
     };
-    const Case cases[] = {
-        {"Images/introMain/images.json", "Scene atlas did not load, the scene stays black: introMain/images"},
-        {"Animations/introVarod_ske.json", "Animations/introVarod_ske.json"},
-        {"Animations/introZuvu_ske.json", "Animations/introZuvu_ske.json"}};
+    const Case cases[] = {{"Animations/introVarod_ske.json", false, false},
+                          {"Animations/introZuvu_ske.json", false, true},
+                          {"Animations/introVarod_ske.json", true, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(testing::Message() << c.file << (c.remove ? " missing" : " broken"));
         LogCapture log;
         IntroSceneRun run;
-        run.host.data.put(c.file, "{ broken");
+        if (c.remove) {
+            run.host.data.hide(c.file);
+        } else {
+            run.host.data.put(c.file, "{ broken");
+        }
         run.start(ScenesCodes::SCENE_INTRO_MAIN);
         run.frames(30);
-        EXPECT_FALSE(run.scenes->getScene()->isInitialized());
-        EXPECT_TRUE(run.host.device.draws().empty());
-        EXPECT_EQ(log.count(c.logLine), 1);
+        auto* title = run.scenes->sceneAs<IntroMain>();
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(title->isInitialized());
+        EXPECT_FALSE(run.host.device.draws().empty());
+        EXPECT_EQ(title->getVarodAnimation()->armature() != nullptr, c.varodShown);
+        EXPECT_EQ(title->getZuvuAnimation()->armature() != nullptr, !c.varodShown);
+        // One line for the pet (this bare run also lacks the common pictures and texts).
+        EXPECT_EQ(log.count("Animations/"), 1);
+        EXPECT_EQ(log.count(c.file), 1);
+        EXPECT_FALSE(run.host.app.quitRequested);
     }
 }

@@ -148,8 +148,8 @@ TEST(IntroPreload, LeavesTheResourcesEventWhenDestroyed) {
     }
 }
 
-// Pictures that do not load keep the screen black, even once the common resources are ready.
-TEST(IntroPreload, AnAtlasThatFailsToLoadKeepsTheSceneBlack) {
+// Pictures that do not load end the game with one line; the screen never shows half-built.
+TEST(IntroPreload, AnAtlasThatFailsToLoadEndsTheGame) {
     LogCapture log;
     IntroSceneRun run;
     run.host.data.put("Images/introPreload/images.json", "{ not an atlas");
@@ -160,5 +160,6 @@ TEST(IntroPreload, AnAtlasThatFailsToLoadKeepsTheSceneBlack) {
     EXPECT_EQ(run.scenes->getSceneCode(), ScenesCodes::SCENE_INTRO_PRELOAD);
     EXPECT_FALSE(preloadOf(run)->isInitialized());
     EXPECT_TRUE(run.host.device.draws().empty());
-    EXPECT_EQ(log.count("Scene atlas did not load, the scene stays black: introPreload/images"), 1);
+    EXPECT_EQ(log.count("Scene atlas did not load: introPreload/images; the game cannot go on"), 1);
+    EXPECT_TRUE(run.host.app.quitRequested);
 }

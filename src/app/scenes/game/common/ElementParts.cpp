@@ -64,6 +64,18 @@ void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& are
     point.y += middle.y;
 }
 
+core::misc::Vector2 ElementParts::namedPosition(int x, int y, const HitAreasList& areas, const std::string& id,
+                                                std::initializer_list<NamedArea> names) {
+    core::misc::Vector2 point{static_cast<float>(x), static_cast<float>(y)};
+    for (const NamedArea& named : names) {
+        if (id == named.name) {
+            addMiddle(point, areas, named.hitId);
+            break;
+        }
+    }
+    return point;
+}
+
 void ElementParts::draw(core::graphics::GameCanvas& canvas, const std::unique_ptr<core::graphics::SimpleSprite>& sprite,
                         float x, float y) {
     if (sprite) {

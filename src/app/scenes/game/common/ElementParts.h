@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ public:
     static void takeItem(Game& game, int itemId, int stateId);
     // A found item lying on the ground picked up: hidden, then as takeItem.
     static void takeDropped(Game& game, ItemDropDown& item, int itemId, int stateId);
+    // A hit area the help can point at by its name.
+    struct NamedArea {
+        const char* name;
+        int hitId;
+    };
+    // The element's level position (x, y) moved by the middle of the named area; a name not in the
+    // list gives (x, y).
+    static core::misc::Vector2 namedPosition(int x, int y, const HitAreasList& areas, const std::string& id,
+                                             std::initializer_list<NamedArea> names);
     // Moves point by the middle of the hit area; a negative id (no area) leaves it.
     static void addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId);
     // Frame 0 of the sprite at (x, y); a sprite the atlas did not have draws nothing.

@@ -4,7 +4,6 @@
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
-#include "core/sounds/SoundsProvider.h"
 
 namespace com::velk::quillmoor::scenes::game::common {
 
@@ -15,32 +14,29 @@ using core::graphics::TexturesAtlas;
 SLevelResources::SLevelResources(managers::ResourcesManager* resources, std::string url)
     : SceneResourcesBase(resources), soundsUrl(std::move(url)) {}
 
-SLevelResources::~SLevelResources() {
-    // The sounds provider outlives the level: its event must not call into a freed object.
-    unsubscribeSounds();
-}
+SLevelResources::~SLevelResources() = default;
 
 void SLevelResources::loadSounds() {
-    if (soundsHandle == 0) {
-        soundsHandle = resourcesManager->soundsProvider->onSoundsLibLoaded.add(
-            [this](const std::string&) { checkResourcesLoaded(); });
-    }
-    resourcesManager->soundsProvider->loadSoundsLib(SOUNDS_LIB, soundsUrl);
+    requestSoundsLib(SOUNDS_LIB, soundsUrl);
 }
 
 bool SLevelResources::soundsLoaded() const {
-    return resourcesManager->soundsProvider->isLibLoaded(SOUNDS_LIB);
+    // Answered is enough: a level whose list is missing or broken plays silent (its loader said why).
+    return soundsLibsAnswered();
 }
 
 void SLevelResources::releaseSounds() {
-    unsubscribeSounds();
-    resourcesManager->soundsProvider->unloadSoundsLib(SOUNDS_LIB);
+    releaseSoundsLibs();
 }
 
-void SLevelResources::unsubscribeSounds() {
-    if (soundsHandle != 0) {
-        resourcesManager->soundsProvider->onSoundsLibLoaded.remove(soundsHandle);
-        soundsHandle = 0;
+void SLevelResources::releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader) {
+    if (!loader) {
+        return;
+    }
+    if (!ready) {
+        loader.reset();
+    } else {
+        loader->destroy();
     }
 }
 

@@ -19,7 +19,7 @@ class TexturesAtlas;
 namespace com::velk::quillmoor::scenes::game::common {
 
 // What a level's resources add to a scene's: the level's sound library (loaded under the id "level"
-// and waited for), the part tables of its armatures, and the ready and destroyed marks.
+// and waited for until it answers), the part tables of its armatures, and the ready and destroyed marks.
 class SLevelResources : public SceneResourcesBase {
 public:
     using onResourcesLoadedAction = core::misc::Event<>::Handler;
@@ -49,12 +49,15 @@ public:
     bool isDestroyed() const { return destroyed; }
 
 protected:
-    // Subscribes and asks for the library; every answer re-runs the readiness check.
+    // Asks for the library; its answer re-runs the readiness check.
     void loadSounds();
-    // Whether the level's sound library is in.
+    // Whether the level's sound library has answered (a missing or broken one leaves the level silent).
     virtual bool soundsLoaded() const;
     // Unsubscribes and drops the library.
     void releaseSounds();
+    // Lets go of an armature loader: before the build it is freed, which stops a read still on its
+    // way; after it the armatures built from it keep its data, and it only stops.
+    void releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader);
 
     // The sprites kept with the resources, which outlive every armature drawn with them.
     core::graphics::ArmatureComponent::SpritesTable makePartsTable(
@@ -72,10 +75,7 @@ protected:
     bool destroyed = false;
 
 private:
-    void unsubscribeSounds();
-
     std::string soundsUrl;
-    std::uint64_t soundsHandle = 0;
     std::vector<std::unique_ptr<core::graphics::SimpleSprite>> partSprites;
 };
 

@@ -218,17 +218,9 @@ void Level1Resources::destroy() {
     TexturesAtlas::destroy(commonAtlas);
     TexturesAtlas::destroy(miniGamesAtlas);
     releaseAtlas();
-    if (!ready) {
-        // Nothing was built from the loaders yet: freeing them stops the reads still on their way.
-        varodAnimationLoader.reset();
-        zuvuAnimationLoader.reset();
-        mouseAnimationLoader.reset();
-    } else {
-        // The level's armatures still use the data; the loaders go with the level.
-        varodAnimationLoader->destroy();
-        zuvuAnimationLoader->destroy();
-        mouseAnimationLoader->destroy();
-    }
+    releaseLoader(varodAnimationLoader);
+    releaseLoader(zuvuAnimationLoader);
+    releaseLoader(mouseAnimationLoader);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level1

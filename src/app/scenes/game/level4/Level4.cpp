@@ -12,6 +12,7 @@
 #include "app/scenes/game/level4/minigames/ModelBoxCave.h"
 #include "app/scenes/game/level4/minigames/ModelPic.h"
 #include "app/scenes/game/level4/minigames/ModelReverse.h"
+#include "app/scenes/game/level4/minigames/ModelRunner.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
 #include "core/sounds/MusicManager.h"
@@ -57,6 +58,7 @@ void Level4::onLevelResourcesLoaded() {
     modelBoxCave = std::make_unique<minigames::ModelBoxCave>(game);
     modelPic = std::make_unique<minigames::ModelPic>(game);
     modelReverse = std::make_unique<minigames::ModelReverse>(game);
+    modelRunner = std::make_unique<minigames::ModelRunner>(game);
     // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level4Elements>(this);
     for (const Level4Elements::Placement& p : Level4Elements::PLACEMENTS) {

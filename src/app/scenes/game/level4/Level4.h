@@ -23,6 +23,7 @@ namespace minigames {
 class ModelBoxCave;
 class ModelPic;
 class ModelReverse;
+class ModelRunner;
 } // namespace minigames
 
 // The prehistoric valley: a 6640-unit panorama that wraps around, a moon and clouds drifting behind
@@ -64,6 +65,7 @@ public:
     std::unique_ptr<minigames::ModelBoxCave> modelBoxCave;
     std::unique_ptr<minigames::ModelPic> modelPic;
     std::unique_ptr<minigames::ModelReverse> modelReverse;
+    std::unique_ptr<minigames::ModelRunner> modelRunner;
     std::unique_ptr<Level4Elements> elementsList;
     float moonRotation = 0.0f;
 

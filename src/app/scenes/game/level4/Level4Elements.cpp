@@ -3,9 +3,17 @@
 #include "app/scenes/game/level4/elements/ElementBoxCave.h"
 #include "app/scenes/game/level4/elements/ElementCave.h"
 #include "app/scenes/game/level4/elements/ElementCodeStone.h"
+#include "app/scenes/game/level4/elements/ElementDioneae.h"
 #include "app/scenes/game/level4/elements/ElementMammoth.h"
 #include "app/scenes/game/level4/elements/ElementPic.h"
+#include "app/scenes/game/level4/elements/ElementRunner.h"
+#include "app/scenes/game/level4/elements/ElementRunnerBush.h"
+#include "app/scenes/game/level4/elements/ElementStone.h"
+#include "app/scenes/game/level4/elements/ElementTree1.h"
+#include "app/scenes/game/level4/elements/ElementTree2.h"
 #include "app/scenes/game/level4/elements/ElementVarod.h"
+#include "app/scenes/game/level4/elements/ElementVolcano.h"
+#include "app/scenes/game/level4/elements/ElementWheel.h"
 #include "app/scenes/game/level4/elements/ElementZuvu.h"
 
 namespace com::velk::quillmoor::scenes::game::level4 {
@@ -28,6 +36,22 @@ std::unique_ptr<game::common::SElement> Level4Elements::createElement(int kind, 
         return std::make_unique<elements::ElementPic>(level, kind, x, y);
     case KIND_MAMMOTH:
         return std::make_unique<elements::ElementMammoth>(level, kind, x, y);
+    case KIND_TREE1:
+        return std::make_unique<elements::ElementTree1>(level, kind, x, y);
+    case KIND_STONE:
+        return std::make_unique<elements::ElementStone>(level, kind, x, y);
+    case KIND_VOLCANO:
+        return std::make_unique<elements::ElementVolcano>(level, kind, x, y);
+    case KIND_TREE2:
+        return std::make_unique<elements::ElementTree2>(level, kind, x, y);
+    case KIND_DIONEAE:
+        return std::make_unique<elements::ElementDioneae>(level, kind, x, y);
+    case KIND_RUNNER_BUSH:
+        return std::make_unique<elements::ElementRunnerBush>(level, kind, x, y);
+    case KIND_RUNNER:
+        return std::make_unique<elements::ElementRunner>(level, kind, x, y);
+    case KIND_WHEEL:
+        return std::make_unique<elements::ElementWheel>(level, kind, x, y);
     default:
         return nullptr;
     }

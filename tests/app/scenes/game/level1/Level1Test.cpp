@@ -312,5 +312,41 @@ TEST_F(Level1, FishingBallWorldIsTheAquarium) {
     }
 }
 
+// The level's sound list is not needed to play: without it the room opens silent, with one line.
+class Level1WithoutItsSounds : public Level1Fixture {};
+
+TEST_F(Level1WithoutItsSounds, OpensSilentWithOneLine) {
+    struct Case {
+        const char* what;
+        bool remove;
+        const char* contents;
+    };
+    // A hidden file stays hidden, so the missing case comes last.
+    const Case cases[] = {{"broken", false, "{\"sounds\": 3}"}, {"cut", false, "{\"sou"}, {"missing", true, ""}};
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.remove) {
+            h.host.data.hide("Sounds/level1.json");
+        } else {
+            h.host.data.put("Sounds/level1.json", std::string(c.contents));
+        }
+        LogCapture log;
+        // Each opening reads the list afresh.
+        if (first) {
+            openLevel();
+        } else {
+            reopenLevel();
+        }
+        first = false;
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_TRUE(game->isLevelReady());
+        EXPECT_EQ(log.count("Sounds/level1.json"), 1);
+        EXPECT_FALSE(h.game().resourcesManager->soundsProvider->isLibLoaded(l1::Level1Resources::SOUNDS_LIB));
+    }
+}
+
 } // namespace
 } // namespace com::velk::testing::level1

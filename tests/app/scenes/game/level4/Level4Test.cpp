@@ -186,7 +186,10 @@ TEST_F(Level4, StripsSkyAndMoonCoverTheCanvasAtAnyScroll) {
         SCOPED_TRACE("width " + std::to_string(c.width) + " levelX " + std::to_string(c.levelX));
         GameManager::GAME_WIDTH = c.width;
         game->levelX = c.levelX;
-        for (const auto& [sprite, parralax] : {std::pair{ground, 1.0f}, std::pair{sky, 0.8f}}) {
+        for (const auto& layer : {std::pair{ground, 1.0f}, std::pair{sky, 0.8f}}) {
+            // Named copies: clang 14 cannot capture structured bindings in a lambda.
+            const auto sprite = layer.first;
+            const float parralax = layer.second;
             const auto tiles = drawn(
                 [&](GameCanvas& canvas) { level->drawTiledBg(canvas, sprite, 509.0f, parralax); }, c.width);
             ASSERT_FALSE(tiles.empty());

@@ -1,0 +1,39 @@
+#include "app/scenes/game/level2/Level2Help.h"
+
+#include "app/managers/GameSounds.h"
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/ElementParts.h"
+#include "app/scenes/game/level2/Level2.h"
+#include "app/scenes/game/level2/Level2Constants.h"
+#include "app/scenes/game/level2/Level2Elements.h"
+#include "app/scenes/game/level2/Level2Resources.h"
+
+namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
+
+using C = Level2Constants;
+
+Level2Help::Level2Help(Level2* owner) : SLevelHelp(owner->game), level(owner) {
+    if (level->levelResources) {
+        inventorySprite = level->levelResources->inventory;
+    }
+    initSettings(C::STATE_ACTIVE_HELP);
+    updateState();
+}
+
+void Level2Help::processUnlockPuzzle(int settingsId) {
+    if (settingsId != C::HELP_ELOCK_12) {
+        // Nothing is solved for a counter the circus does not know, so nothing is announced either.
+        return;
+    }
+    gc::ElementParts::playSound(*game, &managers::GameSounds::complete);
+    game->setState(C::STATE_ELOCK_12, 1);
+    game->saveState(true);
+}
+
+core::misc::Vector2 Level2Help::getElementPosition(int elementId, const std::string& positionId) {
+    return level->elementsList ? level->elementsList->getElementPosition(elementId, positionId)
+                               : core::misc::Vector2{0.0f, 0.0f};
+}
+
+} // namespace com::velk::quillmoor::scenes::game::level2

@@ -1,0 +1,34 @@
+#include "app/scenes/game/level2/Level2MiniGames.h"
+
+#include <memory>
+#include <string>
+
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/SMiniGame.h"
+#include "app/scenes/game/level2/Level2.h"
+#include "app/scenes/game/level2/Level2Constants.h"
+#include "app/scenes/game/level2/minigames/MiniGameElock12.h"
+#include "platform/Log.h"
+
+namespace com::velk::quillmoor::scenes::game::level2 {
+namespace gc = ::com::velk::quillmoor::scenes::game::common;
+
+Level2MiniGames::Level2MiniGames(Level2* owner) : level(owner) {}
+
+void Level2MiniGames::openGame(int gameId) {
+    std::unique_ptr<gc::SMiniGame> miniGame;
+    // The keypad keeps the circus music; the other puzzles switch to the puzzle track.
+    bool toggleMusic = true;
+    switch (gameId) {
+    case Level2Constants::MINI_GAME_ELOCK_12:
+        miniGame = std::make_unique<minigames::MiniGameElock12>(level);
+        toggleMusic = false;
+        break;
+    default:
+        platform::Log::line("Level 2: there is no mini-game " + std::to_string(gameId));
+        return;
+    }
+    level->game->openMiniGame(std::move(miniGame), toggleMusic);
+}
+
+} // namespace com::velk::quillmoor::scenes::game::level2

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/PngImage.h"
+#include "platform/headless/RecordingRenderDevice.h"
+#include "support/LogCapture.h"
+
+using com::velk::platform::PngImage;
+using com::velk::platform::headless::RecordingRenderDevice;
+using com::velk::testing::LogCapture;
+
+namespace {
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xffffffffu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
+    }
+}
+
+void putChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& body) {
+    putBigEndian(out, static_cast<std::uint32_t>(body.size()));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), body.begin(), body.end());
+    putBigEndian(out, crc32(out.data() + start, out.size() - start));
+}
+
+// A small, well-formed file (valid checksums) whose header claims width x height RGBA pixels.
+std::vector<std::uint8_t> claimingPng(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<std::uint8_t> ihdr;
+    putBigEndian(ihdr, width);
+    putBigEndian(ihdr, height);
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    putChunk(png, "IHDR", ihdr);
+    putChunk(png, "IDAT", {0x78, 0x9c, 0x63, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01});
+    putChunk(png, "IEND", {});
+    return png;
+}
+
+} // namespace
+
+TEST(PngImage, AHeaderClaimingAHugeImageIsRefusedBeforeDecoding) {
+    struct Case {
+        std::uint32_t width, height;
+    };
+    const Case cases[] = {{30000, 30000}, {100000, 100000}, {RecordingRenderDevice::MAX_TEXTURE_SIZE + 1, 1},
+                          {1, 0x7fffffff}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const auto png = claimingPng(c.width, c.height);
+        int w = 0;
+        int h = 0;
+        ASSERT_TRUE(PngImage::readSize(png.data(), png.size(), w, h));
+        EXPECT_EQ(static_cast<std::uint32_t>(w), c.width);
+        EXPECT_EQ(static_cast<std::uint32_t>(h), c.height);
+        LogCapture log;
+        RecordingRenderDevice device;
+        EXPECT_EQ(device.createTexture(png.data(), png.size()), nullptr);
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.count("Texture too large: " + std::to_string(c.width) + "x" + std::to_string(c.height)), 1);
+        EXPECT_FALSE(PngImage::decode(png.data(), png.size(), 1024).has_value());
+    }
+}
+
+TEST(PngImage, TheHeaderSizeIsReadOnlyFromAWellFormedStart) {
+    const std::vector<std::uint8_t> rgba(3 * 2 * 4, 0x7f);
+    const auto real = PngImage::encode(3, 2, rgba.data());
+    ASSERT_TRUE(real.has_value());
+    int w = 0;
+    int h = 0;
+    ASSERT_TRUE(PngImage::readSize(real->data(), real->size(), w, h));
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 2);
+    const auto image = PngImage::decode(real->data(), real->size(), 3);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->rgba, rgba);
+    // A side above the given bound is refused even for a real image.
+    EXPECT_FALSE(PngImage::decode(real->data(), real->size(), 2).has_value());
+
+    const auto zeroWide = claimingPng(0, 5);
+    auto changed = claimingPng(4, 4);
+    changed[12] = 'X';
+    const auto notIhdr = changed;
+    const std::vector<std::uint8_t> cut(real->begin(), real->begin() + 20);
+    for (const std::vector<std::uint8_t>* bytes : {&zeroWide, &notIhdr, &cut}) {
+        EXPECT_FALSE(PngImage::readSize(bytes->data(), bytes->size(), w, h));
+        EXPECT_FALSE(PngImage::decode(bytes->data(), bytes->size()).has_value());
+    }
+    EXPECT_FALSE(PngImage::readSize(nullptr, 0, w, h));
+}
