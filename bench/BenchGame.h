@@ -18,6 +18,9 @@
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level3/Level3Constants.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
+#include "app/scenes/game/level7/Level7.h"
+#include "app/scenes/game/level7/Level7Constants.h"
+#include "app/scenes/game/level7/Level7MiniGames.h"
 #include "support/harness/GameHarness.h"
 
 namespace com::velk::bench {
@@ -40,10 +43,11 @@ inline constexpr Situation LEVEL_SITUATIONS[] = {
     {Kind::Rest, 4},   {Kind::Scroll, 4},
     {Kind::Rest, 5},   {Kind::Scroll, 5},
     {Kind::Rest, 6},   {Kind::Scroll, 6},
+    {Kind::Rest, 7},   {Kind::Scroll, 7},   {Kind::MiniGame, 7},
 };
 
 // The levels whose loading is measured.
-inline constexpr int LOADED_LEVELS[] = {1, 2, 3, 4, 5, 6};
+inline constexpr int LOADED_LEVELS[] = {1, 2, 3, 4, 5, 6, 7};
 
 inline bool isScroll(Situation s) {
     return s.kind == Kind::Scroll;
@@ -112,6 +116,8 @@ public:
             level2->miniGames->openGame(g::level2::Level2Constants::MINI_GAME_ELOCK_12);
         } else if (auto* level3 = dynamic_cast<g::level3::Level3*>(game()->getLevel()); level3 && level3->miniGames) {
             level3->miniGames->openGame(g::level3::Level3Constants::MINI_GAME_CODE_LOCK_11);
+        } else if (auto* level7 = dynamic_cast<g::level7::Level7*>(game()->getLevel()); level7 && level7->miniGames) {
+            level7->miniGames->openGame(g::level7::Level7Constants::MINI_GAME_CODE_LOCK_4);
         } else {
             return false;
         }

@@ -131,3 +131,29 @@ TEST(DataCoverage, ShopInEveryLanguageFindsItsData) {
         }
     }
 }
+
+// The graveyard, drawn in every language along its whole panorama, finds every picture, sound and
+// armature it asks for.
+TEST(DataCoverage, GraveyardInEveryLanguageFindsItsData) {
+    for (const std::string& lang : ResourcesManager::LANGUAGES) {
+        SCOPED_TRACE(lang);
+        LogCapture log;
+        GameHarness game;
+        game.host.prefs.setString("langCode", lang);
+        game.start();
+        ASSERT_TRUE(game.runUntilScene(ScenesCodes::SCENE_INTRO_LOGO, 300)) << "the common resources never loaded";
+        game.game().settingsManager->activeLevel = 7;
+        game.scenes().setScene(ScenesCodes::SCENE_GAME);
+        EXPECT_TRUE(game.runUntilScene(ScenesCodes::SCENE_GAME, 120)) << "the graveyard never became ready";
+        auto* scene = game.scenes().sceneAs<com::velk::quillmoor::scenes::game::Game>();
+        ASSERT_NE(scene, nullptr);
+        // Every part of the panorama on screen in turn.
+        for (int x = 0; x < 6960; x += 800) {
+            scene->levelX = static_cast<float>(x);
+            game.frames(2);
+        }
+        for (const auto& line : missingLines(log)) {
+            ADD_FAILURE() << line;
+        }
+    }
+}

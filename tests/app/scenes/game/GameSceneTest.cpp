@@ -23,7 +23,7 @@ using AdKind = com::velk::platform::AdService::Kind;
 namespace {
 
 // Levels past their stand-in frame; the rest are ready at once, without data.
-const std::set<int> LEVELS_WITH_OWN_DATA = {1, 2, 3, 4, 5, 6};
+const std::set<int> LEVELS_WITH_OWN_DATA = {1, 2, 3, 4, 5, 6, 7};
 
 int interstitialShows(const GameRig& rig) {
     return static_cast<int>(std::count(rig.host.ads.shows.begin(), rig.host.ads.shows.end(), AdKind::Interstitial));

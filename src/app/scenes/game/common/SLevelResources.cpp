@@ -72,4 +72,26 @@ ArmatureComponent::SpritesTable SLevelResources::makePartsTable(const std::vecto
     return table;
 }
 
+bool SLevelResources::armaturesLoaded(std::span<const LoaderSlot> loaders) {
+    for (const LoaderSlot loader : loaders) {
+        if (!*loader || !(*loader)->loaded) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SLevelResources::releaseArmatures(std::span<const LoaderSlot> loaders) const {
+    for (const LoaderSlot loader : loaders) {
+        if (!*loader) {
+            continue;
+        }
+        if (!ready) {
+            loader->reset();
+        } else {
+            (*loader)->destroy();
+        }
+    }
+}
+
 } // namespace com::velk::quillmoor::scenes::game::common

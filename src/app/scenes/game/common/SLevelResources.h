@@ -70,6 +70,13 @@ protected:
         const std::vector<PartCut>& parts, const std::shared_ptr<core::graphics::TexturesAtlas>& levelAtlas,
         const std::shared_ptr<core::graphics::TexturesAtlas>& commonAtlas);
 
+    using LoaderSlot = std::unique_ptr<core::graphics::ArmatureLoader>*;
+    // Whether every loader exists and has its data in.
+    static bool armaturesLoaded(std::span<const LoaderSlot> loaders);
+    // Before readiness the loaders are freed, which stops the reads still on their way; afterwards the
+    // level's armatures still use their data, so they are only stopped and go with the level.
+    void releaseArmatures(std::span<const LoaderSlot> loaders) const;
+
     bool ready = false;
     bool destroyed = false;
 
