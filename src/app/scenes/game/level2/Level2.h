@@ -21,6 +21,7 @@ class Level2Elements;
 class Level2MiniGames;
 class Level2Resources;
 namespace minigames {
+class ModelElephant;
 class ModelTicket;
 }
 
@@ -73,6 +74,7 @@ public:
     std::unique_ptr<Level2MiniGames> miniGames;
     // Puzzle boards, built before the elements that show them and dropped after them.
     std::unique_ptr<minigames::ModelTicket> modelTicket;
+    std::unique_ptr<minigames::ModelElephant> modelElephant;
     std::unique_ptr<Level2Elements> elementsList;
 
 private:

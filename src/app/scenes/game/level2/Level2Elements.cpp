@@ -6,6 +6,7 @@
 #include "app/scenes/game/level2/elements/ElementBin.h"
 #include "app/scenes/game/level2/elements/ElementCage.h"
 #include "app/scenes/game/level2/elements/ElementClown.h"
+#include "app/scenes/game/level2/elements/ElementElephant.h"
 #include "app/scenes/game/level2/elements/ElementGun.h"
 #include "app/scenes/game/level2/elements/ElementRing.h"
 #include "app/scenes/game/level2/elements/ElementSwing.h"
@@ -38,6 +39,8 @@ std::unique_ptr<gc::SElement> Level2Elements::createElement(int kind, int x, int
         return std::make_unique<elements::ElementBin>(level, kind, x, y);
     case KIND_CLOWN:
         return std::make_unique<elements::ElementClown>(level, kind, x, y);
+    case KIND_ELEPHANT:
+        return std::make_unique<elements::ElementElephant>(level, kind, x, y);
     case KIND_GUN:
         return std::make_unique<elements::ElementGun>(level, kind, x, y);
     case KIND_RING:

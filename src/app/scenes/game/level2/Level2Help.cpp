@@ -7,6 +7,7 @@
 #include "app/scenes/game/level2/Level2Constants.h"
 #include "app/scenes/game/level2/Level2Elements.h"
 #include "app/scenes/game/level2/Level2Resources.h"
+#include "app/scenes/game/level2/minigames/ModelElephant.h"
 #include "app/scenes/game/level2/minigames/ModelTicket.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
@@ -23,7 +24,13 @@ Level2Help::Level2Help(Level2* owner) : SLevelHelp(owner->game), level(owner) {
 }
 
 void Level2Help::processUnlockPuzzle(int settingsId) {
-    if (settingsId != C::HELP_ELOCK_12 && settingsId != C::HELP_TICKET) {
+    minigames::ModelCompleted* won = nullptr;
+    if (settingsId == C::HELP_ELEPHANT) {
+        won = level->modelElephant.get();
+    }
+    const bool known = settingsId == C::HELP_ELOCK_12 || (settingsId == C::HELP_TICKET && level->modelTicket) ||
+                       won != nullptr;
+    if (!known) {
         // Nothing is solved for a counter the circus does not know, so nothing is announced either.
         return;
     }
@@ -31,8 +38,10 @@ void Level2Help::processUnlockPuzzle(int settingsId) {
     if (settingsId == C::HELP_ELOCK_12) {
         game->setState(C::STATE_ELOCK_12, 1);
         game->saveState(true);
-    } else if (level->modelTicket) {
+    } else if (settingsId == C::HELP_TICKET) {
         level->modelTicket->setGameSkipped();
+    } else {
+        won->setGameComplete();
     }
 }
 

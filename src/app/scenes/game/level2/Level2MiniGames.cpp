@@ -7,6 +7,7 @@
 #include "app/scenes/game/common/SMiniGame.h"
 #include "app/scenes/game/level2/Level2.h"
 #include "app/scenes/game/level2/Level2Constants.h"
+#include "app/scenes/game/level2/minigames/MiniGameElephant.h"
 #include "app/scenes/game/level2/minigames/MiniGameElock12.h"
 #include "app/scenes/game/level2/minigames/MiniGameTicket.h"
 #include "platform/Log.h"
@@ -27,6 +28,9 @@ void Level2MiniGames::openGame(int gameId) {
         break;
     case Level2Constants::MINI_GAME_TICKET:
         miniGame = std::make_unique<minigames::MiniGameTicket>(level, level->modelTicket.get());
+        break;
+    case Level2Constants::MINI_GAME_ELEPHANT:
+        miniGame = std::make_unique<minigames::MiniGameElephant>(level, level->modelElephant.get());
         break;
     default:
         platform::Log::line("Level 2: there is no mini-game " + std::to_string(gameId));

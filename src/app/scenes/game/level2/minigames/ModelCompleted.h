@@ -1,0 +1,23 @@
+#pragma once
+
+namespace com::velk::quillmoor::scenes::game {
+class Game;
+}
+
+namespace com::velk::quillmoor::scenes::game::level2::minigames {
+
+// A puzzle whose only stored state is whether it was won (by playing it or through the help's skip).
+class ModelCompleted {
+public:
+    ModelCompleted(Game* game, int stateId);
+
+    void setGameComplete();
+
+    Game* game;
+    bool gameCompleted = false;
+
+private:
+    int stateId;
+};
+
+} // namespace com::velk::quillmoor::scenes::game::level2::minigames
