@@ -277,7 +277,13 @@ public:
 // once, after the last of them; an atlas of another scene changes nothing, and a failed atlas keeps
 // the level waiting. Leaving the level unloads its library, so the next level can use the id.
 TEST_F(Level6, ResourcesReportOnceAfterTheLastAndLetTheLibraryGo) {
-    ASSERT_TRUE(startGame());
+    openBeach();
+    auto* manager = h.game().resourcesManager.get();
+    EXPECT_TRUE(manager->soundsProvider->isLibLoaded("level"));
+    h.scenes().setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
+    ASSERT_TRUE(h.runUntilScene(ScenesCodes::SCENE_MENU_CHAPTERS, 300));
+    EXPECT_FALSE(manager->soundsProvider->isLibLoaded("level"));
+
     const std::vector<std::string> atlases = {"level_common/images", "level6_0/images", "level6_1/images",
                                               "level6_miniGames/images"};
     auto all = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
@@ -300,7 +306,6 @@ TEST_F(Level6, ResourcesReportOnceAfterTheLastAndLetTheLibraryGo) {
         {"one loader missing", all(atlasSteps, {"s", "l0", "l1", "l2", "l3", "l4", "l5"}), false},
         {"a failed atlas", all(all({"a0", "f1", "a2", "a3", "s"}, loaders), {"a1"}), false},
     };
-    auto* manager = h.game().resourcesManager.get();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
@@ -338,11 +343,6 @@ TEST_F(Level6, ResourcesReportOnceAfterTheLastAndLetTheLibraryGo) {
         r.destroy();
     }
 
-    openBeach();
-    EXPECT_TRUE(manager->soundsProvider->isLibLoaded("level"));
-    h.scenes().setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
-    ASSERT_TRUE(h.runUntilScene(ScenesCodes::SCENE_MENU_CHAPTERS, 300));
-    EXPECT_FALSE(manager->soundsProvider->isLibLoaded("level"));
 }
 
 // Taps on the cats and the bird: a body makes a cat speak (its voice, 25 frames of mouth) and a hat
