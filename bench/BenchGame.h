@@ -42,11 +42,12 @@ inline constexpr Situation LEVEL_SITUATIONS[] = {
     {Kind::Rest, 3},   {Kind::Scroll, 3},   {Kind::MiniGame, 3},
     {Kind::Rest, 4},   {Kind::Scroll, 4},
     {Kind::Rest, 5},   {Kind::Scroll, 5},
+    {Kind::Rest, 6},   {Kind::Scroll, 6},
     {Kind::Rest, 7},   {Kind::Scroll, 7},   {Kind::MiniGame, 7},
 };
 
 // The levels whose loading is measured.
-inline constexpr int LOADED_LEVELS[] = {1, 2, 3, 4, 5, 7};
+inline constexpr int LOADED_LEVELS[] = {1, 2, 3, 4, 5, 6, 7};
 
 inline bool isScroll(Situation s) {
     return s.kind == Kind::Scroll;

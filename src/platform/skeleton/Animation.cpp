@@ -82,6 +82,7 @@ void Animation::advanceTime(float seconds) {
     if (!owner || completed) {
         return;
     }
+    seconds *= std::isfinite(timeScale) && timeScale > 0.0f ? timeScale : 0.0f;
     if (missing) {
         completed = true;
         queue(EventObject::COMPLETE);

@@ -39,8 +39,13 @@ public:
     // Changes with every play; events queued for an earlier play are dropped.
     unsigned generation() const { return playGeneration; }
 
-    // One step of the playing animation (called by the armature with a clamped time).
+    // One step of the playing animation (called by the armature with a clamped time), stretched by
+    // the time scale.
     void advanceTime(float seconds);
+
+    // How fast every animation plays: 1 as recorded, 0.5 at half speed; kept across plays. A negative
+    // or non-finite scale stops time.
+    float timeScale = 1.0f;
 
 private:
     void applyPose(double seconds);

@@ -64,8 +64,8 @@ TEST(DataCoverage, EverySceneInEveryLanguageFindsItsData) {
     }
 }
 
-// The circus, with every one of its mini-games opened and every sound it plays asked for, finds all
-// of its data.
+// The circus, swept across and with every one of its mini-games opened and every sound it plays asked
+// for, finds all of its data.
 TEST(DataCoverage, TheCircusFindsItsData) {
     LogCapture log;
     GameHarness game;
@@ -80,6 +80,14 @@ TEST(DataCoverage, TheCircusFindsItsData) {
     game.frames(30);
     auto* circus = dynamic_cast<com::velk::quillmoor::scenes::game::level2::Level2*>(scene->getLevel());
     ASSERT_NE(circus, nullptr);
+    // A sweep across the whole panorama, so every element draws.
+    const float start = scene->getLevelBaseX();
+    while (scene->getLevelBaseX() < start + 5350.0f) {
+        const float before = scene->getLevelBaseX();
+        game.drag(700, 620, 200, 620, 6);
+        game.frames(2);
+        ASSERT_GT(scene->getLevelBaseX(), before) << "the panorama does not scroll";
+    }
     for (int id = 0; id <= 6; ++id) {
         circus->miniGames->openGame(id);
         game.frames(30);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "app/GameManager.h"
@@ -275,7 +276,9 @@ void Game::setGameCompleted() {
 
 void Game::countCompletion() {
     gameCompleteTime = 0;
-    setState(SettingsManager::STATE_COMPLETE_TIMES, getState(SettingsManager::STATE_COMPLETE_TIMES) + 1);
+    // A stored count at the top of the range stays there rather than wrapping to a negative count.
+    const int times = getState(SettingsManager::STATE_COMPLETE_TIMES);
+    setState(SettingsManager::STATE_COMPLETE_TIMES, times < std::numeric_limits<int>::max() ? times + 1 : times);
     settingsManager->saveState();
 }
 

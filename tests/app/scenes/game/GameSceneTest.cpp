@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -22,7 +23,7 @@ using AdKind = com::velk::platform::AdService::Kind;
 namespace {
 
 // Levels past their stand-in frame; the rest are ready at once, without data.
-const std::set<int> LEVELS_WITH_OWN_DATA = {1, 2, 3, 4, 5, 7};
+const std::set<int> LEVELS_WITH_OWN_DATA = {1, 2, 3, 4, 5, 6, 7};
 
 int interstitialShows(const GameRig& rig) {
     return static_cast<int>(std::count(rig.host.ads.shows.begin(), rig.host.ads.shows.end(), AdKind::Interstitial));
@@ -329,12 +330,19 @@ TEST(GameScene, CompletionCountdownPausesWhileAMiniGameIsOpen) {
 
 TEST(GameScene, LeavingDuringTheCountdownKeepsTheCompletion) {
     enum Way { BACK_KEY, BACK_BUTTON, TEARDOWN };
-    for (Way way : {BACK_KEY, BACK_BUTTON, TEARDOWN}) {
-        SCOPED_TRACE(testing::Message() << "way " << way);
+    // A count already at the top of the range stays there instead of wrapping.
+    const struct {
+        Way way;
+        int stored;
+        int counted;
+    } cases[] = {{BACK_KEY, 4, 5}, {BACK_BUTTON, 4, 5}, {TEARDOWN, 4, 5}, {BACK_KEY, INT_MAX, INT_MAX}};
+    for (const auto& c : cases) {
+        const Way way = c.way;
+        SCOPED_TRACE(testing::Message() << "way " << way << ", stored " << c.stored);
         GameRig rig;
         auto& game = rig.startWithTestLevel(2);
         rig.settle();
-        rig.settings->setState(2, SettingsManager::STATE_COMPLETE_TIMES, 4);
+        rig.settings->setState(2, SettingsManager::STATE_COMPLETE_TIMES, c.stored);
         rig.host.ads.interstitialReady = true;
         game.setGameCompleted();
         rig.frames(10);
@@ -346,7 +354,7 @@ TEST(GameScene, LeavingDuringTheCountdownKeepsTheCompletion) {
             game.destroy();
             rig.game.reset();
         }
-        EXPECT_EQ(rig.settings->getState(2, SettingsManager::STATE_COMPLETE_TIMES), 5);
+        EXPECT_EQ(rig.settings->getState(2, SettingsManager::STATE_COMPLETE_TIMES), c.counted);
         if (way != TEARDOWN) {
             EXPECT_EQ(game.getNextSceneCode(), ScenesCodes::SCENE_INTRO_END);
             EXPECT_EQ(game.getGameCompleteTime(), 0);
@@ -355,7 +363,7 @@ TEST(GameScene, LeavingDuringTheCountdownKeepsTheCompletion) {
             rig.frames(45);
         }
         rig.flushSettings();
-        EXPECT_EQ(rig.storedState(2, SettingsManager::STATE_COMPLETE_TIMES), 5);
+        EXPECT_EQ(rig.storedState(2, SettingsManager::STATE_COMPLETE_TIMES), c.counted);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "app/managers/ResourcesManager.h"
 #include "app/managers/SettingsManager.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
@@ -18,9 +21,13 @@
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SElement.h"
-#include "core/misc/Common.h"
 #include "core/graphics/GameCanvas.h"
+#include "core/graphics/SimpleSprite.h"
+#include "core/graphics/TexturesAtlas.h"
+#include "core/misc/Common.h"
 #include "core/misc/GameAction.h"
+#include "platform/PngImage.h"
+#include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 
 namespace com::velk::testing {
@@ -147,6 +154,76 @@ protected:
         return lefts;
     }
 
+    struct Drawn {
+        // Canvas units of the picture's left and top edges.
+        float left;
+        float top;
+        // Top-left texture pixel of its frame (on a SHEET_SIDE texture).
+        int u;
+        int v;
+        // Its size in canvas units.
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+
+    // Every textured quad one drawing call put on a canvas of the given width, in drawing order.
+    std::vector<Drawn> drawn(const std::function<void(core::graphics::GameCanvas&)>& draw, int width = 800) {
+        // The canvas takes its width from the screen's shape.
+        const int savedW = h.host.app.width;
+        const int savedH = h.host.app.height;
+        h.host.app.width = width * 2;
+        h.host.app.height = 1280;
+        core::graphics::GameCanvas canvas{h.host, width, 640};
+        h.host.device.beginFrame(width * 2, 1280);
+        canvas.beginDraw();
+        draw(canvas);
+        canvas.endDraw();
+        h.host.device.endFrame();
+        h.host.app.width = savedW;
+        h.host.app.height = savedH;
+        std::vector<Drawn> result;
+        for (const auto& d : h.host.device.draws()) {
+            if (d.kind != platform::headless::RecordingRenderDevice::Kind::Textured || d.texVertices.empty()) {
+                continue;
+            }
+            // A picture is two triangles, a mesh triangle one: a batch splits into pictures of six
+            // vertices, or of three when it holds single triangles.
+            const std::size_t step = d.texVertices.size() % 6 == 0 ? 6 : 3;
+            for (std::size_t q = 0; q + step <= d.texVertices.size(); q += step) {
+                float right = std::numeric_limits<float>::lowest();
+                float bottom = std::numeric_limits<float>::lowest();
+                Drawn one{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                          std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+                for (std::size_t i = q; i < q + step; ++i) {
+                    const auto& vx = d.texVertices[i];
+                    const float px = vx.x * static_cast<float>(width);
+                    const float py = (1.0f - vx.y) * 640.0f;
+                    one.left = std::min(one.left, px);
+                    one.top = std::min(one.top, py);
+                    right = std::max(right, px);
+                    bottom = std::max(bottom, py);
+                    one.u = std::min(one.u, static_cast<int>(std::lround(vx.u * SHEET_SIDE)));
+                    one.v = std::min(one.v, static_cast<int>(std::lround(-vx.v * SHEET_SIDE)));
+                }
+                one.width = right - one.left;
+                one.height = bottom - one.top;
+                result.push_back(one);
+            }
+        }
+        return result;
+    }
+
+    // A 64 x 64 texture whose region "sheet" (60 x 60 at the origin) is cut in test sprites.
+    static constexpr int SHEET_SIDE = 64;
+    std::shared_ptr<core::graphics::TexturesAtlas> sheetAtlas() {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(SHEET_SIDE) * SHEET_SIDE * 4, 255);
+        auto png = platform::PngImage::encode(SHEET_SIDE, SHEET_SIDE, rgba.data()).value();
+        auto atlas = std::make_shared<core::graphics::TexturesAtlas>("sheet");
+        atlas->addTextureSettings("sheet", 0, 0, 60, 60);
+        atlas->setTextureAtlas(h.host.device.createTexture(png.data(), png.size()));
+        return atlas;
+    }
+
     static int cx() { return quillmoor::GameManager::GAME_WIDTH / 2; }
 
     GameHarness h;
@@ -156,5 +233,32 @@ protected:
 private:
     bool started = false;
 };
+
+// Opens the level in every language, on a fresh game each, and fails on every log line that says a
+// picture, sound, text or data file it asked for was not found.
+inline void expectLevelFindsItsDataInEveryLanguage(int level) {
+    for (const std::string& lang : quillmoor::managers::ResourcesManager::LANGUAGES) {
+        SCOPED_TRACE(lang);
+        LogCapture log;
+        GameHarness game;
+        game.host.prefs.setString("langCode", lang);
+        game.start();
+        ASSERT_TRUE(game.runUntil([&] { return game.game().settingsManager != nullptr; }, 300));
+        game.game().settingsManager->activeLevel = level;
+        game.scenes().setScene(quillmoor::scenes::ScenesCodes::SCENE_GAME);
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                auto* g = game.scenes().sceneAs<quillmoor::scenes::game::Game>();
+                return g != nullptr && g->isInitialized() && !g->isAnimated();
+            },
+            300));
+        game.frames(30);
+        for (const auto& line : log.lines) {
+            for (const char* m : {"Incorrect", "Missing", "Cannot read", "Cannot decode"}) {
+                EXPECT_EQ(line.find(m), std::string::npos) << line;
+            }
+        }
+    }
+}
 
 } // namespace com::velk::testing

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/scenes/game/common/ItemInteractive.h"
 #include "core/graphics/ArmatureComponent.h"
+#include "core/graphics/ArmatureLoader.h"
 #include "core/misc/AnimatedElement.h"
 #include "core/misc/EyeAnimation.h"
 
@@ -24,6 +26,17 @@ public:
     static constexpr int MOUTH_FRAMES = 3;
 
     explicit CharacterAnimation(Game* game);
+
+    // A character of class T bound to the armature "Armature" of the loader; without a loader (its
+    // data never came) an empty one that draws nothing.
+    template <typename T>
+    static std::unique_ptr<T> bound(Game* game, core::graphics::ArmatureLoader* loader) {
+        auto character = std::make_unique<T>(game);
+        if (loader != nullptr) {
+            loader->initArmatureComponent(*character, "Armature", "", "");
+        }
+        return character;
+    }
 
     // Whether a display's image name holds the part's mark ("_eye" also matches "mamma_eye_point").
     static bool hasPart(const std::string& spriteName, const char* part) {

@@ -7,6 +7,7 @@
 #include "app/scenes/game/common/HitAreasList.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/ItemDropDown.h"
+#include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/ItemInteractive.h"
 #include "app/scenes/game/common/ItemLock.h"
 #include "core/graphics/SimpleSprite.h"
@@ -53,6 +54,25 @@ void ElementParts::takeItem(Game& game, int itemId, int stateId) {
 void ElementParts::takeDropped(Game& game, ItemDropDown& item, int itemId, int stateId) {
     item.setActive(false);
     takeItem(game, itemId, stateId);
+}
+
+bool ElementParts::pickUpKey(Game& game, ItemDropDown& item, int hitX, int hitY, int drawX, int drawY, int itemId,
+                             int stateId) {
+    if (!item.hitTest(hitX, hitY, drawX, drawY)) {
+        return false;
+    }
+    takeDropped(game, item, itemId, stateId);
+    return true;
+}
+
+void ElementParts::releaseKey(Game& game, ItemDropDown& item) {
+    playSound(game, &managers::GameSounds::keyDropDown);
+    item.setActive(true);
+}
+
+void ElementParts::addDropPoint(core::misc::Vector2& point, const ItemDropDown& item) {
+    point.x += static_cast<float>(item.getX());
+    point.y += static_cast<float>(item.getY() - 20);
 }
 
 void ElementParts::addMiddle(core::misc::Vector2& point, const HitAreasList& areas, int hitId) {

@@ -38,6 +38,13 @@ public:
     static bool useKey(Game& game, ItemLock& lock, int keyId, int stateId);
     // A found item picked up: the pick sound, the item into the inventory, its taken slot stored.
     static void takeItem(Game& game, int itemId, int stateId);
+    // A released prize tapped (at the element's screen position): taken as takeDropped does.
+    static bool pickUpKey(Game& game, ItemDropDown& item, int hitX, int hitY, int drawX, int drawY, int itemId,
+                          int stateId);
+    // A prize released by a solved puzzle: the drop sound, and it falls.
+    static void releaseKey(Game& game, ItemDropDown& item);
+    // Moves point by where the dropped item lies, raised by 20 for the help's arrow.
+    static void addDropPoint(core::misc::Vector2& point, const ItemDropDown& item);
     // A found item lying on the ground picked up: hidden, then as takeItem.
     static void takeDropped(Game& game, ItemDropDown& item, int itemId, int stateId);
     // A hit area the help can point at by its name.

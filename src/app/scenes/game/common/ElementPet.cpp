@@ -16,6 +16,9 @@ ElementPet::ElementPet(Game* owner, core::graphics::ArmatureLoader* loader, int 
     for (const Circle& c : settings.circles) {
         hitAreasList.add(HIT_CAT, c.centre, c.radius);
     }
+    for (const Circle& c : settings.hatCircles) {
+        hitAreasList.add(HIT_HAT, c.centre, c.radius);
+    }
     characterAnimation = std::make_unique<CharacterAnimation>(game);
     if (loader != nullptr) {
         loader->initArmatureComponent(*characterAnimation, "Armature", "", "");
@@ -25,11 +28,16 @@ ElementPet::ElementPet(Game* owner, core::graphics::ArmatureLoader* loader, int 
 ElementPet::~ElementPet() = default;
 
 bool ElementPet::hitTest(int hitX, int hitY) {
-    if (characterAnimation->mouthTime != 0) {
-        return false;
-    }
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y);
-    if (std::find(hits.begin(), hits.end(), HIT_CAT) == hits.end()) {
+    auto hit = [&hits](int id) { return std::find(hits.begin(), hits.end(), id) != hits.end(); };
+    if (hit(HIT_HAT)) {
+        if (game->gameSounds != nullptr) {
+            game->gameSounds->playSound(game->gameSounds->itemJump, false);
+        }
+        characterAnimation->jumpHat();
+        return true;
+    }
+    if (characterAnimation->mouthTime != 0 || !hit(HIT_CAT)) {
         return false;
     }
     if (game->gameSounds != nullptr) {

@@ -24,10 +24,12 @@ class CharacterAnimation;
 
 // One of the two cats as most levels have them: idles and acts on its own, and a tap makes it speak
 // (one of its voice recordings, the mouth moving for MOUTH_TIME frames). While it speaks it does not
-// take taps, so they reach whatever stands behind it. It stores nothing.
+// take taps, so they reach whatever stands behind it. A cat with a hat hops it when the hat is
+// tapped, speaking or not. It stores nothing.
 class ElementPet : public SElement {
 public:
     static constexpr int HIT_CAT = 0;
+    static constexpr int HIT_HAT = 1;
     static constexpr int MOUTH_TIME = 25;
 
     struct Circle {
@@ -40,6 +42,8 @@ public:
         const std::vector<std::string> managers::GameSounds::*voice;
         // Where the armature's origin stands, relative to the drawn position and y.
         core::misc::Vector2 armatureAt;
+        // Tried before the body; none for a cat without a hat.
+        std::vector<Circle> hatCircles = {};
     };
 
     // The loader may be null (its data never came); the cat then draws nothing but still listens.

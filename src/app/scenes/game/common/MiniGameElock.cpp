@@ -118,7 +118,7 @@ void MiniGameElock::releaseKey(bool type) {
     if (enteredCode.size() > targetCode.size()) {
         enteredCode.erase(0, enteredCode.size() - targetCode.size());
     }
-    if (!targetCode.empty() && enteredCode == targetCode) {
+    if (!targetCode.empty() && codeMatches()) {
         game->setState(settingsStateId, 1);
         game->saveState(true);
         if (game->gameSounds != nullptr) {
@@ -181,26 +181,32 @@ void MiniGameElock::redraw(core::graphics::GameCanvas& canvas) {
             lightsSprite->draw(canvas, static_cast<float>(cx - 32), 120.0f, lightsFrame());
         }
     }
-    const DrawFont* font = game->resourcesManager != nullptr ? game->resourcesManager->defaultFont.get() : nullptr;
     for (int k = 0; k < KEYS_COUNT; ++k) {
         const int c = k % FIELD_SIZE;
         const int r = k / FIELD_SIZE;
-        const float scale = buttonsScale[static_cast<std::size_t>(k)];
-        if (buttonsSprite) {
-            buttonsSprite->draw(canvas, static_cast<float>(cx - 93 + KEY_STEP * c),
-                                static_cast<float>(253 + KEY_STEP * r), buttonsColor, {scale, scale}, 0.0f,
-                                {0.5f, 0.5f});
-        }
-        if (font != nullptr) {
-            font->textOut(&canvas, static_cast<float>(cx - 90 + KEY_STEP * c), static_cast<float>(231 + KEY_STEP * r),
-                          std::to_string(k + 1), 0.0f, 0, DrawFont::ALIGN_CENTER, 0.7f * scale);
-        }
+        drawKey(canvas, k, static_cast<float>(cx - 93 + KEY_STEP * c), static_cast<float>(253 + KEY_STEP * r),
+                buttonsScale[static_cast<std::size_t>(k)]);
     }
 }
 
-void MiniGameElock::cutSprites(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) {
+bool MiniGameElock::codeMatches() const {
+    return enteredCode == targetCode;
+}
+
+void MiniGameElock::drawKey(core::graphics::GameCanvas& canvas, int key, float x, float y, float scale) {
+    if (buttonsSprite) {
+        buttonsSprite->draw(canvas, x, y, buttonsColor, {scale, scale}, 0.0f, {0.5f, 0.5f});
+    }
+    const DrawFont* font = game->resourcesManager != nullptr ? game->resourcesManager->defaultFont.get() : nullptr;
+    if (font != nullptr) {
+        font->textOut(&canvas, x + 3.0f, y - 22.0f, std::to_string(key + 1), 0.0f, 0, DrawFont::ALIGN_CENTER,
+                      0.7f * scale);
+    }
+}
+
+void MiniGameElock::cutSprites(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas, int buttonFrames) {
     background = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_bg", 1, 1);
-    buttonsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_buttons", 1, 1);
+    buttonsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_buttons", buttonFrames, 1);
     lightsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_lights", 2, 1);
     lightsBgSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_elock_light_bg", 1, 1);
 }

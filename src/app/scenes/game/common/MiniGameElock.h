@@ -49,8 +49,14 @@ public:
     float getButtonScale(int key) const;
 
 protected:
-    // The keypad's four pictures as every level's mini-games atlas names them.
-    void cutSprites(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas);
+    // Whether the digits typed so far open the lock (they are at most as many as the code has).
+    virtual bool codeMatches() const;
+    // One key at its centre, scaled as pressed or not.
+    virtual void drawKey(core::graphics::GameCanvas& canvas, int key, float x, float y, float scale);
+
+    // The keypad's four pictures as every level's mini-games atlas names them; the key picture may
+    // hold several looks side by side (buttonsColor picks one).
+    void cutSprites(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas, int buttonFrames = 1);
 
     bool gameCompleted = false;
     // Each is drawn only when set. The light has two frames: 0 open, 1 locked.
@@ -63,6 +69,7 @@ protected:
     int settingsStateId = 0;
     std::string targetCode;
     bool lightsEnabled = true;
+    std::string enteredCode;
 
 private:
     static constexpr int FIELD_SIZE = 3;
@@ -82,7 +89,6 @@ private:
     std::array<float, KEYS_COUNT> buttonsScaleTarget{};
     std::array<float, KEYS_COUNT> buttonsScale{};
     int selectedButton = -1;
-    std::string enteredCode;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::common

@@ -29,6 +29,24 @@ void SLevelResources::releaseSounds() {
     releaseSoundsLibs();
 }
 
+bool SLevelResources::soundsAndLoadersDone(std::span<const LoaderField> loaders) const {
+    if (destroyed || !soundsLoaded()) {
+        return false;
+    }
+    for (const LoaderField loader : loaders) {
+        if (!*loader || !(*loader)->loaded) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SLevelResources::releaseLoaders(std::span<const LoaderField> loaders) {
+    for (const LoaderField loader : loaders) {
+        releaseLoader(*loader);
+    }
+}
+
 void SLevelResources::releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader) {
     if (!loader) {
         return;

@@ -59,6 +59,12 @@ protected:
     // way; after it the armatures built from it keep its data, and it only stops.
     void releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader);
 
+    using LoaderField = std::unique_ptr<core::graphics::ArmatureLoader>*;
+    // Not destroyed, the sound library in and every loader's data read.
+    bool soundsAndLoadersDone(std::span<const LoaderField> loaders) const;
+    // releaseLoader of each.
+    void releaseLoaders(std::span<const LoaderField> loaders);
+
     // The sprites kept with the resources, which outlive every armature drawn with them.
     core::graphics::ArmatureComponent::SpritesTable makePartsTable(
         const std::vector<PartCut>& parts, const std::shared_ptr<core::graphics::TexturesAtlas>& levelAtlas,

@@ -1,5 +1,7 @@
 #include "app/scenes/game/common/SMiniGame.h"
 
+#include "app/GameManager.h"
+
 namespace com::velk::quillmoor::scenes::game::common {
 
 SMiniGame::SMiniGame(Game* owner) : game(owner) {}
@@ -15,5 +17,9 @@ void SMiniGame::onRewarded() {}
 void SMiniGame::update() {}
 
 void SMiniGame::redraw(core::graphics::GameCanvas&) {}
+
+int SMiniGame::centreX() {
+    return GameManager::GAME_WIDTH / 2;
+}
 
 } // namespace com::velk::quillmoor::scenes::game::common

@@ -32,6 +32,9 @@ public:
     int helpSettingsId = -1;
 
 protected:
+    // x of the canvas middle, from which mini-games place their pictures.
+    static int centreX();
+
     Game* game;
 };
 

@@ -10,6 +10,7 @@
 #include "app/scenes/game/level2/Level2Help.h"
 #include "app/scenes/game/level2/Level2MiniGames.h"
 #include "app/scenes/game/level2/Level2Resources.h"
+#include "app/scenes/game/level2/minigames/ModelTicket.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
 #include "core/sounds/MusicManager.h"
@@ -35,6 +36,7 @@ Level2::~Level2() {
 void Level2::onLevelResourcesLoaded() {
     game->inventory->setItemsSprite(levelResources->inventory);
     miniGames = std::make_unique<Level2MiniGames>(this);
+    modelTicket = std::make_unique<minigames::ModelTicket>(game);
     elementsList = std::make_unique<Level2Elements>(this);
     for (const Level2Elements::Placement& p : Level2Elements::PLACEMENTS) {
         elementsList->add(p.kind, p.x, 0);

@@ -20,6 +20,9 @@ namespace gc = ::com::velk::quillmoor::scenes::game::common;
 class Level2Elements;
 class Level2MiniGames;
 class Level2Resources;
+namespace minigames {
+class ModelTicket;
+}
 
 // The circus: a 5350-unit panorama that wraps around, with the lion's cage and its twelve locks as
 // the goal. Built in two steps: the constructor starts the loads, and once they have all arrived the
@@ -68,6 +71,8 @@ public:
     // Declared first so that it goes last: the elements draw with its sprites and armature data.
     std::unique_ptr<Level2Resources> levelResources;
     std::unique_ptr<Level2MiniGames> miniGames;
+    // Puzzle boards, built before the elements that show them and dropped after them.
+    std::unique_ptr<minigames::ModelTicket> modelTicket;
     std::unique_ptr<Level2Elements> elementsList;
 
 private:

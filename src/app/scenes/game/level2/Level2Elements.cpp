@@ -1,9 +1,15 @@
 #include "app/scenes/game/level2/Level2Elements.h"
 
 #include "app/scenes/game/level2/elements/ElementAerostat.h"
+#include "app/scenes/game/level2/elements/ElementBalloon.h"
+#include "app/scenes/game/level2/elements/ElementBalloons.h"
 #include "app/scenes/game/level2/elements/ElementBin.h"
 #include "app/scenes/game/level2/elements/ElementCage.h"
+#include "app/scenes/game/level2/elements/ElementClown.h"
+#include "app/scenes/game/level2/elements/ElementGun.h"
+#include "app/scenes/game/level2/elements/ElementRing.h"
 #include "app/scenes/game/level2/elements/ElementSwing.h"
+#include "app/scenes/game/level2/elements/ElementTicket.h"
 #include "app/scenes/game/level2/elements/ElementTree1.h"
 #include "app/scenes/game/level2/elements/ElementTree2.h"
 #include "app/scenes/game/level2/elements/ElementVarod.h"
@@ -24,10 +30,22 @@ std::unique_ptr<gc::SElement> Level2Elements::createElement(int kind, int x, int
         return std::make_unique<elements::ElementZuvu>(level, kind, x, y);
     case KIND_AEROSTAT:
         return std::make_unique<elements::ElementAerostat>(level, kind, x, y);
+    case KIND_BALLOON:
+        return std::make_unique<elements::ElementBalloon>(level, kind, x, y);
+    case KIND_BALLOONS:
+        return std::make_unique<elements::ElementBalloons>(level, kind, x, y);
     case KIND_BIN:
         return std::make_unique<elements::ElementBin>(level, kind, x, y);
+    case KIND_CLOWN:
+        return std::make_unique<elements::ElementClown>(level, kind, x, y);
+    case KIND_GUN:
+        return std::make_unique<elements::ElementGun>(level, kind, x, y);
+    case KIND_RING:
+        return std::make_unique<elements::ElementRing>(level, kind, x, y);
     case KIND_SWING:
         return std::make_unique<elements::ElementSwing>(level, kind, x, y);
+    case KIND_TICKET:
+        return std::make_unique<elements::ElementTicket>(level, kind, x, y);
     case KIND_TREE1:
         return std::make_unique<elements::ElementTree1>(level, kind, x, y);
     case KIND_TREE2:

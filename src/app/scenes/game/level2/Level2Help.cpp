@@ -7,6 +7,7 @@
 #include "app/scenes/game/level2/Level2Constants.h"
 #include "app/scenes/game/level2/Level2Elements.h"
 #include "app/scenes/game/level2/Level2Resources.h"
+#include "app/scenes/game/level2/minigames/ModelTicket.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
 namespace gc = ::com::velk::quillmoor::scenes::game::common;
@@ -22,13 +23,17 @@ Level2Help::Level2Help(Level2* owner) : SLevelHelp(owner->game), level(owner) {
 }
 
 void Level2Help::processUnlockPuzzle(int settingsId) {
-    if (settingsId != C::HELP_ELOCK_12) {
+    if (settingsId != C::HELP_ELOCK_12 && settingsId != C::HELP_TICKET) {
         // Nothing is solved for a counter the circus does not know, so nothing is announced either.
         return;
     }
     gc::ElementParts::playSound(*game, &managers::GameSounds::complete);
-    game->setState(C::STATE_ELOCK_12, 1);
-    game->saveState(true);
+    if (settingsId == C::HELP_ELOCK_12) {
+        game->setState(C::STATE_ELOCK_12, 1);
+        game->saveState(true);
+    } else if (level->modelTicket) {
+        level->modelTicket->setGameSkipped();
+    }
 }
 
 core::misc::Vector2 Level2Help::getElementPosition(int elementId, const std::string& positionId) {

@@ -8,6 +8,7 @@
 #include "app/scenes/game/level2/Level2.h"
 #include "app/scenes/game/level2/Level2Constants.h"
 #include "app/scenes/game/level2/minigames/MiniGameElock12.h"
+#include "app/scenes/game/level2/minigames/MiniGameTicket.h"
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
@@ -23,6 +24,9 @@ void Level2MiniGames::openGame(int gameId) {
     case Level2Constants::MINI_GAME_ELOCK_12:
         miniGame = std::make_unique<minigames::MiniGameElock12>(level);
         toggleMusic = false;
+        break;
+    case Level2Constants::MINI_GAME_TICKET:
+        miniGame = std::make_unique<minigames::MiniGameTicket>(level, level->modelTicket.get());
         break;
     default:
         platform::Log::line("Level 2: there is no mini-game " + std::to_string(gameId));

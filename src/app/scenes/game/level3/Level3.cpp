@@ -10,7 +10,11 @@
 #include "app/scenes/game/level3/Level3Help.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
 #include "app/scenes/game/level3/Level3Resources.h"
+#include "app/scenes/game/level3/minigames/ModelAbacus.h"
+#include "app/scenes/game/level3/minigames/ModelBook.h"
+#include "app/scenes/game/level3/minigames/ModelBox1.h"
 #include "app/scenes/game/level3/minigames/ModelBricks.h"
+#include "app/scenes/game/level3/minigames/ModelChess.h"
 #include "app/scenes/game/level3/minigames/ModelMaze.h"
 #include "app/scenes/game/level3/minigames/ModelPlanets.h"
 #include "app/scenes/game/level3/minigames/ModelStone.h"
@@ -38,12 +42,16 @@ void Level3::onLevelResourcesLoaded() {
     miniGames = std::make_unique<Level3MiniGames>(this);
     // The puzzle models come next, each reading its stored state, so that the elements built after
     // them show it.
+    modelAbacus = std::make_unique<minigames::ModelAbacus>(game);
+    modelBox1 = std::make_unique<minigames::ModelBox1>(game);
+    modelChess = std::make_unique<minigames::ModelChess>(game);
     modelPlanets = std::make_unique<minigames::ModelPlanets>(game);
     modelTorch = std::make_unique<minigames::ModelTorch>(game);
     modelBricks = std::make_unique<minigames::ModelBricks>(game);
     // The maze needs the level's atlas for its hit map.
     modelMaze = std::make_unique<minigames::ModelMaze>(this);
     modelStone = std::make_unique<minigames::ModelStone>(game);
+    modelBook = std::make_unique<minigames::ModelBook>(game);
     elementsList = std::make_unique<Level3Elements>(this);
     for (int i = 0; i < Level3Elements::BRICK_LINES_COUNT; ++i) {
         const Level3Elements::Placement p = Level3Elements::brickLinePlace(i);

@@ -20,7 +20,11 @@ class Level3Elements;
 class Level3MiniGames;
 class Level3Resources;
 namespace minigames {
+class ModelAbacus;
+class ModelBook;
+class ModelBox1;
 class ModelBricks;
+class ModelChess;
 class ModelMaze;
 class ModelPlanets;
 class ModelStone;
@@ -56,11 +60,15 @@ public:
     std::unique_ptr<Level3Resources> levelResources;
     std::unique_ptr<Level3MiniGames> miniGames;
     // Puzzle models, built before the elements that show them and dropped after them.
+    std::unique_ptr<minigames::ModelAbacus> modelAbacus;
+    std::unique_ptr<minigames::ModelBox1> modelBox1;
+    std::unique_ptr<minigames::ModelChess> modelChess;
     std::unique_ptr<minigames::ModelPlanets> modelPlanets;
     std::unique_ptr<minigames::ModelTorch> modelTorch;
     std::unique_ptr<minigames::ModelBricks> modelBricks;
     std::unique_ptr<minigames::ModelMaze> modelMaze;
     std::unique_ptr<minigames::ModelStone> modelStone;
+    std::unique_ptr<minigames::ModelBook> modelBook;
     std::unique_ptr<Level3Elements> elementsList;
 
 private:

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "app/scenes/game/level3/elements/ElementAbacus.h"
 #include "app/scenes/game/level3/elements/ElementAxe.h"
+#include "app/scenes/game/level3/elements/ElementBox1.h"
 #include "app/scenes/game/level3/elements/ElementBrick.h"
 #include "app/scenes/game/level3/elements/ElementBrickLines.h"
+#include "app/scenes/game/level3/elements/ElementChess.h"
 #include "app/scenes/game/level3/elements/ElementDoor.h"
 #include "app/scenes/game/level3/elements/ElementMaze.h"
 #include "app/scenes/game/level3/elements/ElementMummy.h"
@@ -47,6 +50,12 @@ std::unique_ptr<common::SElement> Level3Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementRope>(level, kind, x, y);
     case KIND_BRICK_LINES:
         return std::make_unique<elements::ElementBrickLines>(level, kind, x, y);
+    case KIND_ABACUS:
+        return std::make_unique<elements::ElementAbacus>(level, kind, x, y);
+    case KIND_BOX1:
+        return std::make_unique<elements::ElementBox1>(level, kind, x, y);
+    case KIND_CHESS:
+        return std::make_unique<elements::ElementChess>(level, kind, x, y);
     case KIND_MAZE:
         return std::make_unique<elements::ElementMaze>(level, kind, x, y);
     case KIND_PLANETS:

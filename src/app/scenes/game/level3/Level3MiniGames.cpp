@@ -7,6 +7,10 @@
 #include "app/scenes/game/common/SMiniGame.h"
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level3/Level3Constants.h"
+#include "app/scenes/game/level3/minigames/MiniGameAbacus.h"
+#include "app/scenes/game/level3/minigames/MiniGameBook.h"
+#include "app/scenes/game/level3/minigames/MiniGameBox1.h"
+#include "app/scenes/game/level3/minigames/MiniGameChess.h"
 #include "app/scenes/game/level3/minigames/MiniGameCodeLock11.h"
 #include "app/scenes/game/level3/minigames/MiniGamePaperCode.h"
 #include "platform/Log.h"
@@ -25,6 +29,18 @@ void Level3MiniGames::openGame(int gameId) {
     case C::MINI_GAME_CODE_LOCK_11:
         miniGame = std::make_unique<minigames::MiniGameCodeLock11>(level);
         toggleMusic = false;
+        break;
+    case C::MINI_GAME_ABACUS:
+        miniGame = std::make_unique<minigames::MiniGameAbacus>(level, level->modelAbacus.get());
+        break;
+    case C::MINI_GAME_BOX1:
+        miniGame = std::make_unique<minigames::MiniGameBox1>(level, level->modelBox1.get());
+        break;
+    case C::MINI_GAME_CHESS:
+        miniGame = std::make_unique<minigames::MiniGameChess>(level, level->modelChess.get());
+        break;
+    case C::MINI_GAME_BOOK:
+        miniGame = std::make_unique<minigames::MiniGameBook>(level, level->modelBook.get());
         break;
     case C::MINI_GAME_PAPER_CODE:
         miniGame = std::make_unique<minigames::MiniGamePaperCode>(level);

@@ -7,10 +7,12 @@
 #include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level4/Level4Elements.h"
+#include "app/scenes/game/level4/Level4Help.h"
 #include "app/scenes/game/level4/Level4MiniGames.h"
 #include "app/scenes/game/level4/Level4Resources.h"
 #include "app/scenes/game/level4/minigames/ModelBoxCave.h"
 #include "app/scenes/game/level4/minigames/ModelPic.h"
+#include "app/scenes/game/level4/minigames/ModelPtero.h"
 #include "app/scenes/game/level4/minigames/ModelReverse.h"
 #include "app/scenes/game/level4/minigames/ModelRunner.h"
 #include "core/graphics/SimpleSprite.h"
@@ -57,6 +59,7 @@ void Level4::onLevelResourcesLoaded() {
     // The models read their slots now; the elements read the models.
     modelBoxCave = std::make_unique<minigames::ModelBoxCave>(game);
     modelPic = std::make_unique<minigames::ModelPic>(game);
+    modelPtero = std::make_unique<minigames::ModelPtero>(game);
     modelReverse = std::make_unique<minigames::ModelReverse>(game);
     modelRunner = std::make_unique<minigames::ModelRunner>(game);
     // No element constructor may work out a drawn x: the length is set only after them.
@@ -65,7 +68,7 @@ void Level4::onLevelResourcesLoaded() {
         elementsList->add(p.kind, p.x, 0);
     }
     game->totalLength = TOTAL_LENGTH;
-    game->help = std::make_unique<game::common::SLevelHelp>(game);
+    game->help = std::make_unique<Level4Help>(this);
     game->onLevelInitialized();
 }
 

@@ -22,6 +22,7 @@ class Level4Resources;
 namespace minigames {
 class ModelBoxCave;
 class ModelPic;
+class ModelPtero;
 class ModelReverse;
 class ModelRunner;
 } // namespace minigames
@@ -64,6 +65,7 @@ public:
     // Puzzle boards, built before the elements that show them and dropped after them.
     std::unique_ptr<minigames::ModelBoxCave> modelBoxCave;
     std::unique_ptr<minigames::ModelPic> modelPic;
+    std::unique_ptr<minigames::ModelPtero> modelPtero;
     std::unique_ptr<minigames::ModelReverse> modelReverse;
     std::unique_ptr<minigames::ModelRunner> modelRunner;
     std::unique_ptr<Level4Elements> elementsList;

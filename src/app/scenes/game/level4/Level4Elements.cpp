@@ -3,9 +3,15 @@
 #include "app/scenes/game/level4/elements/ElementBoxCave.h"
 #include "app/scenes/game/level4/elements/ElementCave.h"
 #include "app/scenes/game/level4/elements/ElementCodeStone.h"
+#include "app/scenes/game/level4/elements/ElementDino.h"
 #include "app/scenes/game/level4/elements/ElementDioneae.h"
+#include "app/scenes/game/level4/elements/ElementMamma.h"
 #include "app/scenes/game/level4/elements/ElementMammoth.h"
 #include "app/scenes/game/level4/elements/ElementPic.h"
+#include "app/scenes/game/level4/elements/ElementPtero.h"
+#include "app/scenes/game/level4/elements/ElementPteroEgg.h"
+#include "app/scenes/game/level4/elements/ElementRadish.h"
+#include "app/scenes/game/level4/elements/ElementRex.h"
 #include "app/scenes/game/level4/elements/ElementRunner.h"
 #include "app/scenes/game/level4/elements/ElementRunnerBush.h"
 #include "app/scenes/game/level4/elements/ElementStone.h"
@@ -52,6 +58,18 @@ std::unique_ptr<game::common::SElement> Level4Elements::createElement(int kind, 
         return std::make_unique<elements::ElementRunner>(level, kind, x, y);
     case KIND_WHEEL:
         return std::make_unique<elements::ElementWheel>(level, kind, x, y);
+    case KIND_RADISH:
+        return std::make_unique<elements::ElementRadish>(level, kind, x, y);
+    case KIND_DINO:
+        return std::make_unique<elements::ElementDino>(level, kind, x, y);
+    case KIND_MAMMA:
+        return std::make_unique<elements::ElementMamma>(level, kind, x, y);
+    case KIND_REX:
+        return std::make_unique<elements::ElementRex>(level, kind, x, y);
+    case KIND_PTERO:
+        return std::make_unique<elements::ElementPtero>(level, kind, x, y);
+    case KIND_PTERO_EGG:
+        return std::make_unique<elements::ElementPteroEgg>(level, kind, x, y);
     default:
         return nullptr;
     }

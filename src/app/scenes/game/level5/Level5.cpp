@@ -10,8 +10,10 @@
 #include "app/scenes/game/level5/Level5Help.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
 #include "app/scenes/game/level5/Level5Resources.h"
+#include "app/scenes/game/level5/minigames/ModelBricks.h"
 #include "app/scenes/game/level5/minigames/ModelCart.h"
 #include "app/scenes/game/level5/minigames/ModelCatcher.h"
+#include "app/scenes/game/level5/minigames/ModelColorBricks.h"
 #include "app/scenes/game/level5/minigames/ModelCoin.h"
 #include "app/scenes/game/level5/minigames/ModelPig.h"
 #include "core/sounds/MusicManager.h"
@@ -38,6 +40,8 @@ void Level5::onLevelResourcesLoaded() {
     modelCatcher = std::make_unique<minigames::ModelCatcher>(game);
     modelCoin = std::make_unique<minigames::ModelCoin>(game, modelCatcher.get());
     modelPig = std::make_unique<minigames::ModelPig>(game);
+    modelBricks = std::make_unique<minigames::ModelBricks>(game);
+    modelColorBricks = std::make_unique<minigames::ModelColorBricks>(game);
     elementsList = std::make_unique<Level5Elements>(this);
     for (const Level5Elements::Placement& p : Level5Elements::PLACEMENTS) {
         elementsList->add(p.kind, p.x, 0);

@@ -20,8 +20,10 @@ class Level5Elements;
 class Level5MiniGames;
 class Level5Resources;
 namespace minigames {
+class ModelBricks;
 class ModelCart;
 class ModelCatcher;
+class ModelColorBricks;
 class ModelCoin;
 class ModelPig;
 } // namespace minigames
@@ -60,6 +62,8 @@ public:
     std::unique_ptr<minigames::ModelCatcher> modelCatcher;
     std::unique_ptr<minigames::ModelCoin> modelCoin;
     std::unique_ptr<minigames::ModelPig> modelPig;
+    std::unique_ptr<minigames::ModelBricks> modelBricks;
+    std::unique_ptr<minigames::ModelColorBricks> modelColorBricks;
     std::unique_ptr<Level5Elements> elementsList;
 
 private:

@@ -4,10 +4,13 @@
 #include "app/scenes/game/level5/elements/ElementCart.h"
 #include "app/scenes/game/level5/elements/ElementBag.h"
 #include "app/scenes/game/level5/elements/ElementCashier.h"
+#include "app/scenes/game/level5/elements/ElementCatcher.h"
 #include "app/scenes/game/level5/elements/ElementGloves.h"
+#include "app/scenes/game/level5/elements/ElementMusic.h"
 #include "app/scenes/game/level5/elements/ElementNuts.h"
 #include "app/scenes/game/level5/elements/ElementPlane.h"
 #include "app/scenes/game/level5/elements/ElementSport.h"
+#include "app/scenes/game/level5/elements/ElementToys.h"
 #include "app/scenes/game/level5/elements/ElementFridge.h"
 #include "app/scenes/game/level5/elements/ElementFruits.h"
 #include "app/scenes/game/level5/elements/ElementVarod.h"
@@ -35,6 +38,12 @@ std::unique_ptr<common::SElement> Level5Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementBag>(level, kind, x, y);
     case KIND_GLOVES:
         return std::make_unique<elements::ElementGloves>(level, kind, x, y);
+    case KIND_MUSIC:
+        return std::make_unique<elements::ElementMusic>(level, kind, x, y);
+    case KIND_TOYS:
+        return std::make_unique<elements::ElementToys>(level, kind, x, y);
+    case KIND_CATCHER:
+        return std::make_unique<elements::ElementCatcher>(level, kind, x, y);
     case KIND_PLANE:
         return std::make_unique<elements::ElementPlane>(level, kind, x, y);
     case KIND_SPORT:

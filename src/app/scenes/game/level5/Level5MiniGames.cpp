@@ -7,6 +7,7 @@
 #include "app/scenes/game/common/SMiniGame.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
+#include "app/scenes/game/level5/minigames/MiniGameBricks.h"
 #include "app/scenes/game/level5/minigames/MiniGameFridgeLock.h"
 #include "app/scenes/game/level5/minigames/MiniGamePaper.h"
 #include "platform/Log.h"
@@ -30,10 +31,12 @@ void Level5MiniGames::openGame(int gameId) {
     case C::MINI_GAME_PAPER:
         miniGame = std::make_unique<minigames::MiniGamePaper>(level, level->modelCart.get());
         break;
+    case C::MINI_GAME_BRICKS:
+        miniGame = std::make_unique<minigames::MiniGameBricks>(level, level->modelBricks.get());
+        break;
     case C::MINI_GAME_CATCHER:
     case C::MINI_GAME_PRINTER_1:
     case C::MINI_GAME_PRINTER_2:
-    case C::MINI_GAME_BRICKS:
     case C::MINI_GAME_COLOR_BRICKS:
         // The shop's puzzles come with the elements that open them.
         platform::Log::line("Level 5: the mini-game " + std::to_string(gameId) + " is not in this build yet");

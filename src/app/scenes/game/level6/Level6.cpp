@@ -1,10 +1,120 @@
 #include "app/scenes/game/level6/Level6.h"
 
+#include <cmath>
+
 #include "app/managers/GameSounds.h"
+#include "app/managers/ResourcesManager.h"
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/TiledStrip.h"
+#include "app/scenes/game/level6/Level6Elements.h"
+#include "app/scenes/game/level6/Level6Help.h"
+#include "app/scenes/game/level6/Level6MiniGames.h"
+#include "app/scenes/game/level6/Level6Resources.h"
+#include "core/graphics/SimpleSprite.h"
+#include "core/misc/Common.h"
+#include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level6 {
 
-Level6::Level6(Game* game)
-    : SBasicLevel(game, {START_OFFSET, TOTAL_LENGTH, &managers::GameSounds::musicStreet, {0.25f, 0.3f, 0.38f, 1.0f}}) {}
+using core::misc::Common;
+
+namespace {
+// The clouds come round every 2000 units of sky travel.
+constexpr int CLOUD_TRACK = 2000;
+constexpr int CLOUD_LEFT = 500;
+struct CloudPlace {
+    int along;
+    float y;
+    float scaleX;
+    float scaleY;
+};
+constexpr CloudPlace CLOUDS[Level6::CLOUDS_COUNT] = {
+    {1000, 40.0f, 1.0f, 1.0f}, {1500, 80.0f, 0.8f, 0.8f}, {2000, 60.0f, -0.9f, 0.9f}, {2500, 70.0f, 1.2f, 1.2f}};
+} // namespace
+
+Level6::Level6(Game* owner) : game(owner) {
+    game->levelXStartOffset = START_OFFSET;
+    levelResources = std::make_unique<Level6Resources>(game->resourcesManager);
+    resourcesHandle = levelResources->addOnResourcesLoaded([this] { onLevelResourcesLoaded(); });
+    levelResources->load();
+}
+
+Level6::~Level6() {
+    if (levelResources) {
+        levelResources->removeOnResourcesLoaded(resourcesHandle);
+    }
+}
+
+void Level6::onLevelResourcesLoaded() {
+    game->inventory->setItemsSprite(levelResources->inventory);
+    miniGames = std::make_unique<Level6MiniGames>(this);
+    // No element constructor may work out a drawn x: the length is set only after them.
+    elementsList = std::make_unique<Level6Elements>(this);
+    elementsList->addAll();
+    game->totalLength = TOTAL_LENGTH;
+    game->help = std::make_unique<Level6Help>(this);
+    game->onLevelInitialized();
+}
+
+void Level6::playMusic() {
+    const managers::GameSounds* sounds = game->gameSounds;
+    core::sounds::MusicManager* music = game->resourcesManager->musicManager.get();
+    if (sounds == nullptr || music == nullptr) {
+        return;
+    }
+    music->startPlayMusic({"main", "minigame"}, {sounds->musicStreet, sounds->musicMiniGame}, {1.0f, 0.0f});
+}
+
+bool Level6::touchElements(int x, int y) {
+    return elementsList && elementsList->hitTest(x, y);
+}
+
+void Level6::update() {
+    waterTime += WATER_SPEED;
+    waterOffset = std::cos(waterTime) * WATER_AMPLITUDE;
+    if (elementsList) {
+        elementsList->update();
+    }
+}
+
+core::misc::Vector2 Level6::getElementPosition(int elementId, const std::string& positionId) {
+    return elementsList ? elementsList->getElementPosition(elementId, positionId) : core::misc::Vector2{0.0f, 0.0f};
+}
+
+core::misc::Vector2 Level6::cloudPosition(int cloud) const {
+    const CloudPlace& c = CLOUDS[cloud];
+    const int sky = game::common::TiledStrip::scrollOffset(game->levelX, SKY_PARRALAX, CLOUD_TRACK);
+    return {static_cast<float>(Common::mod(sky + c.along, CLOUD_TRACK) - CLOUD_LEFT), c.y};
+}
+
+core::misc::Vector2 Level6::cloudScale(int cloud) const {
+    return {CLOUDS[cloud].scaleX, CLOUDS[cloud].scaleY};
+}
+
+void Level6::redraw(core::graphics::GameCanvas& canvas) {
+    const Level6Resources& r = *levelResources;
+    drawTiledBg(canvas, r.background.get(), 0.0f, SKY_PARRALAX);
+    if (r.bg_cloud) {
+        for (int i = 0; i < CLOUDS_COUNT; ++i) {
+            const core::misc::Vector2 at = cloudPosition(i);
+            r.bg_cloud->draw(canvas, at.x, at.y, 0, cloudScale(i), 0.0f, {0.5f, 0.5f});
+        }
+    }
+    if (elementsList) {
+        elementsList->redraw(canvas, LAYER_MAIN);
+        elementsList->redraw(canvas, LAYER_FRONT);
+    }
+    drawTiledBg(canvas, r.bg_water.get(), waterOffset + WATER_Y, WATER_PARRALAX);
+}
+
+void Level6::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
+                         float parralax) {
+    game::common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
+}
+
+void Level6::destroy() {
+    levelResources->destroy();
+}
 
 } // namespace com::velk::quillmoor::scenes::game::level6

@@ -1,17 +1,73 @@
 #pragma once
 
-#include "app/scenes/game/common/SBasicLevel.h"
+#include <memory>
+#include <string>
+
+#include "app/scenes/game/common/ILevel.h"
+#include "core/misc/Event.h"
+#include "core/misc/Types.h"
+
+namespace com::velk::core::graphics {
+class SimpleSprite;
+}
+namespace com::velk::quillmoor::scenes::game {
+class Game;
+}
 
 namespace com::velk::quillmoor::scenes::game::level6 {
 
-// Level 6 as far as the game scene drives it: where a first visit starts, the panorama's
-// length and the music. Its elements, puzzles, help steps and pictures are still to come.
-class Level6 : public common::SBasicLevel {
+class Level6Elements;
+class Level6MiniGames;
+class Level6Resources;
+
+// The beach and the sea: a 7968-unit panorama that wraps around, the sky and four clouds behind,
+// and a bobbing strip of sea in front of every element; the buried treasure chest with its thirteen
+// locks is the goal. Built in two steps: the constructor starts the loads, and once they have all
+// arrived the level builds its parts and tells the game scene it is ready.
+class Level6 : public game::common::ILevel {
 public:
     static constexpr int START_OFFSET = 500;
     static constexpr int TOTAL_LENGTH = 7968;
+    // The sky and the clouds move slower than the beach, the sea in front faster.
+    static constexpr float SKY_PARRALAX = 0.8f;
+    static constexpr float WATER_PARRALAX = 1.1f;
+    static constexpr float WATER_Y = 565.0f;
+    // Radians a frame, and the swell's height either way.
+    static constexpr float WATER_SPEED = 0.02f;
+    static constexpr float WATER_AMPLITUDE = 10.0f;
+    static constexpr int CLOUDS_COUNT = 4;
 
     explicit Level6(Game* game);
+    ~Level6() override;
+    Level6(const Level6&) = delete;
+    Level6& operator=(const Level6&) = delete;
+
+    void playMusic() override;
+    bool touchElements(int x, int y) override;
+    void update() override;
+    core::misc::Vector2 getElementPosition(int elementId, const std::string& positionId) override;
+    void redraw(core::graphics::GameCanvas& canvas) override;
+    void destroy() override;
+
+    void drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
+                     float parralax);
+    // Where a cloud stands at the level's scroll position, and its scale (a negative x mirrors it).
+    core::misc::Vector2 cloudPosition(int cloud) const;
+    core::misc::Vector2 cloudScale(int cloud) const;
+
+    Game* game;
+    // Declared first so that it goes last: the elements draw with its sprites and armature data.
+    std::unique_ptr<Level6Resources> levelResources;
+    std::unique_ptr<Level6MiniGames> miniGames;
+    std::unique_ptr<Level6Elements> elementsList;
+    // The swell's phase, and the sea's offset from its rest line that the elements afloat share.
+    float waterTime = 0.0f;
+    float waterOffset = 0.0f;
+
+private:
+    void onLevelResourcesLoaded();
+
+    core::misc::Event<>::Handle resourcesHandle = 0;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level6

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ using core::graphics::TexturesAtlas;
 class Level2 : public Level2Fixture {};
 
 // The circus opens as the game scene expects: its length, its start, its inventory pictures, its
-// music, a help, and the elements built so far at their places; kinds it does not have give nothing.
+// music, a help, and its elements at their places; kinds it does not have give nothing.
 TEST_F(Level2, OpensWithItsElementsMusicAndPictures) {
     LogCapture log;
     ASSERT_TRUE(startGame());
@@ -69,13 +70,18 @@ TEST_F(Level2, OpensWithItsElementsMusicAndPictures) {
         EXPECT_EQ(K::PLACEMENTS[i].kind, placements[i].first) << "position " << i + 1;
         EXPECT_EQ(K::PLACEMENTS[i].x, placements[i].second) << "position " << i + 1;
     }
-    for (int kind : {K::KIND_VAROD, K::KIND_CAGE, K::KIND_ZUVU}) {
+    // The elements built so far stand at their places; the puzzle elements still to come give nothing.
+    const std::set<int> built = {K::KIND_VAROD,    K::KIND_CAGE,  K::KIND_ZUVU,  K::KIND_TREE1, K::KIND_BIN,
+                                 K::KIND_BALLOONS, K::KIND_BALLOON, K::KIND_CLOWN, K::KIND_RING, K::KIND_TREE2,
+                                 K::KIND_SWING,    K::KIND_GUN,   K::KIND_AEROSTAT, K::KIND_TICKET};
+    for (const auto& [kind, x] : placements) {
         const auto* element = level->elementsList->findElement(kind);
-        ASSERT_NE(element, nullptr) << "kind " << kind;
-        EXPECT_EQ(element->getY(), 0);
+        EXPECT_EQ(element != nullptr, built.count(kind) == 1) << "kind " << kind;
+        if (element != nullptr) {
+            EXPECT_EQ(element->getX(), x) << "kind " << kind;
+            EXPECT_EQ(element->getY(), 0) << "kind " << kind;
+        }
     }
-    EXPECT_EQ(level->elementsList->findElement(K::KIND_CAGE)->getX(), 520);
-    EXPECT_EQ(level->elementsList->findElement(K::KIND_ZUVU)->getX(), 970);
     for (int kind : {-1, 19, 99}) {
         EXPECT_EQ(level->elementsList->createElement(kind, 0, 0), nullptr) << "kind " << kind;
     }
@@ -195,7 +201,8 @@ TEST_F(Level2, CloudsComeRoundEveryTwoThousandUnitsOfDrift) {
 }
 
 // The mini-game table as far as the circus has its puzzles: the keypad opens with its skip counter and
-// keeps the circus music; other ids log one line and open nothing.
+// keeps the circus music, the ticket close-up switches to the puzzle music; other ids log one line and
+// open nothing.
 TEST_F(Level2, MiniGameTable) {
     openLevel();
     const int musicIns = plays("snd_music_in");
@@ -203,6 +210,14 @@ TEST_F(Level2, MiniGameTable) {
     ASSERT_TRUE(miniGameOpen());
     EXPECT_EQ(miniGame()->helpSettingsId, C::HELP_ELOCK_12);
     EXPECT_EQ(plays("snd_music_in"), musicIns);
+    game->closeMiniGame();
+    h.frames(2);
+    ASSERT_FALSE(miniGameOpen());
+    // The puzzles switch to the puzzle music.
+    level->miniGames->openGame(C::MINI_GAME_TICKET);
+    ASSERT_TRUE(miniGameOpen());
+    EXPECT_EQ(miniGame()->helpSettingsId, C::HELP_TICKET);
+    EXPECT_EQ(plays("snd_music_in"), musicIns + 1);
     game->closeMiniGame();
     h.frames(2);
     ASSERT_FALSE(miniGameOpen());

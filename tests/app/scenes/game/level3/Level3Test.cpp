@@ -83,7 +83,8 @@ TEST_F(Level3Test, OpensFreshWithItsElementsMusicAndPictures) {
     for (int kind : {K::KIND_VAROD, K::KIND_DOOR, K::KIND_ZUVU, K::KIND_VASE_1, K::KIND_VASE_2, K::KIND_VASE_3,
                      K::KIND_ROPE, K::KIND_TORCH_1, K::KIND_TORCH_2, K::KIND_TORCH_3, K::KIND_BRICK_1, K::KIND_BRICK_2,
                      K::KIND_BRICK_3, K::KIND_BRICK_4, K::KIND_BRICK_5, K::KIND_BRICK_6, K::KIND_AXE, K::KIND_MUMMY,
-                     K::KIND_MAZE, K::KIND_PLANETS, K::KIND_STONE_START, K::KIND_STONE_END, K::KIND_STONE}) {
+                     K::KIND_MAZE, K::KIND_PLANETS, K::KIND_STONE_START, K::KIND_STONE_END, K::KIND_STONE,
+                     K::KIND_ABACUS, K::KIND_BOX1, K::KIND_CHESS}) {
         const auto place = std::find_if(std::begin(K::PLACEMENTS), std::end(K::PLACEMENTS),
                                         [&](const K::Placement& p) { return p.kind == kind; });
         ASSERT_NE(place, std::end(K::PLACEMENTS));
@@ -157,7 +158,8 @@ TEST_F(Level3Test, BackdropRepeatsWithTheWrap) {
     }
 }
 
-// The code lock and the paper keep the level's music; ids outside the table open nothing and say so.
+// The code lock and the paper keep the level's music, the puzzles fade in theirs; ids outside the table
+// open nothing and say so.
 TEST_F(Level3Test, MiniGameTable) {
     ASSERT_TRUE(openFresh());
     struct Case {
@@ -166,7 +168,11 @@ TEST_F(Level3Test, MiniGameTable) {
         bool music;
     };
     for (const Case& c : std::vector<Case>{{C::MINI_GAME_CODE_LOCK_11, C::HELP_CODE_LOCK_11, false},
-                                           {C::MINI_GAME_PAPER_CODE, -1, false}}) {
+                                           {C::MINI_GAME_PAPER_CODE, -1, false},
+                                           {C::MINI_GAME_ABACUS, C::HELP_ABACUS, true},
+                                           {C::MINI_GAME_BOX1, C::HELP_BOX1, true},
+                                           {C::MINI_GAME_CHESS, C::HELP_CHESS, true},
+                                           {C::MINI_GAME_BOOK, C::HELP_BOOK, true}}) {
         SCOPED_TRACE("mini-game " + std::to_string(c.id));
         const int musicIns = plays("snd_music_in");
         level->miniGames->openGame(c.id);

@@ -53,8 +53,7 @@ protected:
 };
 
 // The valley opens as the game scene expects: its length, its start, its inventory pictures, its
-// music, a help without steps, and the elements in their add order (the two cats are built
-// already; kinds still to come yield nothing).
+// music, its help, and the 21 elements in their add order.
 TEST_F(Level4, OpensWithItsPlacementsMusicAndPictures) {
     LogCapture log;
     openValley();
@@ -62,7 +61,7 @@ TEST_F(Level4, OpensWithItsPlacementsMusicAndPictures) {
     EXPECT_EQ(game->inventory->getItemsSprite(), level->levelResources->inventory.get());
     EXPECT_EQ(game->inventory->getItemsSprite()->getTotalFrames(), 24);
     ASSERT_NE(game->help, nullptr);
-    EXPECT_TRUE(game->help->buttonHidden);
+    EXPECT_EQ(game->help->getHelpList().size(), 41u);
 
     const auto* music = h.game().resourcesManager->musicManager.get();
     EXPECT_EQ(music->getLayerNames(), (std::vector<std::string>{"main", "minigame"}));
@@ -79,13 +78,15 @@ TEST_F(Level4, OpensWithItsPlacementsMusicAndPictures) {
         EXPECT_EQ(Kinds::PLACEMENTS[i].kind, expected[i].first) << "place " << i;
         EXPECT_EQ(Kinds::PLACEMENTS[i].x, expected[i].second) << "place " << i;
     }
-    for (int kind : {Kinds::KIND_VAROD, Kinds::KIND_ZUVU}) {
-        const SElement* pet = level->elementsList->findElement(kind);
-        ASSERT_NE(pet, nullptr) << "kind " << kind;
-        EXPECT_EQ(pet->getY(), 0);
+    for (const auto& [kind, at] : expected) {
+        const SElement* element = level->elementsList->findElement(kind);
+        ASSERT_NE(element, nullptr) << "kind " << kind;
+        EXPECT_EQ(element->getY(), 0);
+        // The pterodactyl and the runner are on their way already; the egg lies where it fell.
+        if (kind != Kinds::KIND_PTERO && kind != Kinds::KIND_RUNNER) {
+            EXPECT_EQ(element->getX(), at) << "kind " << kind;
+        }
     }
-    EXPECT_EQ(level->elementsList->findElement(Kinds::KIND_VAROD)->getX(), 150);
-    EXPECT_EQ(level->elementsList->findElement(Kinds::KIND_ZUVU)->getX(), 970);
     EXPECT_EQ(level->elementsList->createElement(21, 0, 0), nullptr);
     EXPECT_EQ(log.count("Incorrect"), 0);
     EXPECT_EQ(log.count("Missing"), 0);

@@ -317,5 +317,19 @@ TEST_F(ValleyTest, RunnerLetGoOverTheWheelDropsTheKey) {
     EXPECT_TRUE(level->modelRunner->runnerSearched);
 }
 
+// The help's arrow for the runner, while it is still in its bush, points at a spot just inside the
+// bush's grab circle: a press there takes hold of it.
+TEST_F(ValleyTest, RunnerHelpPointGrabsItFromTheBush) {
+    reopen({}, 1510);
+    auto* runner = element<ElementRunner>(Kinds::KIND_RUNNER);
+    const core::misc::Vector2 target = runner->getPosition("HIT_HEAD");
+    EXPECT_FLOAT_EQ(target.x, 1510.0f);
+    EXPECT_FLOAT_EQ(target.y, 340.0f);
+    h.press(static_cast<float>(game->getDrawX(static_cast<int>(target.x))), target.y);
+    h.frames(1);
+    EXPECT_TRUE(level->modelRunner->runnerDragged);
+    h.release(static_cast<float>(game->getDrawX(static_cast<int>(target.x))), target.y);
+}
+
 } // namespace
 } // namespace com::velk::testing::level4

@@ -80,14 +80,11 @@ void ElementAerostat::placeCircles() {
 bool ElementAerostat::hitTest(int hitX, int hitY) {
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y);
     if (!keyTaken && bagsPlaced() == BAGS && ElementParts::isHit(hits, HIT_KEY)) {
-        ElementParts::playSound(*game, &managers::GameSounds::keyPick);
         keyTaken = true;
         hideRopeTime = HIDE_ROPE_TIME;
         // The rope comes loose and falls.
         spring->setPosition(false, false, keyX, -static_cast<float>(ROPE_DIST));
-        game->inventory->addItem(C::INVENTORY_KEY_AEROSTAT);
-        game->setState(C::STATE_AEROSTAT_KEY_TAKEN, 1);
-        game->saveState(true);
+        ElementParts::takeItem(*game, C::INVENTORY_KEY_AEROSTAT, C::STATE_AEROSTAT_KEY_TAKEN);
         return true;
     }
     if (mouthTime > 0 || !ElementParts::isHit(hits, HIT_BALLOON)) {

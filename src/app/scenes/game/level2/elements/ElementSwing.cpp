@@ -59,11 +59,8 @@ bool ElementSwing::hitTest(int hitX, int hitY) {
     if (stonePlaced) {
         if (monkeyTopY > MONKEY_TOP_REACH_Y) {
             if (!characterTopAnimation->keyTaken && hit(HIT_KEY)) {
-                ElementParts::playSound(*game, &managers::GameSounds::keyPick);
                 characterTopAnimation->keyTaken = true;
-                game->inventory->addItem(C::INVENTORY_KEY_SWING);
-                game->setState(C::STATE_SWING_KEY_TAKEN, 1);
-                game->saveState(true);
+                ElementParts::takeItem(*game, C::INVENTORY_KEY_SWING, C::STATE_SWING_KEY_TAKEN);
                 return true;
             }
             if (characterTopAnimation->mouthTime == 0 && hit(HIT_MONKEY_TOP)) {

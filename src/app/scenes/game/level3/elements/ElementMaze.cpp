@@ -24,38 +24,24 @@ using core::misc::Common;
 using C = Level3Constants;
 
 ElementMaze::ElementMaze(Level3* owner, int elementKind, int elementX, int elementY)
-    : SElement(elementKind, elementX, elementY), game(owner->game), level(owner),
-      resources(owner->levelResources.get()), model(owner->modelMaze.get()) {
+    : SElementPrize(owner, elementKind, elementX, elementY,
+                    {315.0f, C::INVENTORY_KEY_MAZE, C::STATE_MAZE_KEY_TAKEN, C::DD_KEY_MAZE},
+                    owner->modelMaze->gameCompleted),
+      model(owner->modelMaze.get()) {
     hitAreasList.add(HIT_HELP, {2, 440}, 18);
     hitAreasList.add(HIT_MAZE, {0, 289}, 166);
-    itemKey = std::make_unique<common::ItemDropDown>(resources->dd_items.get(), 0.0f, 315.0f, 630.0f, 1.0f, -3.0f);
-    keySearched = model->gameCompleted;
-    keyTaken = game->getState(C::STATE_MAZE_KEY_TAKEN) == 1;
-    if (keySearched && !keyTaken) {
-        itemKey->setActiveFast();
-    }
 }
 
 ElementMaze::~ElementMaze() = default;
 
 bool ElementMaze::hitTest(int hitX, int hitY) {
-    if (!itemKey->hitTest(hitX, hitY, game->getDrawX(x), y)) {
-        return false;
-    }
-    keyTaken = true;
-    itemKey->setActive(false);
-    ElementParts::takeItem(*game, C::INVENTORY_KEY_MAZE, C::STATE_MAZE_KEY_TAKEN);
-    return true;
+    return takePrize(hitX, hitY);
 }
 
 void ElementMaze::update() {
     const int b = game->getDrawX(x);
     const core::misc::GameAction& action = *game->gameAction;
-    if (model->gameCompleted && !keySearched) {
-        keySearched = true;
-        ElementParts::playSound(*game, &managers::GameSounds::keyDropDown);
-        itemKey->setActive(true);
-    }
+    updatePrize(model->gameCompleted);
     if (!dragged && !model->gameCompleted && action.touchDown) {
         const std::vector<int> hits =
             hitAreasList.hitTest(static_cast<int>(std::trunc(action.currentPosition.x)),
@@ -97,7 +83,6 @@ void ElementMaze::update() {
             ElementParts::playSound(*game, &managers::GameSounds::complete);
         }
     }
-    itemKey->update();
 }
 
 void ElementMaze::drawChains(core::graphics::GameCanvas& canvas, float bx, float top, float shiftX, int direction) {
@@ -117,7 +102,7 @@ void ElementMaze::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float b = static_cast<float>(game->getDrawX(x));
     const float top = static_cast<float>(y);
     if (layerId == common::ILevel::LAYER_FRONT) {
-        itemKey->draw(canvas, b, top, C::DD_KEY_MAZE);
+        drawPrize(canvas);
         return;
     }
     if (layerId != common::ILevel::LAYER_MAIN) {
@@ -142,10 +127,10 @@ void ElementMaze::redraw(core::graphics::GameCanvas& canvas, int layerId) {
 
 core::misc::Vector2 ElementMaze::getPosition(const std::string& id) {
     core::misc::Vector2 point{static_cast<float>(x), static_cast<float>(y)};
-    if (id == "itemKey") {
-        point.x += static_cast<float>(itemKey->getX());
-        point.y += static_cast<float>(itemKey->getY() - 20);
-    } else if (id == "HIT_MAZE") {
+    if (prizePoint(id, point)) {
+        return point;
+    }
+    if (id == "HIT_MAZE") {
         ElementParts::addMiddle(point, hitAreasList, HIT_MAZE);
     } else if (id == "HIT_HELP") {
         ElementParts::addMiddle(point, hitAreasList, HIT_HELP);

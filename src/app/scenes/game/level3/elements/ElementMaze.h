@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/game/common/HitAreasList.h"
-#include "app/scenes/game/common/SElement.h"
+#include "app/scenes/game/level3/elements/SElementPrize.h"
 #include "core/misc/Types.h"
 
 namespace com::velk::quillmoor::scenes::game {
@@ -25,7 +24,7 @@ namespace com::velk::quillmoor::scenes::game::level3::elements {
 
 // The round maze on the wall, turned by dragging around it; its ball rolls to the centre and the key
 // of lock 4 drops out. Two gears and two chains beside it turn with it.
-class ElementMaze : public common::SElement {
+class ElementMaze : public SElementPrize {
 public:
     static constexpr int HIT_HELP = 0;
     static constexpr int HIT_MAZE = 1;
@@ -43,23 +42,13 @@ public:
     core::misc::Vector2 getPosition(const std::string& id) override;
 
     bool isDragged() const { return dragged; }
-    bool isKeySearched() const { return keySearched; }
-    bool isKeyTaken() const { return keyTaken; }
-    const common::ItemDropDown& getItemKey() const { return *itemKey; }
 
 private:
     void drawChains(core::graphics::GameCanvas& canvas, float bx, float top, float shiftX, int direction);
 
-    Game* game;
-    Level3* level;
-    Level3Resources* resources;
-    common::HitAreasList hitAreasList;
     minigames::ModelMaze* model;
-    bool keySearched = false;
-    bool keyTaken = false;
     bool dragged = false;
     float startRotation = 0.0f;
-    std::unique_ptr<common::ItemDropDown> itemKey;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level3::elements

@@ -89,10 +89,8 @@ bool ElementMummy::allPartsRemoved() const {
 
 bool ElementMummy::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
-    if (itemKey->hitTest(hitX, hitY, drawX, y)) {
+    if (ElementParts::pickUpKey(*game, *itemKey, hitX, hitY, drawX, y, C::INVENTORY_KEY_MUMMY, C::STATE_MUMMY_KEY_TAKEN)) {
         keyTaken = true;
-        itemKey->setActive(false);
-        ElementParts::takeItem(*game, C::INVENTORY_KEY_MUMMY, C::STATE_MUMMY_KEY_TAKEN);
         return true;
     }
     if (scissorsTime != 0 || animationTime != 0) {
@@ -202,8 +200,7 @@ void ElementMummy::update() {
             }
             if (allPartsRemoved()) {
                 keySearched = true;
-                ElementParts::playSound(*game, &managers::GameSounds::keyDropDown);
-                itemKey->setActive(true);
+                ElementParts::releaseKey(*game, *itemKey);
             }
         } else if (t == 0) {
             partFlies.clear();
@@ -280,8 +277,7 @@ void ElementMummy::drawScissors(core::graphics::GameCanvas& canvas, int drawX) {
 Vector2 ElementMummy::getPosition(const std::string& id) {
     Vector2 point{static_cast<float>(x), static_cast<float>(y)};
     if (id == "itemKey") {
-        point.x += static_cast<float>(itemKey->getX());
-        point.y += static_cast<float>(itemKey->getY() - 20);
+        ElementParts::addDropPoint(point, *itemKey);
         return point;
     }
     int hitId = -1;

@@ -25,17 +25,13 @@ using minigames::ModelPlanets;
 using C = Level3Constants;
 
 ElementPlanets::ElementPlanets(Level3* owner, int elementKind, int elementX, int elementY)
-    : SElement(elementKind, elementX, elementY), game(owner->game), level(owner),
-      resources(owner->levelResources.get()), model(owner->modelPlanets.get()) {
+    : SElementPrize(owner, elementKind, elementX, elementY,
+                    {323.0f, C::INVENTORY_KEY_PLANETS, C::STATE_PLANETS_KEY_TAKEN, C::DD_KEY_PLANETS},
+                    owner->modelPlanets->gameCompleted),
+      model(owner->modelPlanets.get()) {
     hitAreasList.add(HIT_PLANET1, {137, 300}, 18);
     hitAreasList.add(HIT_PLANET2, {97, 300}, 18);
     hitAreasList.add(HIT_PLANET3, {57, 300}, 18);
-    itemKey = std::make_unique<common::ItemDropDown>(resources->dd_items.get(), 0.0f, 323.0f, 630.0f, 1.0f, -3.0f);
-    keySearched = model->gameCompleted;
-    keyTaken = game->getState(C::STATE_PLANETS_KEY_TAKEN) == 1;
-    if (keySearched && !keyTaken) {
-        itemKey->setActiveFast();
-    }
 }
 
 ElementPlanets::~ElementPlanets() = default;
@@ -46,26 +42,17 @@ Vector2 ElementPlanets::planetAt(int planet) const {
 }
 
 bool ElementPlanets::hitTest(int hitX, int hitY) {
-    if (!itemKey->hitTest(hitX, hitY, game->getDrawX(x), y)) {
-        return false;
-    }
-    keyTaken = true;
-    itemKey->setActive(false);
-    ElementParts::takeItem(*game, C::INVENTORY_KEY_PLANETS, C::STATE_PLANETS_KEY_TAKEN);
-    return true;
+    return takePrize(hitX, hitY);
 }
 
 void ElementPlanets::update() {
     const int b = game->getDrawX(x);
     const core::misc::GameAction& action = *game->gameAction;
+    // The sun spins once before the key comes out.
     if (model->gameCompleted && !keySearched) {
         sunRotation += 15;
-        if (sunRotation > 360) {
-            keySearched = true;
-            ElementParts::playSound(*game, &managers::GameSounds::keyDropDown);
-            itemKey->setActive(true);
-        }
     }
+    updatePrize(sunRotation > 360);
     if (!model->gameCompleted && selectedPlanetId < 0 && action.touchDown && game->swipeAllowed) {
         const std::vector<int> hits =
             hitAreasList.hitTest(static_cast<int>(std::trunc(action.currentPosition.x)),
@@ -114,14 +101,13 @@ void ElementPlanets::update() {
     for (int planet = 0; planet < ModelPlanets::PLANETS_COUNT; ++planet) {
         hitAreasList.replace(HIT_PLANET1 + planet, planetAt(planet), 18, 0);
     }
-    itemKey->update();
 }
 
 void ElementPlanets::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float b = static_cast<float>(game->getDrawX(x));
     const float top = static_cast<float>(y);
     if (layerId == common::ILevel::LAYER_FRONT) {
-        itemKey->draw(canvas, b, top, C::DD_KEY_PLANETS);
+        drawPrize(canvas);
         return;
     }
     if (layerId != common::ILevel::LAYER_MAIN) {
@@ -145,10 +131,7 @@ void ElementPlanets::redraw(core::graphics::GameCanvas& canvas, int layerId) {
 
 Vector2 ElementPlanets::getPosition(const std::string& id) {
     Vector2 point{static_cast<float>(x), static_cast<float>(y)};
-    if (id == "itemKey") {
-        point.x += static_cast<float>(itemKey->getX());
-        point.y += static_cast<float>(itemKey->getY() - 20);
-    } else if (id == "HIT_PLANETS") {
+    if (!prizePoint(id, point) && id == "HIT_PLANETS") {
         point.y += 400.0f;
     }
     return point;

@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/game/common/HitAreasList.h"
-#include "app/scenes/game/common/SElement.h"
+#include "app/scenes/game/level3/elements/SElementPrize.h"
 #include "core/misc/Types.h"
 
 namespace com::velk::quillmoor::scenes::game {
@@ -25,7 +24,7 @@ namespace com::velk::quillmoor::scenes::game::level3::elements {
 
 // The orrery: three planets dragged round their orbits about the sun. Set, they snap into place, the
 // sun spins once and vanishes, and the key of lock 8 drops.
-class ElementPlanets : public common::SElement {
+class ElementPlanets : public SElementPrize {
 public:
     static constexpr int HIT_PLANET1 = 0;
     static constexpr int HIT_PLANET2 = 1;
@@ -44,23 +43,13 @@ public:
 
     int getSelectedPlanetId() const { return selectedPlanetId; }
     int getSunRotation() const { return sunRotation; }
-    bool isKeySearched() const { return keySearched; }
-    bool isKeyTaken() const { return keyTaken; }
-    const common::ItemDropDown& getItemKey() const { return *itemKey; }
     // Where planet i stands, element-local.
     core::misc::Vector2 planetAt(int planet) const;
 
 private:
-    Game* game;
-    Level3* level;
-    Level3Resources* resources;
-    common::HitAreasList hitAreasList;
     minigames::ModelPlanets* model;
-    bool keySearched = false;
-    bool keyTaken = false;
     int sunRotation = 0;
     int selectedPlanetId = -1;
-    std::unique_ptr<common::ItemDropDown> itemKey;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level3::elements

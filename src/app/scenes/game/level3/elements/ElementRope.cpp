@@ -94,8 +94,7 @@ void ElementRope::redraw(core::graphics::GameCanvas& canvas, int layerId) {
 core::misc::Vector2 ElementRope::getPosition(const std::string& id) {
     core::misc::Vector2 point{static_cast<float>(x), static_cast<float>(y)};
     if (id == "itemCode") {
-        point.x += static_cast<float>(itemCode->getX());
-        point.y += static_cast<float>(itemCode->getY() - 20);
+        ElementParts::addDropPoint(point, *itemCode);
     } else {
         ElementParts::addMiddle(point, hitAreasList, id == "HIT_ROPE" ? HIT_ROPE : -1);
     }

@@ -42,10 +42,8 @@ void ElementTorch::refuse() {
 
 bool ElementTorch::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
-    if (itemKey->hitTest(hitX, hitY, drawX, y)) {
+    if (ElementParts::pickUpKey(*game, *itemKey, hitX, hitY, drawX, y, C::INVENTORY_KEY_TORCH, C::STATE_TORCH_KEY_TAKEN)) {
         keyTaken = true;
-        itemKey->setActive(false);
-        ElementParts::takeItem(*game, C::INVENTORY_KEY_TORCH, C::STATE_TORCH_KEY_TAKEN);
         return true;
     }
     if (!ElementParts::isHit(hitAreasList.hitTest(hitX, hitY, drawX, y), HIT_TOURCH)) {
@@ -63,9 +61,8 @@ bool ElementTorch::hitTest(int hitX, int hitY) {
             model->setTorchState(0, ModelTorch::BURNING);
             model->checkGameCompleted();
             if (model->gameCompleted) {
-                ElementParts::playSound(*game, &managers::GameSounds::keyDropDown);
                 keySearched = true;
-                itemKey->setActive(true);
+                ElementParts::releaseKey(*game, *itemKey);
             }
             return true;
         }
@@ -126,8 +123,7 @@ void ElementTorch::redraw(core::graphics::GameCanvas& canvas, int layerId) {
 core::misc::Vector2 ElementTorch::getPosition(const std::string& id) {
     core::misc::Vector2 point{static_cast<float>(x), static_cast<float>(y)};
     if (id == "itemKey") {
-        point.x += static_cast<float>(itemKey->getX());
-        point.y += static_cast<float>(itemKey->getY() - 20);
+        ElementParts::addDropPoint(point, *itemKey);
     } else {
         ElementParts::addMiddle(point, hitAreasList, id == "HIT_TOURCH" ? HIT_TOURCH : -1);
     }

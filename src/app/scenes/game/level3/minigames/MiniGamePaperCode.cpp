@@ -1,6 +1,5 @@
 #include "app/scenes/game/level3/minigames/MiniGamePaperCode.h"
 
-#include "app/GameManager.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/level3/Level3.h"
@@ -23,7 +22,7 @@ MiniGamePaperCode::MiniGamePaperCode(Level3* level) : SMiniGame(level->game) {
 MiniGamePaperCode::~MiniGamePaperCode() = default;
 
 bool MiniGamePaperCode::hitTest(int hitX, int hitY, bool, bool) {
-    const int cx = GameManager::GAME_WIDTH / 2;
+    const int cx = centreX();
     return core::misc::Common::checkPointCollision(static_cast<float>(hitX), static_cast<float>(hitY),
                                                    static_cast<float>(cx - 130), 190.0f,
                                                    static_cast<float>(background->getWidth()),
@@ -31,7 +30,7 @@ bool MiniGamePaperCode::hitTest(int hitX, int hitY, bool, bool) {
 }
 
 void MiniGamePaperCode::redraw(core::graphics::GameCanvas& canvas) {
-    const int cx = GameManager::GAME_WIDTH / 2;
+    const int cx = centreX();
     background->draw(canvas, static_cast<float>(cx - 140), 190.0f, 0);
     const core::misc::DrawFont* font =
         game->resourcesManager != nullptr ? game->resourcesManager->defaultFont.get() : nullptr;

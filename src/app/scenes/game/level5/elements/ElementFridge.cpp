@@ -111,12 +111,8 @@ bool ElementFridge::hit(int id) const {
 bool ElementFridge::hitTest(int hitX, int hitY) {
     const int d = game->getDrawX(x);
     if (itemEgg->hitTest(hitX, hitY, d, y)) {
-        ElementParts::playSound(*game, &managers::GameSounds::keyPick);
         eggTaken = true;
-        itemEgg->setActive(false);
-        game->inventory->addItem(C::INVENTORY_EGG);
-        game->setState(C::STATE_EGG_TAKEN, 1);
-        game->saveState(true);
+        ElementParts::takeDropped(*game, *itemEgg, C::INVENTORY_EGG, C::STATE_EGG_TAKEN);
         return true;
     }
     hits = hitAreasList.hitTest(hitX, hitY, d, y);

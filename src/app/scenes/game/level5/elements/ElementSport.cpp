@@ -14,6 +14,7 @@
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5Resources.h"
+#include "app/scenes/game/level5/elements/SElementPickUp.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Fountain.h"
 #include "core/misc/GameAction.h"
@@ -113,23 +114,13 @@ bool ElementSport::isDoorOpen() const {
     return itemDoor->opened;
 }
 
-bool ElementSport::takeDropDown(common::ItemDropDown& item, int hitX, int hitY, bool& taken, int inventoryId, int slot) {
-    if (!item.hitTest(hitX, hitY, game->getDrawX(x), y)) {
-        return false;
-    }
-    ElementParts::playSound(*game, &managers::GameSounds::itemPick);
-    taken = true;
-    item.setActive(false);
-    game->inventory->addItem(inventoryId);
-    game->setState(slot, 1);
-    game->saveState(true);
-    return true;
-}
-
 bool ElementSport::hitTest(int hitX, int hitY) {
-    if (takeDropDown(*itemDrumStick, hitX, hitY, drumStickTaken, C::INVENTORY_DRUM_STICK, C::STATE_DRUM_STICK_TAKEN) ||
-        takeDropDown(*itemXylophone, hitX, hitY, xylophoneTaken, C::INVENTORY_XYLOPHONE, C::STATE_XYLOPHONE_TAKEN) ||
-        takeDropDown(*itemToy, hitX, hitY, toyTaken, C::INVENTORY_CAR, C::STATE_CAR_TAKEN)) {
+    auto take = [&](common::ItemDropDown& item, bool& taken, int inventoryId, int slot) {
+        return SElementPickUp::takeDropDown(*game, item, hitX, hitY, game->getDrawX(x), y, taken, inventoryId, slot);
+    };
+    if (take(*itemDrumStick, drumStickTaken, C::INVENTORY_DRUM_STICK, C::STATE_DRUM_STICK_TAKEN) ||
+        take(*itemXylophone, xylophoneTaken, C::INVENTORY_XYLOPHONE, C::STATE_XYLOPHONE_TAKEN) ||
+        take(*itemToy, toyTaken, C::INVENTORY_CAR, C::STATE_CAR_TAKEN)) {
         return true;
     }
     const std::vector<int> hits = hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y);

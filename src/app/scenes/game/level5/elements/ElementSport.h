@@ -63,8 +63,6 @@ public:
     const common::ItemDropDown& getCar() const { return *itemToy; }
 
 private:
-    // Takes a released drop-down when the tap is on it.
-    bool takeDropDown(common::ItemDropDown& item, int hitX, int hitY, bool& taken, int inventoryId, int slot);
     // Lets a ring-end item fall, once.
     void release(common::ItemDropDown& item, bool& searched, int slot);
     void dragRings();

@@ -3,6 +3,7 @@
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Resources.h"
@@ -16,6 +17,20 @@ SElementPickUp::SElementPickUp(Level5* level, int elementKind, int elementX, int
       settings(std::move(pickUp)) {
     hitAreasList.add(HIT_ITEM, settings.centre, settings.radius);
     taken = game->getState(settings.takenSlot) == 1;
+}
+
+bool SElementPickUp::takeDropDown(Game& game, common::ItemDropDown& item, int hitX, int hitY, int drawX, int drawY,
+                                  bool& taken, int inventoryId, int takenSlot) {
+    if (!item.hitTest(hitX, hitY, drawX, drawY)) {
+        return false;
+    }
+    ElementParts::playSound(game, &managers::GameSounds::itemPick);
+    taken = true;
+    item.setActive(false);
+    game.inventory->addItem(inventoryId);
+    game.setState(takenSlot, 1);
+    game.saveState(true);
+    return true;
 }
 
 bool SElementPickUp::hitTest(int hitX, int hitY) {

@@ -8,6 +8,9 @@
 namespace com::velk::quillmoor::scenes::game {
 class Game;
 }
+namespace com::velk::quillmoor::scenes::game::common {
+class ItemDropDown;
+}
 namespace com::velk::quillmoor::scenes::game::level5 {
 class Level5;
 class Level5Resources;
@@ -36,6 +39,12 @@ public:
     core::misc::Vector2 getPosition(const std::string& id) override;
 
     bool isTaken() const { return taken; }
+
+    // A fallen find lying at (drawX, drawY) taken by a tap on it, as every element of the shop takes
+    // its finds: the pick-up sound, into the inventory, its taken slot stored. False when the tap
+    // misses it (or it is not lying there).
+    static bool takeDropDown(Game& game, common::ItemDropDown& item, int hitX, int hitY, int drawX, int drawY,
+                             bool& taken, int inventoryId, int takenSlot);
 
 protected:
     Game* game;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/game/LevelGameFixture.h"
+#include "app/scenes/game/level6/Level6.h"
+#include "app/scenes/game/level6/Level6Constants.h"
+#include "app/scenes/game/level6/Level6Elements.h"
+#include "app/scenes/game/level6/Level6Resources.h"
+#include "core/graphics/ArmatureLoader.h"
+
+namespace com::velk::testing::level6 {
+
+namespace l6 = quillmoor::scenes::game::level6;
+using C = l6::Level6Constants;
+using Kinds = l6::Level6Elements;
+
+// Level 6 of the whole game on the generated data pack.
+class Level6Fixture : public LevelGameFixture<l6::Level6, 6, l6::Level6::TOTAL_LENGTH> {
+protected:
+    void openBeach(int centreX = 500, const std::map<int, int>& slots = {}) {
+        ASSERT_TRUE(open(slots, centreX)) << "level 6 never became ready";
+    }
+
+    // An animation of the beach bound to its armature, as the elements bind theirs.
+    template <typename T, typename... Args>
+    std::unique_ptr<T> creature(core::graphics::ArmatureLoader* loader, Args... args) {
+        auto a = std::make_unique<T>(game, args...);
+        loader->initArmatureComponent(*a, "Armature", "", "");
+        return a;
+    }
+};
+
+} // namespace com::velk::testing::level6
