@@ -1,5 +1,6 @@
 #include "app/scenes/game/level7/Level7Elements.h"
 
+#include "app/scenes/game/level7/elements/ElementHand.h"
 #include "app/scenes/game/level7/elements/ElementPaper1.h"
 #include "app/scenes/game/level7/elements/ElementPaper2.h"
 #include "app/scenes/game/level7/elements/ElementPaper3.h"
@@ -52,6 +53,8 @@ std::unique_ptr<common::SElement> Level7Elements::createElement(int kind, int x,
     case KIND_RIP2:
     case KIND_RIP4:
         return std::make_unique<elements::ElementRip2>(level, kind, x, y, kind - KIND_RIP1);
+    case KIND_HAND:
+        return std::make_unique<elements::ElementHand>(level, kind, x, y);
     case KIND_TREE:
         return std::make_unique<elements::ElementTree>(level, kind, x, y);
     case KIND_WINDOW1:
