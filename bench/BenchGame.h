@@ -18,6 +18,9 @@
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level3/Level3Constants.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
+#include "app/scenes/game/level6/Level6.h"
+#include "app/scenes/game/level6/Level6Constants.h"
+#include "app/scenes/game/level6/Level6MiniGames.h"
 #include "app/scenes/game/level7/Level7.h"
 #include "app/scenes/game/level7/Level7Constants.h"
 #include "app/scenes/game/level7/Level7MiniGames.h"
@@ -42,7 +45,7 @@ inline constexpr Situation LEVEL_SITUATIONS[] = {
     {Kind::Rest, 3},   {Kind::Scroll, 3},   {Kind::MiniGame, 3},
     {Kind::Rest, 4},   {Kind::Scroll, 4},
     {Kind::Rest, 5},   {Kind::Scroll, 5},
-    {Kind::Rest, 6},   {Kind::Scroll, 6},
+    {Kind::Rest, 6},   {Kind::Scroll, 6},   {Kind::MiniGame, 6},
     {Kind::Rest, 7},   {Kind::Scroll, 7},   {Kind::MiniGame, 7},
 };
 
@@ -116,6 +119,8 @@ public:
             level2->miniGames->openGame(g::level2::Level2Constants::MINI_GAME_ELOCK_12);
         } else if (auto* level3 = dynamic_cast<g::level3::Level3*>(game()->getLevel()); level3 && level3->miniGames) {
             level3->miniGames->openGame(g::level3::Level3Constants::MINI_GAME_CODE_LOCK_11);
+        } else if (auto* level6 = dynamic_cast<g::level6::Level6*>(game()->getLevel()); level6 && level6->miniGames) {
+            level6->miniGames->openGame(g::level6::Level6Constants::MINI_GAME_SKULLS_PUZZLE);
         } else if (auto* level7 = dynamic_cast<g::level7::Level7*>(game()->getLevel()); level7 && level7->miniGames) {
             level7->miniGames->openGame(g::level7::Level7Constants::MINI_GAME_CODE_LOCK_4);
         } else {

@@ -11,6 +11,7 @@
 #include "app/scenes/game/level6/Level6Help.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
 #include "app/scenes/game/level6/Level6Resources.h"
+#include "app/scenes/game/level6/minigames/ModelSkullsPuzzle.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
 #include "core/sounds/MusicManager.h"
@@ -49,6 +50,8 @@ Level6::~Level6() {
 void Level6::onLevelResourcesLoaded() {
     game->inventory->setItemsSprite(levelResources->inventory);
     miniGames = std::make_unique<Level6MiniGames>(this);
+    // The models read their slots before the elements that show them are built.
+    modelSkullsPuzzle = std::make_unique<minigames::ModelSkullsPuzzle>(game);
     // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level6Elements>(this);
     elementsList->addAll();

@@ -16,6 +16,10 @@ class Game;
 
 namespace com::velk::quillmoor::scenes::game::level6 {
 
+namespace minigames {
+class ModelSkullsPuzzle;
+}
+
 class Level6Elements;
 class Level6MiniGames;
 class Level6Resources;
@@ -59,6 +63,7 @@ public:
     // Declared first so that it goes last: the elements draw with its sprites and armature data.
     std::unique_ptr<Level6Resources> levelResources;
     std::unique_ptr<Level6MiniGames> miniGames;
+    std::unique_ptr<minigames::ModelSkullsPuzzle> modelSkullsPuzzle;
     std::unique_ptr<Level6Elements> elementsList;
     // The swell's phase, and the sea's offset from its rest line that the elements afloat share.
     float waterTime = 0.0f;

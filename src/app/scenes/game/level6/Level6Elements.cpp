@@ -6,6 +6,7 @@
 #include "app/scenes/game/level6/elements/ElementBird.h"
 #include "app/scenes/game/level6/elements/ElementPalm1.h"
 #include "app/scenes/game/level6/elements/ElementPalm2.h"
+#include "app/scenes/game/level6/elements/ElementRock.h"
 #include "app/scenes/game/level6/elements/ElementSand.h"
 #include "app/scenes/game/level6/elements/ElementTreasure.h"
 #include "app/scenes/game/level6/elements/ElementVarod.h"
@@ -46,6 +47,8 @@ std::unique_ptr<game::common::SElement> Level6Elements::createElement(int kind, 
         return std::make_unique<elements::ElementTreasure>(level, kind, x, y);
     case KIND_PALM_1:
         return std::make_unique<elements::ElementPalm1>(level, kind, x, y);
+    case KIND_ROCK:
+        return std::make_unique<elements::ElementRock>(level, kind, x, y);
     case KIND_PALM_2:
         return std::make_unique<elements::ElementPalm2>(level, kind, x, y);
     case KIND_BIRD:

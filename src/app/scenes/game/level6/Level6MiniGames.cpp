@@ -10,6 +10,7 @@
 #include "app/scenes/game/level6/minigames/MiniGameCodeLock10.h"
 #include "app/scenes/game/level6/minigames/MiniGameElock12.h"
 #include "app/scenes/game/level6/minigames/MiniGameLock11.h"
+#include "app/scenes/game/level6/minigames/MiniGameSkullsPuzzle.h"
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level6 {
@@ -24,6 +25,9 @@ void Level6MiniGames::openGame(int gameId) {
         break;
     case Level6Constants::MINI_GAME_LOCK_11:
         miniGame = std::make_unique<minigames::MiniGameLock11>(level);
+        break;
+    case Level6Constants::MINI_GAME_SKULLS_PUZZLE:
+        miniGame = std::make_unique<minigames::MiniGameSkullsPuzzle>(level, level->modelSkullsPuzzle.get());
         break;
     case Level6Constants::MINI_GAME_ELOCK_12:
         miniGame = std::make_unique<minigames::MiniGameElock12>(level);

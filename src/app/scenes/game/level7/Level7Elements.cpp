@@ -1,10 +1,12 @@
 #include "app/scenes/game/level7/Level7Elements.h"
 
+#include "app/scenes/game/level7/elements/ElementHand.h"
 #include "app/scenes/game/level7/elements/ElementPaper1.h"
 #include "app/scenes/game/level7/elements/ElementPaper2.h"
 #include "app/scenes/game/level7/elements/ElementPaper3.h"
 #include "app/scenes/game/level7/elements/ElementRip1.h"
 #include "app/scenes/game/level7/elements/ElementRip2.h"
+#include "app/scenes/game/level7/elements/ElementTree.h"
 #include "app/scenes/game/level7/elements/ElementVarod.h"
 #include "app/scenes/game/level7/elements/ElementWindow.h"
 #include "app/scenes/game/level7/elements/ElementZuvu.h"
@@ -51,6 +53,10 @@ std::unique_ptr<common::SElement> Level7Elements::createElement(int kind, int x,
     case KIND_RIP2:
     case KIND_RIP4:
         return std::make_unique<elements::ElementRip2>(level, kind, x, y, kind - KIND_RIP1);
+    case KIND_HAND:
+        return std::make_unique<elements::ElementHand>(level, kind, x, y);
+    case KIND_TREE:
+        return std::make_unique<elements::ElementTree>(level, kind, x, y);
     case KIND_WINDOW1:
     case KIND_WINDOW2:
         return std::make_unique<elements::ElementWindow>(level, kind, x, y, kind & 1);

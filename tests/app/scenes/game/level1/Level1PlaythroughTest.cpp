@@ -3,13 +3,9 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/GameManager.h"
-#include "app/managers/SettingsManager.h"
-#include "app/scenes/ScenesCodes.h"
-#include "app/scenes/ScenesManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/ItemDoor.h"
@@ -29,13 +25,12 @@
 #include "core/misc/Types.h"
 #include "support/harness/GameHarness.h"
 #include "support/harness/HelpPlaythrough.h"
+#include "support/harness/LevelPlaythrough.h"
 
 namespace {
 
 namespace l1 = com::velk::quillmoor::scenes::game::level1;
 using com::velk::core::misc::Vector2;
-using com::velk::quillmoor::managers::SettingsManager;
-using com::velk::quillmoor::scenes::ScenesCodes;
 using com::velk::quillmoor::scenes::game::Game;
 using com::velk::quillmoor::scenes::game::common::SLevelHelp;
 using com::velk::testing::GameHarness;
@@ -47,24 +42,7 @@ using Fridge = l1::elements::ElementFridge;
 constexpr int LEVEL = 1;
 
 // Level 1 as the player reaches it: the game launched on the harness's store and the game scene opened.
-Game* openLevel1(GameHarness& h) {
-    h.start();
-    if (!h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300)) {
-        return nullptr;
-    }
-    h.game().settingsManager->activeLevel = LEVEL;
-    h.scenes().setScene(ScenesCodes::SCENE_GAME);
-    if (!h.runUntil(
-            [&] {
-                Game* g = h.scenes().sceneAs<Game>();
-                return h.scenes().getSceneCode() == ScenesCodes::SCENE_GAME && g != nullptr && g->isLevelReady() &&
-                       !g->isAnimated();
-            },
-            300)) {
-        return nullptr;
-    }
-    return h.scenes().sceneAs<Game>();
-}
+Game* openLevel1(GameHarness& h) { return com::velk::testing::playthrough::openLevel(h, LEVEL); }
 
 l1::Level1* level1(Game* game) { return dynamic_cast<l1::Level1*>(game->getLevel()); }
 
@@ -180,10 +158,8 @@ void addLevel1Actions(HelpPlaythrough& play, GameHarness& h) {
 
 // The level's end as it is stored and shown.
 void expectLevelCompleted(GameHarness& h) {
-    ASSERT_TRUE(h.runUntilScene(ScenesCodes::SCENE_INTRO_END, 900)) << "the closing story never came";
-    SettingsManager& settings = *h.game().settingsManager;
-    EXPECT_EQ(settings.getState(LEVEL, SettingsManager::STATE_COMPLETE_TIMES), 1);
-    EXPECT_GT(settings.getBestTime(LEVEL), 0);
+    const std::string why = com::velk::testing::playthrough::levelCompleted(h, LEVEL);
+    EXPECT_TRUE(why.empty()) << why;
 }
 
 } // namespace
@@ -407,7 +383,7 @@ TEST(Level1Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheLocks
 
 TEST(Level1Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
     constexpr int HALF = 18;
-    std::map<std::string, com::velk::platform::headless::MemoryPreferences::Value> store;
+    com::velk::testing::playthrough::Store store;
     {
         GameHarness first;
         Game* game = openLevel1(first);
@@ -423,14 +399,7 @@ TEST(Level1Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
 
     // A new game over what reached the store.
     GameHarness second;
-    for (const auto& [key, value] : store) {
-        if (const int* i = std::get_if<int>(&value)) {
-            second.host.prefs.setInt(key, *i);
-        } else {
-            second.host.prefs.setString(key, std::get<std::string>(value));
-        }
-    }
-    second.host.prefs.save();
+    com::velk::testing::playthrough::restoreStore(second, store);
     Game* game = openLevel1(second);
     ASSERT_NE(game, nullptr);
     // What was done stays done: the keys fetched so far are still held.

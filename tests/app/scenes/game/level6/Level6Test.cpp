@@ -275,8 +275,8 @@ public:
 
 // However the four atlases, the sound library and the seven armature files arrive, the level hears
 // once, after the last of them; an atlas of another scene changes nothing, and a failed atlas keeps
-// the level waiting. Leaving the level unloads its library, so the next level can use the id.
-TEST_F(Level6, ResourcesReportOnceAfterTheLastAndLetTheLibraryGo) {
+// the level waiting.
+TEST_F(Level6, ResourcesReportOnceAfterTheLastWhateverTheOrder) {
     ASSERT_TRUE(startGame());
     const std::vector<std::string> atlases = {"level_common/images", "level6_0/images", "level6_1/images",
                                               "level6_miniGames/images"};
@@ -337,7 +337,13 @@ TEST_F(Level6, ResourcesReportOnceAfterTheLastAndLetTheLibraryGo) {
         EXPECT_EQ(reports, c.ready ? 1 : 0) << "late answers raise it again";
         r.destroy();
     }
+}
 
+// Leaving the level unloads its library, so the next level can use the id. (A game of its own: the
+// failed atlas above ends the game it happens in.)
+TEST_F(Level6, LeavingTheBeachLetsItsLibraryGo) {
+    ASSERT_TRUE(startGame());
+    auto* manager = h.game().resourcesManager.get();
     openBeach();
     EXPECT_TRUE(manager->soundsProvider->isLibLoaded("level"));
     h.scenes().setScene(ScenesCodes::SCENE_MENU_CHAPTERS);

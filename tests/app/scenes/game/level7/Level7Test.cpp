@@ -299,9 +299,11 @@ TEST_F(Level7, WolfRisesHoldsAndSinksAtOneWindowAtATime) {
         EXPECT_EQ(w.getWolfY(), m.wolfY);
     }
     EXPECT_FALSE(together);
-    // The next appearance is scheduled 120 to 179 frames ahead.
-    EXPECT_GE(model->wolfNoTime, 120);
-    EXPECT_LT(model->wolfNoTime, 180);
+    // The next appearance is scheduled 120 to 179 frames ahead; when it is the second window's, that
+    // window has already counted one frame of it.
+    const int counted = model->currentWindowId == 1 ? 1 : 0;
+    EXPECT_GE(model->wolfNoTime + counted, 120);
+    EXPECT_LT(model->wolfNoTime + counted, 180);
 
     // Taps on the wolf's circle at a table of times.
     struct Tap {
