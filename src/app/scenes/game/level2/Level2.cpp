@@ -10,6 +10,7 @@
 #include "app/scenes/game/level2/Level2Help.h"
 #include "app/scenes/game/level2/Level2MiniGames.h"
 #include "app/scenes/game/level2/Level2Resources.h"
+#include "app/scenes/game/level2/minigames/ModelBalance.h"
 #include "app/scenes/game/level2/minigames/ModelElephant.h"
 #include "app/scenes/game/level2/minigames/ModelTicket.h"
 #include "core/graphics/SimpleSprite.h"
@@ -39,6 +40,7 @@ void Level2::onLevelResourcesLoaded() {
     miniGames = std::make_unique<Level2MiniGames>(this);
     modelTicket = std::make_unique<minigames::ModelTicket>(game);
     modelElephant = std::make_unique<minigames::ModelElephant>(game);
+    modelBalance = std::make_unique<minigames::ModelBalance>(game);
     elementsList = std::make_unique<Level2Elements>(this);
     for (const Level2Elements::Placement& p : Level2Elements::PLACEMENTS) {
         elementsList->add(p.kind, p.x, 0);

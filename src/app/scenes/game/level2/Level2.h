@@ -21,6 +21,7 @@ class Level2Elements;
 class Level2MiniGames;
 class Level2Resources;
 namespace minigames {
+class ModelBalance;
 class ModelElephant;
 class ModelTicket;
 }
@@ -75,6 +76,7 @@ public:
     // Puzzle boards, built before the elements that show them and dropped after them.
     std::unique_ptr<minigames::ModelTicket> modelTicket;
     std::unique_ptr<minigames::ModelElephant> modelElephant;
+    std::unique_ptr<minigames::ModelBalance> modelBalance;
     std::unique_ptr<Level2Elements> elementsList;
 
 private:

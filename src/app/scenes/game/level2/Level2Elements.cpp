@@ -1,6 +1,7 @@
 #include "app/scenes/game/level2/Level2Elements.h"
 
 #include "app/scenes/game/level2/elements/ElementAerostat.h"
+#include "app/scenes/game/level2/elements/ElementBalance.h"
 #include "app/scenes/game/level2/elements/ElementBalloon.h"
 #include "app/scenes/game/level2/elements/ElementBalloons.h"
 #include "app/scenes/game/level2/elements/ElementBin.h"
@@ -31,6 +32,8 @@ std::unique_ptr<gc::SElement> Level2Elements::createElement(int kind, int x, int
         return std::make_unique<elements::ElementZuvu>(level, kind, x, y);
     case KIND_AEROSTAT:
         return std::make_unique<elements::ElementAerostat>(level, kind, x, y);
+    case KIND_BALANCE:
+        return std::make_unique<elements::ElementBalance>(level, kind, x, y);
     case KIND_BALLOON:
         return std::make_unique<elements::ElementBalloon>(level, kind, x, y);
     case KIND_BALLOONS:

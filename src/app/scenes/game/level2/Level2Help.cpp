@@ -7,6 +7,7 @@
 #include "app/scenes/game/level2/Level2Constants.h"
 #include "app/scenes/game/level2/Level2Elements.h"
 #include "app/scenes/game/level2/Level2Resources.h"
+#include "app/scenes/game/level2/minigames/ModelBalance.h"
 #include "app/scenes/game/level2/minigames/ModelElephant.h"
 #include "app/scenes/game/level2/minigames/ModelTicket.h"
 
@@ -27,6 +28,8 @@ void Level2Help::processUnlockPuzzle(int settingsId) {
     minigames::ModelCompleted* won = nullptr;
     if (settingsId == C::HELP_ELEPHANT) {
         won = level->modelElephant.get();
+    } else if (settingsId == C::HELP_BALANCE) {
+        won = level->modelBalance.get();
     }
     const bool known = settingsId == C::HELP_ELOCK_12 || (settingsId == C::HELP_TICKET && level->modelTicket) ||
                        won != nullptr;

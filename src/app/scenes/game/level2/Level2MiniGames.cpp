@@ -7,6 +7,7 @@
 #include "app/scenes/game/common/SMiniGame.h"
 #include "app/scenes/game/level2/Level2.h"
 #include "app/scenes/game/level2/Level2Constants.h"
+#include "app/scenes/game/level2/minigames/MiniGameBalance.h"
 #include "app/scenes/game/level2/minigames/MiniGameElephant.h"
 #include "app/scenes/game/level2/minigames/MiniGameElock12.h"
 #include "app/scenes/game/level2/minigames/MiniGameTicket.h"
@@ -28,6 +29,9 @@ void Level2MiniGames::openGame(int gameId) {
         break;
     case Level2Constants::MINI_GAME_TICKET:
         miniGame = std::make_unique<minigames::MiniGameTicket>(level, level->modelTicket.get());
+        break;
+    case Level2Constants::MINI_GAME_BALANCE:
+        miniGame = std::make_unique<minigames::MiniGameBalance>(level, level->modelBalance.get());
         break;
     case Level2Constants::MINI_GAME_ELEPHANT:
         miniGame = std::make_unique<minigames::MiniGameElephant>(level, level->modelElephant.get());

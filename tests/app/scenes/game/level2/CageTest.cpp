@@ -126,7 +126,7 @@ TEST_F(Cage, TheTreeCodeOnTheKeypadOpensLockTwelveAfterItHasClosed) {
 // it once; counters the circus does not know do nothing.
 TEST_F(Cage, TheHelpSkipOfTheKeypadOpensLockTwelve) {
     openLevel();
-    for (int id : {-1, 0, C::STATE_ACTIVE_HELP, C::HELP_BALANCE, 83}) {
+    for (int id : {-1, 0, C::STATE_ACTIVE_HELP, 83, 1000}) {
         const int completes = plays("snd_complete");
         game->help->processUnlockPuzzle(id);
         h.frames(1);

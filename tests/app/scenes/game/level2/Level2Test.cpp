@@ -73,7 +73,7 @@ TEST_F(Level2, OpensWithItsElementsMusicAndPictures) {
     // The elements built so far stand at their places; the puzzle elements still to come give nothing.
     const std::set<int> built = {K::KIND_VAROD,    K::KIND_CAGE,  K::KIND_ZUVU,  K::KIND_TREE1, K::KIND_BIN,
                                  K::KIND_BALLOONS, K::KIND_BALLOON, K::KIND_CLOWN, K::KIND_RING, K::KIND_TREE2,
-                                 K::KIND_SWING,    K::KIND_GUN,   K::KIND_AEROSTAT, K::KIND_TICKET, K::KIND_ELEPHANT};
+                                 K::KIND_SWING,    K::KIND_GUN,   K::KIND_AEROSTAT, K::KIND_TICKET, K::KIND_ELEPHANT, K::KIND_BALANCE};
     for (const auto& [kind, x] : placements) {
         const auto* element = level->elementsList->findElement(kind);
         EXPECT_EQ(element != nullptr, built.count(kind) == 1) << "kind " << kind;
