@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
+#include "app/scenes/IScene.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/game/Game.h"
@@ -18,12 +21,19 @@
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level3/Level3Constants.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
+#include "app/scenes/game/level4/Level4.h"
+#include "app/scenes/game/level4/Level4Constants.h"
+#include "app/scenes/game/level4/Level4MiniGames.h"
+#include "app/scenes/game/level5/Level5.h"
+#include "app/scenes/game/level5/Level5Constants.h"
+#include "app/scenes/game/level5/Level5MiniGames.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
 #include "app/scenes/game/level7/Level7.h"
 #include "app/scenes/game/level7/Level7Constants.h"
 #include "app/scenes/game/level7/Level7MiniGames.h"
+#include "platform/WorkerPool.h"
 #include "support/harness/GameHarness.h"
 
 namespace com::velk::bench {
@@ -43,8 +53,8 @@ inline constexpr Situation LEVEL_SITUATIONS[] = {
     {Kind::Scroll, 1}, {Kind::MiniGame, 1},                   // level 1 at rest is the game scene's frame
     {Kind::Rest, 2},   {Kind::Scroll, 2},   {Kind::MiniGame, 2},
     {Kind::Rest, 3},   {Kind::Scroll, 3},   {Kind::MiniGame, 3},
-    {Kind::Rest, 4},   {Kind::Scroll, 4},
-    {Kind::Rest, 5},   {Kind::Scroll, 5},
+    {Kind::Rest, 4},   {Kind::Scroll, 4},   {Kind::MiniGame, 4},
+    {Kind::Rest, 5},   {Kind::Scroll, 5},   {Kind::MiniGame, 5},
     {Kind::Rest, 6},   {Kind::Scroll, 6},   {Kind::MiniGame, 6},
     {Kind::Rest, 7},   {Kind::Scroll, 7},   {Kind::MiniGame, 7},
 };
@@ -80,13 +90,31 @@ inline std::string situationName(Situation s) {
 }
 
 // The whole game headless on a screen 640 pixels high, so the canvas is as wide as the screen.
+// Pictures and data files decode on the worker pool as on a device; workers 0 decodes them on the
+// frame thread, one after the other (the serial way, for comparison).
 class BenchGame {
 public:
-    explicit BenchGame(int canvasWidth) : h(canvasWidth, CANVAS_HEIGHT) {}
+    explicit BenchGame(int canvasWidth, unsigned workers = platform::WorkerPool::defaultThreads())
+        : h(canvasWidth, CANVAS_HEIGHT) {
+        h.host.setWorkerThreads(workers);
+    }
 
     bool boot() {
         h.start();
-        return h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300);
+        return runUntil([&] { return h.game().settingsManager != nullptr; });
+    }
+
+    // Steps frames until done() holds. Workers decode in real time while headless frames run free, so
+    // the bound is in seconds, not frames; false when it never held.
+    bool runUntil(const std::function<bool()>& done, double seconds = 60.0) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                return false;
+            }
+            h.frames(1);
+        }
+        return true;
     }
 
     bool openScene(int code, int level = 1) {
@@ -94,11 +122,15 @@ public:
             h.game().settingsManager->activeLevel = level;
         }
         h.scenes().setScene(code);
-        if (!h.runUntilScene(code, 120)) {
+        // Up means its resources are in and it has drawn, not only that it is the current scene.
+        if (!runUntil([&] {
+                auto* scene = h.scenes().sceneAs<quillmoor::scenes::IScene>();
+                return h.sceneCode() == code && scene != nullptr && scene->isInitialized();
+            })) {
             return false;
         }
         if (code == quillmoor::scenes::ScenesCodes::SCENE_GAME) {
-            if (!h.runUntil([&] { return game() != nullptr && game()->isLevelReady(); }, 300)) {
+            if (!runUntil([&] { return game() != nullptr && game()->isLevelReady(); })) {
                 return false;
             }
         }
@@ -119,6 +151,10 @@ public:
             level2->miniGames->openGame(g::level2::Level2Constants::MINI_GAME_ELOCK_12);
         } else if (auto* level3 = dynamic_cast<g::level3::Level3*>(game()->getLevel()); level3 && level3->miniGames) {
             level3->miniGames->openGame(g::level3::Level3Constants::MINI_GAME_CODE_LOCK_11);
+        } else if (auto* level4 = dynamic_cast<g::level4::Level4*>(game()->getLevel()); level4 && level4->miniGames) {
+            level4->miniGames->openGame(g::level4::Level4Constants::MINI_GAME_ELOCK_12);
+        } else if (auto* level5 = dynamic_cast<g::level5::Level5*>(game()->getLevel()); level5 && level5->miniGames) {
+            level5->miniGames->openGame(g::level5::Level5Constants::MINI_GAME_FRIDGE_LOCK);
         } else if (auto* level6 = dynamic_cast<g::level6::Level6*>(game()->getLevel()); level6 && level6->miniGames) {
             level6->miniGames->openGame(g::level6::Level6Constants::MINI_GAME_SKULLS_PUZZLE);
         } else if (auto* level7 = dynamic_cast<g::level7::Level7*>(game()->getLevel()); level7 && level7->miniGames) {

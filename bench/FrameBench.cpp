@@ -1,8 +1,10 @@
 // CPU cost of the game's frames on the headless platform (update and redraw, draws only counted),
-// level 1 and level 4 loading and start-up to the title.
+// every level's loading (beside a serial-decode baseline) and start-up to the title.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -97,15 +99,19 @@ void frameCost(benchmark::State& state, Situation situation, int code, int width
     }
 }
 
-// A level from the chapter menu's switch to the first frame with the level ready.
-void levelLoading(benchmark::State& state, int width, int level) {
-    BenchGame g(width);
+// A level from the chapter menu's switch to the first frame with the level ready, with the longest
+// single frame of the switch (the stutter a player would see). workers 0: every picture and data
+// file decoded on the frame thread, one after the other, as a serial baseline.
+void levelLoading(benchmark::State& state, int width, int level, unsigned workers) {
+    BenchGame g(width, workers);
     if (!g.boot() || !g.openScene(ScenesCodes::SCENE_MENU_CHAPTERS)) {
         state.SkipWithError("cannot reach the chapter menu");
         return;
     }
     g.h.host.device.setRecording(false);
     long long frames = 0;
+    double longest = 0.0;
+    double longestSum = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!g.openScene(ScenesCodes::SCENE_MENU_CHAPTERS)) {
@@ -116,14 +122,30 @@ void levelLoading(benchmark::State& state, int width, int level) {
         state.ResumeTiming();
         g.h.game().settingsManager->activeLevel = level;
         g.h.scenes().setScene(ScenesCodes::SCENE_GAME);
-        bool ready = g.h.runUntil([&] { return g.game() != nullptr && g.game()->isLevelReady(); }, 300);
+        bool ready = false;
+        double longestHere = 0.0;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!ready && std::chrono::steady_clock::now() < giveUp) {
+            const auto before = std::chrono::steady_clock::now();
+            g.h.frames(1);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+            longestHere = std::max(longestHere, took.count());
+            ready = g.game() != nullptr && g.game()->isLevelReady();
+        }
         frames += static_cast<long long>(g.h.host.frameNumber() - start);
+        longest = std::max(longest, longestHere);
+        longestSum += longestHere;
         if (!ready) {
             state.SkipWithError("the level never became ready");
             break;
         }
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    // The worst frame of all the switches, and the worst frame of a switch on average.
+    state.counters["longest_ms"] = longest;
+    state.counters["longest_avg_ms"] =
+        benchmark::Counter(longestSum, benchmark::Counter::kAvgIterations);
+    state.counters["workers"] = static_cast<double>(workers);
 }
 
 // Launch to the title's first drawn frame. Headless frames do not sleep, so the fixed waits (the
@@ -136,7 +158,7 @@ void startUp(benchmark::State& state, int width) {
         g->h.host.device.setRecording(false);
         state.ResumeTiming();
         g->h.start();
-        bool reached = g->h.runUntilScene(ScenesCodes::SCENE_INTRO_MAIN, 3000);
+        bool reached = g->runUntil([&] { return g->h.sceneCode() == ScenesCodes::SCENE_INTRO_MAIN; });
         frames += static_cast<long long>(g->h.host.frameNumber());
         state.PauseTiming();
         g.reset();
@@ -166,8 +188,12 @@ int registerAll() {
     for (int width : {800, 1422}) {
         const std::string w = std::to_string(width);
         for (int level : com::velk::bench::LOADED_LEVELS) {
-            benchmark::RegisterBenchmark(("load/level" + std::to_string(level) + "/" + w).c_str(), levelLoading,
-                                         width, level)
+            const std::string name = "level" + std::to_string(level) + "/" + w;
+            benchmark::RegisterBenchmark(("load/" + name).c_str(), levelLoading, width, level,
+                                         com::velk::platform::WorkerPool::defaultThreads())
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+            benchmark::RegisterBenchmark(("load_serial/" + name).c_str(), levelLoading, width, level, 0u)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(10);
         }

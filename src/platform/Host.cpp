@@ -62,6 +62,63 @@ Deferred<std::shared_ptr<AudioClip>> Host::loadClip(std::string relativePath) {
     });
 }
 
+void Host::submitOffFrame(std::shared_ptr<OffFrameTicket> ticket, std::function<void()> run) {
+    if (workerThreads == 0) {
+        offFrameLine.emplace_back(std::move(ticket), std::move(run));
+        return;
+    }
+    if (!workers) {
+        PngImage::prepareDecoding();
+        workers = std::make_unique<WorkerPool>(workerThreads);
+    }
+    offFrameLine.emplace_back(std::move(ticket), nullptr);
+    workers->post(std::move(run));
+}
+
+bool Host::offFrameLineIsEmpty() {
+    while (!offFrameLine.empty() && offFrameLine.front().first->abandoned) {
+        offFrameLine.pop_front();
+    }
+    return offFrameLine.empty();
+}
+
+bool Host::takeOffFrame(const std::shared_ptr<OffFrameTicket>& ticket) {
+    while (!offFrameLine.empty() && offFrameLine.front().first->abandoned) {
+        offFrameLine.pop_front();
+    }
+    if (offFrameLine.empty() || offFrameLine.front().first != ticket) {
+        return false;
+    }
+    if (auto& run = offFrameLine.front().second) {
+        run(); // no workers: the job runs here, in its turn
+        run = nullptr;
+    }
+    if (!ticket->done.load(std::memory_order_acquire)) {
+        return false;
+    }
+    ticket->delivered = true;
+    offFrameLine.pop_front();
+    return true;
+}
+
+OffFrame<DecodedPicture> Host::decodePicture(Bytes png) {
+    const int maxSide = renderDevice().maxTextureSide();
+    return offFrame<DecodedPicture>([png = std::move(png), maxSide] { return decodePictureNow(png, maxSide); });
+}
+
+DecodedPicture Host::decodePictureNow(const Bytes& png, int maxSide) {
+    DecodedPicture out;
+    out.pixels = PngImage::decode(png.data(), png.size());
+    if (!out.pixels) {
+        out.failure = "Cannot decode PNG image";
+    } else if (out.pixels->width > maxSide || out.pixels->height > maxSide) {
+        out.failure = "Texture too large for this device: " + std::to_string(out.pixels->width) + "x" +
+                      std::to_string(out.pixels->height) + " (at most " + std::to_string(maxSide) + ")";
+        out.pixels.reset();
+    }
+    return out;
+}
+
 WaitUntil Host::waitSeconds(double seconds) {
     double until = clock + seconds;
     return WaitUntil([this, until] { return clock >= until; });

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,9 +15,11 @@
 #include "platform/Audio.h"
 #include "platform/DataFolder.h"
 #include "platform/Input.h"
+#include "platform/PngImage.h"
 #include "platform/Preferences.h"
 #include "platform/RenderDevice.h"
 #include "platform/Routine.h"
+#include "platform/WorkerPool.h"
 
 namespace com::velk::platform {
 
@@ -27,6 +33,60 @@ public:
     virtual void onTeardown() = 0;
     // The app is going to the background or being ended by the system: store what must not be lost.
     virtual void onPause() {}
+};
+
+class Host;
+
+// A picture decoded off the frame thread, ready to become a texture there; failure names the reason
+// (the frame thread logs it) when pixels is empty.
+struct DecodedPicture {
+    std::optional<PngImage> pixels;
+    std::string failure;
+};
+
+// One job handed to the workers: its result is handed back on the frame thread in the order the jobs
+// were asked for, one routine at a time.
+struct OffFrameTicket {
+    std::atomic<bool> done{false};
+    bool delivered = false;
+    bool abandoned = false; // its routine was dropped while it waited
+};
+
+template <typename T>
+class OffFrame {
+public:
+    OffFrame(Host& host, std::function<T()> work) : host(host), job(std::make_shared<Job>()) {
+        job->work = std::move(work);
+    }
+    OffFrame(OffFrame&&) = default;
+    ~OffFrame() {
+        // A routine dropped while waiting gives up its place; the result is freed when the job ends.
+        if (job && !job->delivered) {
+            job->abandoned = true;
+        }
+    }
+    // Without workers and with nothing before it in line, the job runs at once, in the routine's own
+    // step, as a plain call would.
+    bool await_ready();
+    void await_suspend(Routine::Handle h);
+    T await_resume() { return std::move(job->value); }
+
+private:
+    struct Job : OffFrameTicket {
+        std::function<T()> work;
+        T value{};
+        void run() {
+            try {
+                value = work();
+            } catch (...) {
+                value = T{}; // out of memory: the asker sees a failed result
+            }
+            work = nullptr; // the inputs go as soon as they are used
+            done.store(true, std::memory_order_release);
+        }
+    };
+    Host& host;
+    std::shared_ptr<Job> job;
 };
 
 // The engine stand-in as the game sees it ("activity"): the frame loop, resumable routines and the
@@ -50,6 +110,21 @@ public:
     Deferred<std::shared_ptr<AudioClip>> loadClip(std::string relativePath);
     WaitUntil waitSeconds(double seconds);
     WaitUntil nextFrame();
+    // Runs work on a worker thread and resumes the routine with its result on a later frame; results
+    // reach their routines in the order asked. work must own everything it uses.
+    template <typename T>
+    OffFrame<T> offFrame(std::function<T()> work) {
+        return OffFrame<T>(*this, std::move(work));
+    }
+    // Decodes PNG bytes off the frame thread into pixels the render device can take.
+    OffFrame<DecodedPicture> decodePicture(Bytes png);
+    // The same decode, here and now.
+    static DecodedPicture decodePictureNow(const Bytes& png, int maxSide);
+
+    // Worker threads for off-frame jobs; 0 runs every job on the frame thread when its turn comes
+    // (the serial way, for comparison). Takes effect before the first job only.
+    void setWorkerThreads(unsigned count) { workerThreads = count; }
+    unsigned getWorkerThreads() const { return workerThreads; }
 
     // Seconds the last frame took (the skeletal animations advance by it).
     float deltaTime() const { return frameDelta; }
@@ -67,6 +142,23 @@ public:
     const InputState& input() const { return inputState; }
 
 protected:
+    template <typename T>
+    friend class OffFrame;
+    // Queues the job: on a worker, or (no workers) run when it is first in line.
+    void submitOffFrame(std::shared_ptr<OffFrameTicket> ticket, std::function<void()> run);
+    // True once the ticket's result may be handed over: done, and every earlier ticket handed over or dropped.
+    bool takeOffFrame(const std::shared_ptr<OffFrameTicket>& ticket);
+    template <typename J>
+    bool runAtOnce(const std::shared_ptr<J>& job) {
+        if (workerThreads != 0 || !offFrameLineIsEmpty()) {
+            return false;
+        }
+        job->run();
+        job->delivered = true;
+        return true;
+    }
+    bool offFrameLineIsEmpty();
+
     // One frame: routines, per-frame callback, drawing (post-render). Backends call it with the
     // real seconds since the previous frame, after filling inputState.
     void runFrame(HostListener& listener, double elapsedSeconds);
@@ -94,6 +186,22 @@ private:
     float frameDelta = 1.0f / FRAMES_PER_SECOND;
     double clock = 0.0;
     std::uint64_t frames = 0;
+    unsigned workerThreads = WorkerPool::defaultThreads();
+    std::deque<std::pair<std::shared_ptr<OffFrameTicket>, std::function<void()>>> offFrameLine;
+    // Declared last: destroyed (its threads joined) first, while everything its jobs might reach lives.
+    std::unique_ptr<WorkerPool> workers;
 };
+
+template <typename T>
+bool OffFrame<T>::await_ready() {
+    return host.runAtOnce(job);
+}
+
+template <typename T>
+void OffFrame<T>::await_suspend(Routine::Handle h) {
+    std::shared_ptr<Job> j = job;
+    host.submitOffFrame(j, [j] { j->run(); });
+    h.promise().ready = [this, j] { return host.takeOffFrame(j); };
+}
 
 } // namespace com::velk::platform

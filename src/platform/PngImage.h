@@ -27,6 +27,9 @@ struct PngImage {
     // The same encoding into memory; nothing when encoding failed.
     static std::optional<std::vector<std::uint8_t>> encode(int width, int height, const std::uint8_t* rgba);
 
+    // Sets the decoder up once, on the calling thread, so that threads may then decode side by side.
+    static void prepareDecoding();
+
     std::vector<std::uint8_t> readRect(int x, int y, int w, int h) const;
 };
 

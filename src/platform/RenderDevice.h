@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/PngImage.h"
+
 namespace com::velk::platform {
 
 // A decoded image on the device. Pixels are kept as RGBA, rows from the image's top.
@@ -65,6 +67,11 @@ public:
 
     // A texture from PNG bytes; null (and one log line) when the bytes do not decode.
     virtual std::shared_ptr<Texture> createTexture(const std::uint8_t* png, std::size_t size) = 0;
+    // A texture from pixels already decoded (on a worker); on the frame thread. Null (and one log
+    // line) when the device cannot take it.
+    virtual std::shared_ptr<Texture> uploadTexture(PngImage image) = 0;
+    // The largest side a texture may have; pictures are checked against it before they are decoded.
+    virtual int maxTextureSide() const = 0;
 
     // One frame: begin with the drawable size in pixels, draw, end (which flushes).
     virtual void beginFrame(int screenWidth, int screenHeight) = 0;

@@ -27,14 +27,34 @@ void ArmatureLoader::load(const std::string& dataUrl) {
     routine = activity.startRoutine(loadArmatureJson(this, dataPath()));
 }
 
+namespace {
+
+bool isPackedData(const platform::Bytes& bytes) {
+    return bytes.size() >= 4 && bytes[0] == 'D' && bytes[1] == 'B' && bytes[2] == 'D' && bytes[3] == 'T';
+}
+
+} // namespace
+
 platform::Routine ArmatureLoader::loadArmatureJson(ArmatureLoader* self, std::string path) {
     std::optional<platform::Bytes> bytes = co_await self->activity.readFile(path);
     // The data folder has already said why a read failed.
+    self->loaded = bytes.has_value();
+    self->armatureJson.clear();
+    self->parsedTree.reset();
     if (bytes) {
-        self->loaded = true;
         self->armatureJson.assign(bytes->begin(), bytes->end());
-    } else {
-        self->loaded = false;
+    }
+    if (!bytes || !isPackedData(*bytes)) {
+        // Parsed on a worker; a failed read still waits its turn, so loaders answer in the order asked.
+        // Named: temporaries inside a co_await expression are not safe on every compiler.
+        auto parsing = self->activity.offFrame<std::optional<nlohmann::ordered_json>>(
+            [text = std::move(bytes)]() -> std::optional<nlohmann::ordered_json> {
+                if (!text) {
+                    return std::nullopt;
+                }
+                return nlohmann::ordered_json::parse(text->begin(), text->end(), nullptr, false);
+            });
+        self->parsedTree = co_await parsing;
     }
     self->routine = 0;
     self->finished = true;
@@ -48,7 +68,9 @@ bool ArmatureLoader::init(const std::string& name, float scale, ArmatureComponen
         return parsePackedData(platform::Bytes(armatureJson.begin(), armatureJson.end()), name, scale, source) !=
                nullptr;
     }
-    const auto tree = nlohmann::ordered_json::parse(armatureJson, nullptr, false);
+    // The tree parsed with the load serves the first init; a later one parses the text again.
+    const auto tree = parsedTree ? std::move(*parsedTree) : nlohmann::ordered_json::parse(armatureJson, nullptr, false);
+    parsedTree.reset();
     if (tree.is_discarded()) {
         platform::Log::line("Incorrect armature data " + source + ": not valid JSON");
         return false;

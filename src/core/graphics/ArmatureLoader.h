@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/graphics/ArmatureComponent.h"
@@ -31,7 +32,10 @@ public:
     // Reads the file on a later frame, then raises onLoaded (also when the read fails). A load still
     // running is dropped.
     void load(const std::string& dataUrl);
-    void setJson(std::string data) { armatureJson = std::move(data); }
+    void setJson(std::string data) {
+        armatureJson = std::move(data);
+        parsedTree.reset();
+    }
     // Parses the text read and registers it under name (the data's own name when empty); false and
     // one log line when it is not armature data.
     bool init(const std::string& name, float scale, ArmatureComponent::SpritesTable spritesTable);
@@ -60,6 +64,8 @@ private:
     misc::Event<> onLoaded;
     platform::Host& activity;
     std::string armatureJson;
+    // The text read, already parsed off the frame thread.
+    std::optional<nlohmann::ordered_json> parsedTree;
     ArmatureComponent* lastCreatedArmatureComponent = nullptr;
     std::shared_ptr<const ArmatureComponent::SpritesTable> sprites;
     platform::skeleton::RuntimeInstance* currentInstance = nullptr;

@@ -144,8 +144,15 @@ platform::Routine BitmapFontLoader::run(std::string loadUrl) {
     }
     const std::string pngPath = "Fonts/" + loadUrl + "/font.png";
     std::optional<platform::Bytes> png = co_await activity.readFile(pngPath);
-    finish(TexturesAtlasLoader::attachImage(activity.renderDevice(), png, pngPath, "Cannot decode glyph font image: ",
-                                            *texturesAtlas));
+    if (!png) {
+        finish(false);
+        co_return;
+    }
+    // Named: temporaries inside a co_await expression are not safe on every compiler.
+    auto decoding = activity.decodePicture(std::move(*png));
+    platform::DecodedPicture picture = co_await decoding;
+    finish(TexturesAtlasLoader::attachPicture(activity.renderDevice(), std::move(picture), pngPath,
+                                              "Cannot decode glyph font image: ", *texturesAtlas));
 }
 
 void BitmapFontLoader::finish(bool ok) {

@@ -53,8 +53,16 @@ void TexturesAtlasLoader::load(const std::string& newUrl) {
     routineId = activity.startRoutine(run(url));
 }
 
+nlohmann::ordered_json TexturesAtlasLoader::parseJson(const platform::Bytes& text) {
+    return nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+}
+
 bool TexturesAtlasLoader::readRegionTable(const platform::Bytes& text, const std::string& path, TexturesAtlas& atlas) {
-    auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+    return readRegionTable(parseJson(text), path, atlas);
+}
+
+bool TexturesAtlasLoader::readRegionTable(const nlohmann::ordered_json& json, const std::string& path,
+                                          TexturesAtlas& atlas) {
     if (json.is_discarded() || !json.is_object()) {
         platform::Log::line("Cannot read texture atlas table: " + path);
         return false;
@@ -92,13 +100,27 @@ platform::Routine TexturesAtlasLoader::run(std::string loadUrl) {
     const std::string jsonPath = "Images/" + loadUrl + ".json";
     std::optional<platform::Bytes> text = co_await activity.readFile(jsonPath);
     // A missing file has already been logged with its path by the data folder.
-    if (!text || !readRegionTable(*text, jsonPath, *texturesAtlas)) {
+    if (!text) {
+        finish(false);
+        co_return;
+    }
+    // The awaitables are named: temporaries inside a co_await expression are not safe on every compiler.
+    auto parsing = activity.offFrame<nlohmann::ordered_json>([bytes = std::move(*text)] { return parseJson(bytes); });
+    const nlohmann::ordered_json table = co_await parsing;
+    if (!readRegionTable(table, jsonPath, *texturesAtlas)) {
         finish(false);
         co_return;
     }
     const std::string pngPath = "Images/" + loadUrl + ".png";
     std::optional<platform::Bytes> png = co_await activity.readFile(pngPath);
-    finish(attachImage(activity.renderDevice(), png, pngPath, "Cannot decode texture atlas image: ", *texturesAtlas));
+    if (!png) {
+        finish(false);
+        co_return;
+    }
+    auto decoding = activity.decodePicture(std::move(*png));
+    platform::DecodedPicture picture = co_await decoding;
+    finish(attachPicture(activity.renderDevice(), std::move(picture), pngPath, "Cannot decode texture atlas image: ",
+                         *texturesAtlas));
 }
 
 bool TexturesAtlasLoader::attachImage(platform::RenderDevice& device, const std::optional<platform::Bytes>& png,
@@ -106,7 +128,18 @@ bool TexturesAtlasLoader::attachImage(platform::RenderDevice& device, const std:
     if (!png) {
         return false;
     }
-    std::shared_ptr<platform::Texture> texture = device.createTexture(png->data(), png->size());
+    return attachPicture(device, platform::Host::decodePictureNow(*png, device.maxTextureSide()), pngPath,
+                         decodeFailure, atlas);
+}
+
+bool TexturesAtlasLoader::attachPicture(platform::RenderDevice& device, platform::DecodedPicture picture,
+                                        const std::string& pngPath, const char* decodeFailure, TexturesAtlas& atlas) {
+    std::shared_ptr<platform::Texture> texture;
+    if (picture.pixels) {
+        texture = device.uploadTexture(std::move(*picture.pixels));
+    } else {
+        platform::Log::line(picture.failure);
+    }
     if (!texture) {
         platform::Log::line(decodeFailure + pngPath);
         return false;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/graphics/TexturesAtlas.h"
 #include "core/misc/Event.h"
 #include "platform/Host.h"
@@ -35,11 +37,18 @@ public:
     // Fills atlas from the text of an atlas file; false (one log line naming path) when the text is
     // not an atlas table. Public so that a fuzz target can drive it.
     static bool readRegionTable(const platform::Bytes& text, const std::string& path, TexturesAtlas& atlas);
+    // The same for a table already parsed (off the frame thread; discarded when it was not JSON).
+    static bool readRegionTable(const nlohmann::ordered_json& json, const std::string& path, TexturesAtlas& atlas);
+    // Parses JSON text without throwing: a discarded value when it is not JSON. Safe on any thread.
+    static nlohmann::ordered_json parseJson(const platform::Bytes& text);
     // Gives atlas the picture read from pngPath (nothing when the read failed, the data folder has
     // logged it); false, and decodeFailure + pngPath logged, when the bytes are not a picture. Shared
     // with the glyph fonts, whose pictures are atlases too.
     static bool attachImage(platform::RenderDevice& device, const std::optional<platform::Bytes>& png,
                             const std::string& pngPath, const char* decodeFailure, TexturesAtlas& atlas);
+    // The same for a picture decoded off the frame thread; the texture is uploaded here.
+    static bool attachPicture(platform::RenderDevice& device, platform::DecodedPicture picture,
+                              const std::string& pngPath, const char* decodeFailure, TexturesAtlas& atlas);
 
 private:
     platform::Routine run(std::string url);

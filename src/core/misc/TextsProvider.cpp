@@ -24,7 +24,10 @@ void TextsProvider::load(const std::string& loadUrl) {
 }
 
 bool TextsProvider::applyTextFile(const platform::Bytes& text, const std::string& path) {
-    auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+    return applyTextTree(nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false), path);
+}
+
+bool TextsProvider::applyTextTree(const nlohmann::ordered_json& json, const std::string& path) {
     if (json.is_discarded() || !json.is_object()) {
         platform::Log::line("Cannot read text file: " + path);
         return false;
@@ -50,8 +53,19 @@ bool TextsProvider::applyTextFile(const platform::Bytes& text, const std::string
 
 platform::Routine TextsProvider::run(std::string path) {
     std::optional<platform::Bytes> text = co_await activity.readFile(path);
-    // A missing file has already been logged with its path by the data folder.
-    loaded = text && applyTextFile(*text, path);
+    // Parsed on a worker. A missing file (the data folder has logged it) waits its turn as well, so
+    // loads report in the order asked and the last language asked for is the one laid on top.
+    const bool read = text.has_value();
+    // Named: temporaries inside a co_await expression are not safe on every compiler.
+    auto parsing = activity.offFrame<std::optional<nlohmann::ordered_json>>(
+        [bytes = std::move(text)]() -> std::optional<nlohmann::ordered_json> {
+            if (!bytes) {
+                return std::nullopt;
+            }
+            return nlohmann::ordered_json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        });
+    const std::optional<nlohmann::ordered_json> tree = co_await parsing;
+    loaded = read && applyTextTree(tree.value_or(nlohmann::ordered_json::value_t::discarded), path);
     anyLoadFinished = true;
     if (loaded) {
         reportedMissing.clear(); // the new language may lack other keys

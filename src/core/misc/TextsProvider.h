@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/misc/Event.h"
 #include "platform/Host.h"
 
@@ -35,6 +37,8 @@ public:
     // Applies a text file to the table; false (one log line naming path, table unchanged) when the
     // text is not a text file. Public so that a fuzz target can drive it.
     bool applyTextFile(const platform::Bytes& text, const std::string& path);
+    // The same for a text already parsed (discarded when it was not JSON).
+    bool applyTextTree(const nlohmann::ordered_json& json, const std::string& path);
 
     bool isLoaded() const { return loaded; }
     const std::unordered_map<std::string, std::string>& getTextsDictionary() const { return textsDictionary; }

@@ -2,7 +2,11 @@
 
 namespace com::velk::platform::headless {
 
-HeadlessHost::HeadlessHost(std::string dataDir) : data(std::move(dataDir)) {}
+HeadlessHost::HeadlessHost(std::string dataDir) : data(std::move(dataDir)) {
+    // Frames here do not wait for the clock, so results from threads would land on whichever frame
+    // the scheduler allows: off-frame jobs run in their turn on the frame thread unless given workers.
+    setWorkerThreads(0);
+}
 
 void HeadlessHost::start(HostListener& l) {
     listener = &l;

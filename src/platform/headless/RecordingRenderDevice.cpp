@@ -4,6 +4,8 @@
 #include "platform/PngImage.h"
 #include "platform/headless/HeadlessTexture.h"
 
+#include <string>
+
 namespace com::velk::platform::headless {
 
 std::shared_ptr<Texture> RecordingRenderDevice::createTexture(const std::uint8_t* png, std::size_t size) {
@@ -20,6 +22,14 @@ std::shared_ptr<Texture> RecordingRenderDevice::createTexture(const std::uint8_t
         return nullptr;
     }
     return std::make_shared<HeadlessTexture>(std::move(*image));
+}
+
+std::shared_ptr<Texture> RecordingRenderDevice::uploadTexture(PngImage image) {
+    if (image.width <= 0 || image.height <= 0 || image.width > MAX_SIDE || image.height > MAX_SIDE) {
+        Log::line("Cannot make a texture of " + std::to_string(image.width) + "x" + std::to_string(image.height));
+        return nullptr;
+    }
+    return std::make_shared<HeadlessTexture>(std::move(image));
 }
 
 void RecordingRenderDevice::beginFrame(int screenWidth, int screenHeight) {

@@ -22,6 +22,9 @@ public:
     };
 
     std::shared_ptr<Texture> createTexture(const std::uint8_t* png, std::size_t size) override;
+    std::shared_ptr<Texture> uploadTexture(PngImage image) override;
+    int maxTextureSide() const override { return MAX_SIDE; }
+    static constexpr int MAX_SIDE = 16384;
     void beginFrame(int screenWidth, int screenHeight) override;
     void clear(float r, float g, float b, float a) override;
     void drawTextured(const TexturedState& state, const TexVertex* vertices, std::size_t count) override;

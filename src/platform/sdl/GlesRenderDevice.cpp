@@ -235,7 +235,16 @@ std::shared_ptr<Texture> GlesRenderDevice::createTexture(const std::uint8_t* png
         Log::line("Cannot decode PNG image");
         return nullptr;
     }
-    bool repeat = npotRepeat || (isPowerOfTwo(image->width) && isPowerOfTwo(image->height));
+    return uploadTexture(std::move(*image));
+}
+
+std::shared_ptr<Texture> GlesRenderDevice::uploadTexture(PngImage image) {
+    if (image.width <= 0 || image.height <= 0 || image.width > maxTextureSize || image.height > maxTextureSize) {
+        Log::line("Texture too large for this GPU: " + std::to_string(image.width) + "x" +
+                  std::to_string(image.height) + " (at most " + std::to_string(maxTextureSize) + ")");
+        return nullptr;
+    }
+    bool repeat = npotRepeat || (isPowerOfTwo(image.width) && isPowerOfTwo(image.height));
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -248,18 +257,18 @@ std::shared_ptr<Texture> GlesRenderDevice::createTexture(const std::uint8_t* png
     while (glGetError() != GL_NO_ERROR) {
     }
     // Top row first: texture row t = 0 is the image's top.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
     GLenum err = glGetError();
     glBindTexture(GL_TEXTURE_2D, 0);
     boundTexture = 0;
     if (err != GL_NO_ERROR) {
         glDeleteTextures(1, &name);
-        Log::line("Cannot upload a texture of " + std::to_string(image->width) + "x" +
-                  std::to_string(image->height) + ": GL error " + std::to_string(err));
+        Log::line("Cannot upload a texture of " + std::to_string(image.width) + "x" +
+                  std::to_string(image.height) + ": GL error " + std::to_string(err));
         return nullptr;
     }
-    return std::make_shared<GlesTexture>(std::move(*image), name, !repeat, owner);
+    return std::make_shared<GlesTexture>(std::move(image), name, !repeat, owner);
 }
 
 void GlesRenderDevice::beginFrame(int screenWidth, int screenHeight) {

@@ -22,6 +22,8 @@ public:
     bool isReady() const { return ready; }
 
     std::shared_ptr<Texture> createTexture(const std::uint8_t* png, std::size_t size) override;
+    std::shared_ptr<Texture> uploadTexture(PngImage image) override;
+    int maxTextureSide() const override { return maxTextureSize; }
     void beginFrame(int screenWidth, int screenHeight) override;
     void clear(float r, float g, float b, float a) override;
     void drawTextured(const TexturedState& state, const TexVertex* vertices, std::size_t count) override;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 namespace com::velk::platform {
 
@@ -134,6 +135,11 @@ std::vector<std::uint8_t> PngImage::readRect(int x, int y, int w, int h) const {
         }
     }
     return out;
+}
+
+void PngImage::prepareDecoding() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
 } // namespace com::velk::platform

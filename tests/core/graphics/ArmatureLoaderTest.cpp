@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ArmatureTestFixture.h"
+#include "AtlasTestHost.h"
 #include "support/LogCapture.h"
 
 using namespace com::velk;
@@ -93,4 +95,45 @@ TEST(ArmatureLoader, AnUnknownArmatureNameLogsAndLeavesTheComponentEmpty) {
     f.loader.initArmatureComponent(other, "Dragon", "", "");
     EXPECT_EQ(other.armature(), nullptr);
     EXPECT_EQ(log.count("Dragon"), 1);
+}
+
+TEST(ArmatureLoader, OnWorkersLoadersAnswerInTheOrderAskedAndAGoneLoaderHearsNothing) {
+    // A large file first (parsed last), then a missing one, then the small pet.
+    std::string big = "{\"name\": \"big\", \"frameRate\": 10, \"armature\": [], \"padding\": [";
+    for (int i = 0; i < 200000; ++i) {
+        big += (i == 0 ? "" : ",") + std::to_string(i);
+    }
+    big += "]}";
+    platform::headless::HeadlessHost host;
+    com::velk::testing::IdleListener listener;
+    host.setWorkerThreads(3);
+    host.data.put("Animations/big_ske.json", big);
+    host.data.put("Animations/pet_ske.json", std::string(com::velk::testing::ARMATURE_PET_JSON));
+    host.start(listener);
+    ArmatureLoader first(host), second(host), third(host);
+    std::vector<std::string> order;
+    first.addOnLoaded([&] { order.push_back("big"); });
+    second.addOnLoaded([&] { order.push_back("missing"); });
+    third.addOnLoaded([&] { order.push_back("pet"); });
+    int goneHeard = 0;
+    {
+        ArmatureLoader gone(host);
+        gone.addOnLoaded([&] { ++goneHeard; });
+        gone.load("big_ske");
+        first.load("big_ske");
+        com::velk::testing::LogCapture log;
+        second.load("missing_ske");
+        third.load("pet_ske");
+        host.step();
+        EXPECT_TRUE(order.empty());
+    }
+    ASSERT_TRUE(com::velk::testing::stepUntilDone(host, [&] { return order.size() >= 3; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"big", "missing", "pet"}));
+    EXPECT_EQ(goneHeard, 0);
+    EXPECT_TRUE(first.loaded);
+    EXPECT_FALSE(second.loaded);
+    ASSERT_TRUE(third.loaded);
+    EXPECT_TRUE(third.init("", 1.0f, {}));
+    EXPECT_TRUE(third.getSkeletonData("pet"));
+    host.stop();
 }

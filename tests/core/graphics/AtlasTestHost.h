@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,21 @@
 #include "platform/headless/HeadlessHost.h"
 
 namespace com::velk::testing {
+
+// Steps frames until done() holds. Jobs on worker threads need real time, not frames, so the bound
+// is in seconds; false when it never held.
+template <typename F>
+bool stepUntilDone(platform::headless::HeadlessHost& host, F done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        host.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 // A headless host on an 800 x 640 screen, so one canvas unit is one pixel, with helpers to lay
 // atlas files into its data folder and to read back what a frame drew.

@@ -221,3 +221,62 @@ TEST_F(TexturesProviderTest, TwoOwnersOfOneCachedAtlasDoNotFreeItUnderEachOther)
     }
     EXPECT_TRUE(watch.expired());
 }
+
+TEST(TexturesProviderOnWorkers, AnswersInOrderAndWhatArrivesForAGoneSceneIsDropped) {
+    AtlasTestHost t;
+    t.host.setWorkerThreads(3);
+    // The first picture is much the largest, so it decodes last; a failed decode sits between.
+    t.putAtlas("big", BOX_ATLAS, 1024, 1024);
+    t.putAtlas("small", BOX_ATLAS, 32, 16);
+    t.host.data.put("Images/broken.json", std::string(BOX_ATLAS));
+    t.host.data.put("Images/broken.png", com::velk::platform::Bytes{0x89, 'P', 'N', 'G', 1, 2, 3});
+    t.putAtlas("last", BOX_ATLAS, 64, 16);
+    TexturesProvider provider(t.host);
+    std::vector<Report> reports;
+    provider.onTexturesAtlasLoaded.add([&](const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
+        reports.push_back({url, atlas});
+    });
+    LogCapture log;
+    for (const char* url : {"big", "small", "broken", "last"}) {
+        provider.loadTexturesAtlas(url, false);
+    }
+    ASSERT_TRUE(com::velk::testing::stepUntilDone(t.host, [&] { return reports.size() >= 4; }));
+    EXPECT_EQ(urlsOf(reports), (std::vector<std::string>{"big", "small", "broken", "last"}));
+    ASSERT_NE(reports[0].atlas, nullptr);
+    EXPECT_EQ(reports[0].atlas->getWidth(), 1024);
+    EXPECT_NE(reports[1].atlas, nullptr);
+    EXPECT_EQ(reports[2].atlas, nullptr);
+    EXPECT_EQ(log.count("Images/broken.png"), 1);
+    ASSERT_NE(reports[3].atlas, nullptr);
+    EXPECT_EQ(reports[3].atlas->getWidth(), 64);
+
+    // A scene that goes while its pictures decode hears nothing more, and keeps nothing alive.
+    int goneSceneReports = 0;
+    std::weak_ptr<TexturesAtlas> unwanted;
+    auto scene = provider.onTexturesAtlasLoaded.add(
+        [&](const std::string&, const std::shared_ptr<TexturesAtlas>&) { ++goneSceneReports; });
+    reports.clear();
+    provider.loadTexturesAtlas("big", false);
+    provider.loadTexturesAtlas("small", false);
+    t.host.step();
+    provider.onTexturesAtlasLoaded.remove(scene);
+    ASSERT_TRUE(com::velk::testing::stepUntilDone(t.host, [&] { return reports.size() >= 2; }));
+    unwanted = reports[0].atlas;
+    reports.clear();
+    EXPECT_EQ(goneSceneReports, 0);
+    EXPECT_TRUE(unwanted.expired());
+    EXPECT_EQ(provider.getLoadingQueueLength(), 0);
+
+    // The provider itself going with decodes in flight ends them quietly.
+    {
+        TexturesProvider leaving(t.host);
+        int heard = 0;
+        leaving.onTexturesAtlasLoaded.add([&](const std::string&, const std::shared_ptr<TexturesAtlas>&) { ++heard; });
+        leaving.loadTexturesAtlas("big", false);
+        leaving.loadTexturesAtlas("last", false);
+        t.host.step(2);
+        EXPECT_EQ(heard, 0);
+    }
+    t.host.step(30);
+    EXPECT_EQ(t.host.runningRoutines(), 0u);
+}

@@ -118,3 +118,29 @@ TEST_F(TextsProviderTest, AMissingKeyIsLoggedOncePerLanguage) {
     texts.getText("hint");
     EXPECT_EQ(log.count("Missing text: hint"), 2);
 }
+
+TEST(TextsProviderOnWorkers, QuickLanguageChangesApplyInTheOrderAsked) {
+    // The first file is large (parsed last); the second is missing; the third must end on top.
+    std::string big = R"({"texts": {"a": "first a", "b": "first b")";
+    for (int i = 0; i < 5000; ++i) {
+        big += ",\"k" + std::to_string(i) + "\": \"v\"";
+    }
+    big += "}}";
+    AtlasTestHost t;
+    t.host.setWorkerThreads(3);
+    t.host.data.put("Texts/en.json", big);
+    t.host.data.put("Texts/ru.json", std::string(R"({"texts": {"b": "last b"}})"));
+    TextsProvider texts(t.host);
+    std::vector<bool> loadedAtReport;
+    texts.onTextsLoadedAction.add([&] { loadedAtReport.push_back(texts.isLoaded()); });
+    LogCapture log;
+    texts.load("Texts/en");
+    texts.load("Texts/de");
+    texts.load("Texts/ru");
+    ASSERT_TRUE(com::velk::testing::stepUntilDone(t.host, [&] { return loadedAtReport.size() >= 3; }));
+    EXPECT_EQ(loadedAtReport, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(log.count("Texts/de.json"), 1);
+    EXPECT_EQ(texts.getText("a"), "first a");
+    EXPECT_EQ(texts.getText("b"), "last b");
+    EXPECT_TRUE(texts.isLoaded());
+}

@@ -118,7 +118,7 @@ TEST_F(Level1, DestroyedBeforeItsResourcesArriveKeepsNothingThatArrivesLater) {
         int framesBeforeDestroy;
         bool freeAtOnce;
     };
-    for (const Case& c : std::vector<Case>{{0, false}, {0, true}, {1, false}, {2, true}}) {
+    for (const Case& c : std::vector<Case>{{0, false}, {0, true}, {1, false}, {1, true}}) {
         SCOPED_TRACE("destroyed after " + std::to_string(c.framesBeforeDestroy) + " frames" +
                      (c.freeAtOnce ? ", freed at once" : ""));
         auto& provider = *h.game().resourcesManager->texturesProvider;
