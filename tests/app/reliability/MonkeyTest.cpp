@@ -215,12 +215,15 @@ TEST(Monkey, ShortRunsOfRandomInputThroughEveryScene) {
 TEST(Monkey, DISABLED_LongRunsOfRandomInputThroughEveryScene) {
     const char* runs = std::getenv("QM_MONKEY_RUNS");
     const int count = runs != nullptr && std::atoi(runs) > 0 ? std::atoi(runs) : 20;
+    // Several processes can share the long run, each from its own first seed.
+    const char* first = std::getenv("QM_MONKEY_FIRST_SEED");
+    const unsigned firstSeed = first != nullptr && std::atoi(first) > 0 ? static_cast<unsigned>(std::atoi(first)) : 100u;
     std::uint64_t frames = 0;
     int actions = 0;
     std::set<int> levels;
     std::set<std::string> miniGames;
     for (int i = 0; i < count; ++i) {
-        const unsigned seed = 100u + static_cast<unsigned>(i);
+        const unsigned seed = firstSeed + static_cast<unsigned>(i);
         SCOPED_TRACE(seed);
         MonkeyReport report = runMonkey({seed, 20000, i % 2 == 1});
         frames += report.frames;
