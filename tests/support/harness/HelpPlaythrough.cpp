@@ -171,6 +171,22 @@ bool HelpPlaythrough::showOnScreen(Vector2 levelPoint) {
                 ", still at screen " + pointText(screenPoint(levelPoint)));
 }
 
+bool HelpPlaythrough::placeAt(Vector2 levelPoint, float screenX) {
+    const float mid = gameWidth() / 2.0f;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const float off = screenPoint(levelPoint).x - screenX;
+        if (std::fabs(off) < 4.0f) {
+            return true;
+        }
+        const float move = std::clamp(off, -MAX_DRAG, MAX_DRAG);
+        dragWithoutFling(mid + move / 2.0f, DRAG_Y, mid - move / 2.0f, DRAG_Y);
+        Game* g = game();
+        waitUntil([g] { return g->getLevelSpeedX() == 0.0f; }, 60);
+    }
+    return fail("the panorama could not bring level " + pointText(levelPoint) + " to screen x " +
+                std::to_string(screenX));
+}
+
 bool HelpPlaythrough::tapItemBox(int itemId) {
     Inventory* inventory = game()->inventory.get();
     const int count = inventory->getCount();

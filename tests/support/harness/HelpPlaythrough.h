@@ -65,6 +65,9 @@ public:
     core::misc::Vector2 targetOf(const quillmoor::scenes::game::common::HelpItem& step) const;
     // Drags the panorama until the level point is well on screen.
     bool showOnScreen(core::misc::Vector2 levelPoint);
+    // Drags the panorama until the level point stands within 4 units of the screen x (for targets that
+    // must be tapped beside the inventory row or the buttons).
+    bool placeAt(core::misc::Vector2 levelPoint, float screenX);
     // Selects the item in the inventory bar, paging it when the item's box is not shown.
     bool selectItem(int itemId);
     // Taps the selected item's box again, so that nothing is selected.
