@@ -20,12 +20,14 @@
 #include "app/scenes/game/level3/minigames/ModelTableBox1.h"
 #include "app/scenes/game/level3/minigames/ModelTableBox2.h"
 #include "app/scenes/game/level3/minigames/ModelTorch.h"
+#include "support/harness/HelpPlaythrough.h"
 
 namespace com::velk::testing::level3 {
 namespace {
 
 using quillmoor::scenes::game::common::HelpItem;
 using quillmoor::scenes::game::common::SLevelHelp;
+using testing::HelpPlaythrough;
 
 class Level3HelpTest : public Level3Fixture {
 protected:
@@ -186,6 +188,27 @@ TEST_F(Level3HelpTest, SkipsSolveTheirPuzzles) {
         EXPECT_TRUE(s.solved()) << s.id;
         EXPECT_EQ(plays("snd_complete"), before + ++n) << s.id;
     }
+}
+
+// The rope hangs in the inventory row, where the playthrough drags the panorama by default: a drag
+// starting on it pulls the rope and the panorama stays. Level 3's lane below the inventory boxes
+// scrolls past it.
+TEST_F(Level3HelpTest, PanoramaDragsBelowTheInventoryMissTheRope) {
+    // The rope's screen x where a drag towards a far target starts: half a longest drag right of the middle.
+    const int ropeAt = cx() + static_cast<int>(HelpPlaythrough::MAX_DRAG / 2.0f);
+    ASSERT_TRUE(open({}, 150 - (ropeAt - cx())));
+    HelpPlaythrough play(h);
+    const core::misc::Vector2 far{150.0f + 1500.0f, 300.0f};
+    ASSERT_NEAR(play.screenPoint({150.0f, 73.0f}).x, static_cast<float>(ropeAt), 1.0f);
+    const float before = game->getLevelBaseX();
+    play.dragWithoutFling(static_cast<float>(ropeAt), HelpPlaythrough::DRAG_Y, static_cast<float>(ropeAt) - 200.0f,
+                          HelpPlaythrough::DRAG_Y);
+    h.frames(20);
+    EXPECT_EQ(game->getLevelBaseX(), before) << "the rope took the finger";
+
+    play.dragY = 118.0f;
+    EXPECT_TRUE(play.showOnScreen(far)) << play.lastError();
+    EXPECT_EQ(slot(C::STATE_ABACUS_CODE_SEARCHED), 0);
 }
 
 } // namespace
