@@ -163,7 +163,7 @@ bool HelpPlaythrough::showOnScreen(Vector2 levelPoint) {
         }
         // A finger moving left moves the panorama on to the right.
         const float move = std::clamp(at.x - width / 2.0f, -MAX_DRAG, MAX_DRAG);
-        dragWithoutFling(width / 2.0f + move / 2.0f, DRAG_Y, width / 2.0f - move / 2.0f, DRAG_Y);
+        dragWithoutFling(width / 2.0f + move / 2.0f, dragY, width / 2.0f - move / 2.0f, dragY);
         Game* g = game();
         waitUntil([g] { return g->getLevelSpeedX() == 0.0f; }, 60);
     }
