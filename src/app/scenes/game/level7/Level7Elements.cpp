@@ -11,6 +11,11 @@
 #include "app/scenes/game/level7/elements/ElementWindow.h"
 #include "app/scenes/game/level7/elements/ElementZuvu.h"
 
+#include "app/scenes/game/level7/elements/ElementPipe1.h"
+#include "app/scenes/game/level7/elements/ElementPipe2.h"
+#include "app/scenes/game/level7/elements/ElementPipe3.h"
+#include "app/scenes/game/level7/elements/ElementPipe4.h"
+
 namespace com::velk::quillmoor::scenes::game::level7 {
 
 std::vector<Level7Elements::Placement> Level7Elements::placements(int w) {
@@ -41,7 +46,7 @@ std::vector<Level7Elements::Placement> Level7Elements::placements(int w) {
 
 Level7Elements::Level7Elements(Level7* owner) : level(owner) {}
 
-std::unique_ptr<common::SElement> Level7Elements::createElement(int kind, int x, int y) {
+std::unique_ptr<game::common::SElement> Level7Elements::createElement(int kind, int x, int y) {
     switch (kind) {
     case KIND_VAROD:
         return std::make_unique<elements::ElementVarod>(level, kind, x, y);
@@ -66,6 +71,15 @@ std::unique_ptr<common::SElement> Level7Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementPaper2>(level, kind, x, y);
     case KIND_PAPER3:
         return std::make_unique<elements::ElementPaper3>(level, kind, x, y);
+    // The workshop.
+    case KIND_PIPE1:
+        return std::make_unique<elements::ElementPipe1>(level, kind, x, y);
+    case KIND_PIPE2:
+        return std::make_unique<elements::ElementPipe2>(level, kind, x, y);
+    case KIND_PIPE3:
+        return std::make_unique<elements::ElementPipe3>(level, kind, x, y);
+    case KIND_PIPE4:
+        return std::make_unique<elements::ElementPipe4>(level, kind, x, y);
     default:
         return nullptr;
     }
