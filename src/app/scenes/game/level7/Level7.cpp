@@ -12,6 +12,7 @@
 #include "app/scenes/game/level7/Level7MiniGames.h"
 #include "app/scenes/game/level7/Level7Resources.h"
 #include "app/scenes/game/level7/minigames/ModelRip.h"
+#include "app/scenes/game/level7/minigames/ModelSlimer.h"
 #include "app/scenes/game/level7/minigames/ModelWindow.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
@@ -58,6 +59,7 @@ void Level7::onLevelResourcesLoaded() {
     miniGames = std::make_unique<Level7MiniGames>(this);
     modelWindow = std::make_unique<minigames::ModelWindow>(game);
     modelRip = std::make_unique<minigames::ModelRip>(game);
+    modelSlimer = std::make_unique<minigames::ModelSlimer>(game);
     // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level7Elements>(this);
     const int houseWidth = levelResources->house_bg ? levelResources->house_bg->getWidth() : 0;

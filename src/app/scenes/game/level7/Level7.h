@@ -21,6 +21,7 @@ class Level7MiniGames;
 class Level7Resources;
 namespace minigames {
 class ModelRip;
+class ModelSlimer;
 class ModelWindow;
 } // namespace minigames
 
@@ -64,6 +65,8 @@ public:
     std::unique_ptr<Level7MiniGames> miniGames;
     std::unique_ptr<minigames::ModelWindow> modelWindow;
     std::unique_ptr<minigames::ModelRip> modelRip;
+    // Built after the puzzle models.
+    std::unique_ptr<minigames::ModelSlimer> modelSlimer;
     std::unique_ptr<Level7Elements> elementsList;
     float moonRotation = 0.0f;
 

@@ -15,6 +15,8 @@
 #include "app/scenes/game/level7/elements/ElementPipe2.h"
 #include "app/scenes/game/level7/elements/ElementPipe3.h"
 #include "app/scenes/game/level7/elements/ElementPipe4.h"
+#include "app/scenes/game/level7/elements/ElementSlimeBarrel.h"
+#include "app/scenes/game/level7/elements/ElementSlimer.h"
 
 namespace com::velk::quillmoor::scenes::game::level7 {
 
@@ -80,6 +82,10 @@ std::unique_ptr<game::common::SElement> Level7Elements::createElement(int kind, 
         return std::make_unique<elements::ElementPipe3>(level, kind, x, y);
     case KIND_PIPE4:
         return std::make_unique<elements::ElementPipe4>(level, kind, x, y);
+    case KIND_SLIME_BARREL:
+        return std::make_unique<elements::ElementSlimeBarrel>(level, kind, x, y);
+    case KIND_SLIMER:
+        return std::make_unique<elements::ElementSlimer>(level, kind, x, y);
     default:
         return nullptr;
     }
