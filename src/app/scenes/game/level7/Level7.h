@@ -29,7 +29,7 @@ class ModelWindow;
 // and clouds drifting behind the bushes, and the trap with its locks as the goal. Built in two steps:
 // the constructor starts the loads, and once they have all arrived the level builds its parts and
 // tells the game scene it is ready.
-class Level7 : public common::ILevel {
+class Level7 : public game::common::ILevel {
 public:
     static constexpr int START_OFFSET = 800;
     static constexpr int TOTAL_LENGTH = 6960;

@@ -11,10 +11,13 @@
 #include "app/scenes/game/level7/elements/ElementWindow.h"
 #include "app/scenes/game/level7/elements/ElementZuvu.h"
 
+#include "app/scenes/game/level7/elements/ElementBarrel.h"
+#include "app/scenes/game/level7/elements/ElementFence.h"
 #include "app/scenes/game/level7/elements/ElementPipe1.h"
 #include "app/scenes/game/level7/elements/ElementPipe2.h"
 #include "app/scenes/game/level7/elements/ElementPipe3.h"
 #include "app/scenes/game/level7/elements/ElementPipe4.h"
+#include "app/scenes/game/level7/elements/ElementSkeleton.h"
 #include "app/scenes/game/level7/elements/ElementSlimeBarrel.h"
 #include "app/scenes/game/level7/elements/ElementSlimer.h"
 
@@ -74,6 +77,12 @@ std::unique_ptr<game::common::SElement> Level7Elements::createElement(int kind, 
     case KIND_PAPER3:
         return std::make_unique<elements::ElementPaper3>(level, kind, x, y);
     // The workshop.
+    case KIND_BARREL:
+        return std::make_unique<elements::ElementBarrel>(level, kind, x, y);
+    case KIND_FENCE:
+        return std::make_unique<elements::ElementFence>(level, kind, x, y);
+    case KIND_SKELETON:
+        return std::make_unique<elements::ElementSkeleton>(level, kind, x, y);
     case KIND_PIPE1:
         return std::make_unique<elements::ElementPipe1>(level, kind, x, y);
     case KIND_PIPE2:
