@@ -12,6 +12,7 @@
 #include "app/scenes/game/level7/elements/ElementZuvu.h"
 
 #include "app/scenes/game/level7/elements/ElementBarrel.h"
+#include "app/scenes/game/level7/elements/ElementBoxes.h"
 #include "app/scenes/game/level7/elements/ElementFence.h"
 #include "app/scenes/game/level7/elements/ElementPipe1.h"
 #include "app/scenes/game/level7/elements/ElementPipe2.h"
@@ -79,6 +80,8 @@ std::unique_ptr<game::common::SElement> Level7Elements::createElement(int kind, 
     // The workshop.
     case KIND_BARREL:
         return std::make_unique<elements::ElementBarrel>(level, kind, x, y);
+    case KIND_BOXES:
+        return std::make_unique<elements::ElementBoxes>(level, kind, x, y);
     case KIND_FENCE:
         return std::make_unique<elements::ElementFence>(level, kind, x, y);
     case KIND_SKELETON:
