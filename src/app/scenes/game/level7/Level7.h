@@ -20,8 +20,11 @@ class Level7Elements;
 class Level7MiniGames;
 class Level7Resources;
 namespace minigames {
+class ModelHorse;
 class ModelRip;
 class ModelSlimer;
+class ModelTicTacToe;
+class ModelTrapSwitch;
 class ModelWindow;
 } // namespace minigames
 
@@ -65,6 +68,9 @@ public:
     std::unique_ptr<Level7MiniGames> miniGames;
     std::unique_ptr<minigames::ModelWindow> modelWindow;
     std::unique_ptr<minigames::ModelRip> modelRip;
+    std::unique_ptr<minigames::ModelTicTacToe> modelTicTacToe;
+    std::unique_ptr<minigames::ModelHorse> modelHorse;
+    std::unique_ptr<minigames::ModelTrapSwitch> modelTrapSwitch;
     // Built after the puzzle models.
     std::unique_ptr<minigames::ModelSlimer> modelSlimer;
     std::unique_ptr<Level7Elements> elementsList;
