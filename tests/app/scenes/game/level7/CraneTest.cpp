@@ -52,7 +52,7 @@ TEST(CraneGeometry, BoxIsFreeUnlessAnotherLiesOnIt) {
 }
 
 // Where a dropped box comes to rest: 107 above the highest box under it, touching sides counted, or
-// on the floor; boxes above it do not count.
+// on the floor; boxes above it or beside it do not count.
 TEST(CraneGeometry, DropTargetIsOnTheHighestBoxBelowOrTheFloor) {
     struct Case {
         const char* name;
@@ -66,6 +66,10 @@ TEST(CraneGeometry, DropTargetIsOnTheHighestBoxBelowOrTheFloor) {
         {"a unit clear", layoutOf({105, 200}, {0, 442}), 442.0f},
         {"over two, the higher wins", layoutOf({50, 100}, {0, 442}, {100, 335}), 228.0f},
         {"a box above it", layoutOf({0, 300}, {0, 150}), 442.0f},
+        // Pushed against a box and lowered beside it, it goes on down.
+        {"beside, sides touching, same height", layoutOf({104, 442}, {0, 442}), 442.0f},
+        {"beside, sides touching, lower than its top", layoutOf({104, 400}, {0, 442}), 442.0f},
+        {"beside, sides touching, above its top", layoutOf({104, 380}, {0, 442}), 442.0f},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(Boxes::calcBoxDropTarget(c.layout, 0), c.target) << c.name;

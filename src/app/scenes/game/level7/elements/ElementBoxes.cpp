@@ -144,7 +144,9 @@ float ElementBoxes::calcBoxDropTarget(const Layout& l, int boxId) {
     int target = BOX_FLOOR_Y;
     for (int i = 0; i < BOXES_COUNT; ++i) {
         const Vector2 other = l[static_cast<std::size_t>(i)];
-        if (i != boxId && overlapsSideways(box, other) && whole(other.y) >= whole(box.y)) {
+        // Only a box at or below this one's bottom is under it: one beside it with touching sides
+        // would otherwise hold it in the air where it was let go.
+        if (i != boxId && overlapsSideways(box, other) && whole(other.y) >= whole(box.y) + BOX_HEIGHT) {
             target = std::min(target, whole(other.y) - BOX_HEIGHT);
         }
     }

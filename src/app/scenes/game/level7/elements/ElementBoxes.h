@@ -68,7 +68,8 @@ public:
 
     // Whether no other box lies on it (sideways overlap counted when the sides only touch).
     static bool isBoxFree(const Layout& layout, int boxId);
-    // The y where the box comes to rest when dropped: on the highest box under it, or on the floor.
+    // The y where the box comes to rest when dropped: on the highest box under it (sides touching
+    // counted), or on the floor.
     static float calcBoxDropTarget(const Layout& layout, int boxId);
     // The box's place pushed out of the others: up or down when vert (the wheel moves it), else
     // sideways (the trolley moves it); never below the floor. Touching sides do not push.
