@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/GameManager.h"
+#include "app/scenes/game/level7/minigames/MiniGameTrapSwitch.h"
 #include "app/scenes/game/level7/minigames/ModelTicTacToe.h"
+#include "core/misc/Types.h"
 
 namespace com::velk::testing::level7 {
 
@@ -143,6 +147,37 @@ inline std::vector<Cell> knightTour(const std::array<std::array<int, 4>, 4>& boa
         }
     }
     return {};
+}
+
+// Where the player's finger goes on the trap's close-ups, in canvas units.
+inline float halfWidth() {
+    return static_cast<float>(quillmoor::GameManager::GAME_WIDTH / 2);
+}
+// The keypad's key for digit 1-9.
+inline core::misc::Vector2 keypadKey(int digit) {
+    return {halfWidth() - 140.0f + 94.0f * static_cast<float>((digit - 1) % 3) + 46.0f,
+            206.0f + 94.0f * static_cast<float>((digit - 1) / 3) + 46.0f};
+}
+// The drag that turns disc `disc` of the code lock from 0 to `digit`: down counts up, up counts
+// down, whichever is shorter (none for 0). The x, the start and end y.
+struct DiscDrag {
+    float x;
+    float fromY;
+    float toY;
+};
+inline std::optional<DiscDrag> discDrag(int disc, int digit) {
+    if (digit == 0) {
+        return std::nullopt;
+    }
+    const float moved = digit < 5 ? 80.0f * static_cast<float>(digit) : -80.0f * static_cast<float>(10 - digit);
+    const float from = moved > 0 ? 260.0f : 420.0f;
+    return DiscDrag{halfWidth() - 150.0f + 103.0f * static_cast<float>(disc) + 50.0f, from, from + moved};
+}
+// A point on the switch's wheel at the angle in degrees, clockwise from the right.
+inline core::misc::Vector2 wheelPoint(float degrees) {
+    using Switch = quillmoor::scenes::game::level7::minigames::MiniGameTrapSwitch;
+    const float a = degrees * 3.14159265f / 180.0f;
+    return {halfWidth() + Switch::WHEEL_X + 80.0f * std::cos(a), Switch::WHEEL_Y + 80.0f * std::sin(a)};
 }
 
 } // namespace solvers
