@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GameManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/MiniGameManager.h"
@@ -27,6 +28,7 @@ ScriptedPlaythrough::Result ScriptedPlaythrough::play(std::size_t from, std::siz
         if (game() == nullptr) {
             fail("the game scene is gone");
         } else if (actions[i].run(*this)) {
+            look();
             ++result.actionsDone;
             continue;
         }
@@ -45,6 +47,22 @@ Game* ScriptedPlaythrough::game() const {
 
 Vector2 ScriptedPlaythrough::onScreen(Vector2 levelPoint) const {
     return helper.screenPoint(levelPoint);
+}
+
+bool ScriptedPlaythrough::centre(Vector2 levelPoint, float slack) {
+    const float middle = static_cast<float>(quillmoor::GameManager::GAME_WIDTH) / 2.0f;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const float off = onScreen(levelPoint).x - middle;
+        if (std::fabs(off) <= slack) {
+            return true;
+        }
+        const float move = std::clamp(off, -HelpPlaythrough::MAX_DRAG, HelpPlaythrough::MAX_DRAG);
+        helper.dragWithoutFling(middle + move / 2.0f, HelpPlaythrough::DRAG_Y, middle - move / 2.0f,
+                                HelpPlaythrough::DRAG_Y);
+        Game* g = game();
+        helper.waitUntil([g] { return g->getLevelSpeedX() == 0.0f; }, 60);
+    }
+    return fail("the panorama could not be centred on the point");
 }
 
 bool ScriptedPlaythrough::tap(Vector2 levelPoint, int item, int settle) {
@@ -106,11 +124,23 @@ bool ScriptedPlaythrough::pull(Vector2 levelPoint, float dx, float dy, int steps
 
 void ScriptedPlaythrough::tapScreen(float x, float y, int settle) {
     h.tap(x, y);
+    look();
     h.frames(settle);
 }
 
+void ScriptedPlaythrough::look() {
+    if (game() == nullptr) {
+        return;
+    }
+    for (auto& w : watchers) {
+        w(*this);
+    }
+}
+
 bool ScriptedPlaythrough::waitUntil(const std::function<bool()>& condition, int maxFrames, const std::string& what) {
-    return helper.waitUntil(condition, maxFrames) || fail(what);
+    const bool met = helper.waitUntil(condition, maxFrames);
+    look();
+    return met || fail(what);
 }
 
 bool ScriptedPlaythrough::miniGameOpen() const {

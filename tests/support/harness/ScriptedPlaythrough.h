@@ -38,6 +38,8 @@ public:
     explicit ScriptedPlaythrough(GameHarness& harness);
 
     void add(std::string name, Run run);
+    // Called after every action and every wait or close-up tap of one, to watch the scene throughout.
+    void watch(std::function<void(ScriptedPlaythrough&)> watcher) { watchers.push_back(std::move(watcher)); }
     std::size_t size() const { return actions.size(); }
     // Runs the actions from `from` on, at most `count` of them.
     Result play(std::size_t from = 0, std::size_t count = std::numeric_limits<std::size_t>::max());
@@ -48,6 +50,9 @@ public:
     // Scrolling, selecting, dragging without a fling and waiting, as the help's player does them.
     HelpPlaythrough& hands() { return helper; }
     GameHarness& harness() { return h; }
+    // Scrolls until the level point stands within `slack` of the middle of the screen (for things
+    // that need room on both sides).
+    bool centre(core::misc::Vector2 levelPoint, float slack = 30.0f);
     // Scrolls the level point on screen, selects the item (-1: nothing), taps it and gives the scene
     // `settle` frames.
     bool tap(core::misc::Vector2 levelPoint, int item = -1, int settle = 20);
@@ -73,7 +78,10 @@ public:
 private:
     GameHarness& h;
     HelpPlaythrough helper;
+    void look();
+
     std::vector<Action> actions;
+    std::vector<std::function<void(ScriptedPlaythrough&)>> watchers;
     std::string error;
 };
 

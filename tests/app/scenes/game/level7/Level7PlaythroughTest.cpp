@@ -195,6 +195,14 @@ void addHouse(ScriptedPlaythrough& play) {
     });
 }
 
+void addKeyLock(ScriptedPlaythrough& play, int lock, int item) {
+    play.add("open lock " + std::to_string(lock), [lock, item](ScriptedPlaythrough& p) {
+        return p.tap(pointOf(p, K::KIND_TRAP, "HIT_LOCK_" + std::to_string(lock)), item, 2) &&
+               (find<el::ElementTrap>(p, K::KIND_TRAP)->getLock(lock).unlocked ||
+                p.fail("lock " + std::to_string(lock) + " stayed shut"));
+    });
+}
+
 // The trap's puzzles and the locks whose keys the graveyard and the house gave.
 void addTrapPuzzles(ScriptedPlaythrough& play) {
     play.add("set the code lock to the third grave's code", [](ScriptedPlaythrough& p) {
@@ -241,18 +249,10 @@ void addTrapPuzzles(ScriptedPlaythrough& play) {
                                                    std::to_string(model.progress[1]))) &&
                p.waitForClose();
     });
-    struct KeyLock {
-        int lock;
-        int item;
-    };
-    for (const KeyLock& k : {KeyLock{1, C::INVENTORY_KEY_SPIDER}, KeyLock{5, C::INVENTORY_KEY_HORSE},
-                             KeyLock{7, C::INVENTORY_KEY_CHICKEN}, KeyLock{10, C::INVENTORY_KEY_TTT}}) {
-        play.add("open lock " + std::to_string(k.lock), [k](ScriptedPlaythrough& p) {
-            return p.tap(pointOf(p, K::KIND_TRAP, "HIT_LOCK_" + std::to_string(k.lock)), k.item, 2) &&
-                   (find<el::ElementTrap>(p, K::KIND_TRAP)->getLock(k.lock).unlocked ||
-                    p.fail("lock " + std::to_string(k.lock) + " stayed shut"));
-        });
-    }
+    addKeyLock(play, 1, C::INVENTORY_KEY_SPIDER);
+    addKeyLock(play, 5, C::INVENTORY_KEY_HORSE);
+    addKeyLock(play, 7, C::INVENTORY_KEY_CHICKEN);
+    addKeyLock(play, 10, C::INVENTORY_KEY_TTT);
 }
 
 Game* openGraveyard(GameHarness& h) {
@@ -260,33 +260,48 @@ Game* openGraveyard(GameHarness& h) {
     return playthrough::openLevel(h, LEVEL);
 }
 
+// Watches the whole play: the help button never shows, in the panorama or in a close-up, and the
+// help's slot stays 0.
+struct HelpWatch {
+    int looks = 0;
+    int shown = 0;
+    int slotSet = 0;
+    void attach(ScriptedPlaythrough& play) {
+        play.watch([this](ScriptedPlaythrough& p) {
+            ++looks;
+            shown += p.game()->help && !p.game()->help->buttonHidden ? 1 : 0;
+            slotSet += p.game()->getState(C::STATE_ACTIVE_HELP) != 0 ? 1 : 0;
+        });
+    }
+    void expectNeverShown() const {
+        EXPECT_GT(looks, 0);
+        EXPECT_EQ(shown, 0);
+        EXPECT_EQ(slotSet, 0);
+    }
+};
+
 // The graveyard and the house played by a scripted player from a fresh save up to the trap: every
-// puzzle there solved by its own moves and every lock whose key they give opened. The help button
-// never shows and its slot stays 0.
+// puzzle there solved by its own moves and every lock whose key they give opened.
 TEST(Level7Playthrough, TheGraveyardAndTheHouseOpenTheirLocksOfTheTrap) {
     GameHarness h;
     Game* game = openGraveyard(h);
     ASSERT_NE(game, nullptr);
     ScriptedPlaythrough play(h);
+    HelpWatch help;
+    help.attach(play);
     addGraveyard(play);
     addHouse(play);
     addTrapPuzzles(play);
-    bool helpShown = false;
-    play.add("look at the help button", [&](ScriptedPlaythrough& p) {
-        helpShown = !p.game()->help->buttonHidden;
-        return true;
-    });
     const ScriptedPlaythrough::Result result = play.play();
     ASSERT_TRUE(result.completed) << result.message;
-    auto* trap = dynamic_cast<el::ElementTrap*>(dynamic_cast<l7::Level7*>(game->getLevel())->elementsList->findElement(K::KIND_TRAP));
+    auto* trap = find<el::ElementTrap>(play, K::KIND_TRAP);
     for (int n : {1, 4, 5, 7, 10, 12}) {
         EXPECT_TRUE(trap->getLock(n).unlocked) << n;
     }
     EXPECT_TRUE(levelOf(play)->modelTrapSwitch->gameCompleted);
     EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_HAND));
     EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_APPLE));
-    EXPECT_FALSE(helpShown);
-    EXPECT_EQ(game->getState(C::STATE_ACTIVE_HELP), 0);
+    help.expectNeverShown();
 }
 
 } // namespace
