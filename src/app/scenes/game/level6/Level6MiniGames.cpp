@@ -9,6 +9,7 @@
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/minigames/MiniGameCodeLock10.h"
 #include "app/scenes/game/level6/minigames/MiniGameElock12.h"
+#include "app/scenes/game/level6/minigames/MiniGameLines.h"
 #include "app/scenes/game/level6/minigames/MiniGameLock11.h"
 #include "app/scenes/game/level6/minigames/MiniGameSkullsPuzzle.h"
 #include "platform/Log.h"
@@ -32,6 +33,11 @@ void Level6MiniGames::openGame(int gameId) {
     case Level6Constants::MINI_GAME_ELOCK_12:
         miniGame = std::make_unique<minigames::MiniGameElock12>(level);
         break;
+
+    case Level6Constants::MINI_GAME_LINES:
+        miniGame = std::make_unique<minigames::MiniGameLines>(level, level->modelLines.get());
+        break;
+
     default:
         platform::Log::line("Level 6: there is no mini-game " + std::to_string(gameId));
         return;
