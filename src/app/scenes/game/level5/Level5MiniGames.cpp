@@ -10,6 +10,7 @@
 #include "app/scenes/game/level5/minigames/MiniGameBricks.h"
 #include "app/scenes/game/level5/minigames/MiniGameFridgeLock.h"
 #include "app/scenes/game/level5/minigames/MiniGamePaper.h"
+#include "app/scenes/game/level5/minigames/MiniGamePrinter.h"
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level5 {
@@ -34,9 +35,14 @@ void Level5MiniGames::openGame(int gameId) {
     case C::MINI_GAME_BRICKS:
         miniGame = std::make_unique<minigames::MiniGameBricks>(level, level->modelBricks.get());
         break;
-    case C::MINI_GAME_CATCHER:
     case C::MINI_GAME_PRINTER_1:
     case C::MINI_GAME_PRINTER_2:
+        miniGame = std::make_unique<minigames::MiniGamePrinter>(
+            level, level->modelPrinter.get(),
+            gameId == C::MINI_GAME_PRINTER_1 ? minigames::MiniGamePrinter::PRINT_ID_TSHIRT1
+                                             : minigames::MiniGamePrinter::PRINT_ID_TSHIRT2);
+        break;
+    case C::MINI_GAME_CATCHER:
     case C::MINI_GAME_COLOR_BRICKS:
         // The shop's puzzles come with the elements that open them.
         platform::Log::line("Level 5: the mini-game " + std::to_string(gameId) + " is not in this build yet");

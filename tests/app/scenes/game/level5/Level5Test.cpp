@@ -148,13 +148,24 @@ TEST_F(Level5, MiniGameTable) {
         game->closeMiniGame();
         h.frames(2);
     }
+    // The printer opens with the puzzle music for either t-shirt.
+    for (int id : {C::MINI_GAME_PRINTER_1, C::MINI_GAME_PRINTER_2}) {
+        const int musicIns = plays("snd_music_in");
+        level->miniGames->openGame(id);
+        const auto* opened = game->getMiniGameManager()->getActiveGame();
+        ASSERT_NE(opened, nullptr) << "id " << id;
+        EXPECT_EQ(opened->helpSettingsId, C::HELP_PRINTER);
+        EXPECT_EQ(plays("snd_music_in"), musicIns + 1);
+        game->closeMiniGame();
+        h.frames(2);
+    }
     LogCapture log;
-    for (int id : {-1, 2, 3, 6, 7}) {
+    for (int id : {-1, 2, 6, 7}) {
         level->miniGames->openGame(id);
         EXPECT_FALSE(game->getMiniGameManager()->isActive()) << "id " << id;
     }
     EXPECT_EQ(log.count("Level 5: there is no mini-game"), 2);
-    EXPECT_EQ(log.count("is not in this build yet"), 3);
+    EXPECT_EQ(log.count("is not in this build yet"), 2);
 }
 
 // The backdrop moves exactly with the elements and its tile divides the panorama, so it repeats without
