@@ -163,12 +163,28 @@ bool HelpPlaythrough::showOnScreen(Vector2 levelPoint) {
         }
         // A finger moving left moves the panorama on to the right.
         const float move = std::clamp(at.x - width / 2.0f, -MAX_DRAG, MAX_DRAG);
-        dragWithoutFling(width / 2.0f + move / 2.0f, DRAG_Y, width / 2.0f - move / 2.0f, DRAG_Y);
+        dragWithoutFling(width / 2.0f + move / 2.0f, dragY, width / 2.0f - move / 2.0f, dragY);
         Game* g = game();
         waitUntil([g] { return g->getLevelSpeedX() == 0.0f; }, 60);
     }
     return fail("the panorama could not be scrolled to the target at level " + pointText(levelPoint) +
                 ", still at screen " + pointText(screenPoint(levelPoint)));
+}
+
+bool HelpPlaythrough::placeAt(Vector2 levelPoint, float screenX) {
+    const float mid = gameWidth() / 2.0f;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const float off = screenPoint(levelPoint).x - screenX;
+        if (std::fabs(off) < 4.0f) {
+            return true;
+        }
+        const float move = std::clamp(off, -MAX_DRAG, MAX_DRAG);
+        dragWithoutFling(mid + move / 2.0f, DRAG_Y, mid - move / 2.0f, DRAG_Y);
+        Game* g = game();
+        waitUntil([g] { return g->getLevelSpeedX() == 0.0f; }, 60);
+    }
+    return fail("the panorama could not bring level " + pointText(levelPoint) + " to screen x " +
+                std::to_string(screenX));
 }
 
 bool HelpPlaythrough::tapItemBox(int itemId) {

@@ -48,23 +48,6 @@ T* elementOf(Game* game, int kind) {
     return dynamic_cast<T*>(level4(game)->elementsList->findElement(kind));
 }
 
-// Scrolls the panorama until the level point stands near the given screen x.
-bool placeAt(HelpPlaythrough& p, Vector2 levelPoint, float screenX) {
-    Game* g = p.game();
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const float off = p.screenPoint(levelPoint).x - screenX;
-        if (std::fabs(off) < 4.0f) {
-            return true;
-        }
-        const float move = std::clamp(off, -HelpPlaythrough::MAX_DRAG, HelpPlaythrough::MAX_DRAG);
-        const float mid = static_cast<float>(GameManager::GAME_WIDTH) / 2.0f;
-        p.dragWithoutFling(mid + move / 2.0f, HelpPlaythrough::DRAG_Y, mid - move / 2.0f, HelpPlaythrough::DRAG_Y);
-        p.waitUntil([g] { return g->getLevelSpeedX() == 0.0f; }, 60);
-    }
-    return p.fail("the panorama could not bring level x " + std::to_string(levelPoint.x) + " to screen x " +
-                  std::to_string(screenX));
-}
-
 // A finger pressed at the start, moved in short steps and lifted at the end, all in screen units.
 void dragThrough(GameHarness& h, Vector2 from, Vector2 to, int steps) {
     h.press(from.x, from.y);
@@ -104,7 +87,7 @@ void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
         const auto& blobs = l4::elements::ElementMammoth::FOAM_POSITION;
         for (int attempt = 0; attempt < 3 && !p.isDone(step); ++attempt) {
             p.waitForStillTarget(step);
-            if (!placeAt(p, p.targetOf(step), static_cast<float>(GameManager::GAME_WIDTH) / 2.0f) ||
+            if (!p.placeAt(p.targetOf(step), static_cast<float>(GameManager::GAME_WIDTH) / 2.0f) ||
                 !p.selectItem(C::INVENTORY_RAZOR)) {
                 return false;
             }
@@ -164,7 +147,7 @@ void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
         const auto& wheelAt = step.extraItems.front();
         const Vector2 wheel = p.help()->getElementPosition(wheelAt.elementId, wheelAt.positionId);
         for (int attempt = 0; attempt < 3 && !p.isDone(step); ++attempt) {
-            if (!p.deselectItem() || !placeAt(p, wheel, 200.0f)) {
+            if (!p.deselectItem() || !p.placeAt(wheel, 200.0f)) {
                 return false;
             }
             // It runs left: wait until its head is on screen, clear of the wheel's circle.
@@ -200,7 +183,7 @@ void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
     play.setStepAction(34, [&h](HelpPlaythrough& p, const HelpItem& step) {
         for (int attempt = 0; attempt < 3 && !p.isDone(step); ++attempt) {
             p.waitForStillTarget(step);
-            if (!p.deselectItem() || !placeAt(p, p.targetOf(step), 50.0f)) {
+            if (!p.deselectItem() || !p.placeAt(p.targetOf(step), 50.0f)) {
                 return false;
             }
             const Vector2 at = p.screenPoint(p.targetOf(step));
