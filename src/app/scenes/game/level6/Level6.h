@@ -17,6 +17,9 @@ class Game;
 namespace com::velk::quillmoor::scenes::game::level6 {
 
 namespace minigames {
+class ModelBottle;
+class ModelColorBalls;
+class ModelMine;
 class ModelSkullsPuzzle;
 class ModelLines;
 class ModelShip;
@@ -67,6 +70,9 @@ public:
     std::unique_ptr<Level6Resources> levelResources;
     std::unique_ptr<Level6MiniGames> miniGames;
     std::unique_ptr<minigames::ModelSkullsPuzzle> modelSkullsPuzzle;
+    std::unique_ptr<minigames::ModelBottle> modelBottle;
+    std::unique_ptr<minigames::ModelColorBalls> modelColorBalls;
+    std::unique_ptr<minigames::ModelMine> modelMine;
     // The ship, the skeleton's box and the pier.
     std::unique_ptr<minigames::ModelLines> modelLines;
     std::unique_ptr<minigames::ModelShip> modelShip;
