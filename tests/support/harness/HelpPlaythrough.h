@@ -51,7 +51,8 @@ public:
 
     // Replaces the standard handling of one step (1-based number in the help's list).
     void setStepAction(int stepNumber, StepAction action);
-    // Plays until no step is left or it is stuck.
+    // Plays until no step is left, the level's completion has begun (or the scene has left for the
+    // closing story), or it is stuck.
     Result play(int maxSteps = 200);
 
     // Building blocks, also for a level's own step actions. Each returns false with a reason in
@@ -65,6 +66,14 @@ public:
     core::misc::Vector2 targetOf(const quillmoor::scenes::game::common::HelpItem& step) const;
     // Drags the panorama until the level point is well on screen.
     bool showOnScreen(core::misc::Vector2 levelPoint);
+    // Drags the panorama until the level point stands near the given screen x (for targets that must
+    // be tapped clear of something, such as the inventory bar's boxes).
+    bool placeAt(core::misc::Vector2 levelPoint, float screenX);
+    // Taps the step's target with the item selected (-1: none) until the step is done, at most taps
+    // times (0: tapsPerStep), the target brought to screen x atScreenX when that is not negative;
+    // false with what as the reason when it never was.
+    bool tapUntilDone(const quillmoor::scenes::game::common::HelpItem& step, int item, const std::string& what,
+                      int taps = 0, float atScreenX = -1.0f);
     // Selects the item in the inventory bar, paging it when the item's box is not shown.
     bool selectItem(int itemId);
     // Taps the selected item's box again, so that nothing is selected.

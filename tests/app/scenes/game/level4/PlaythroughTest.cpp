@@ -48,23 +48,6 @@ T* elementOf(Game* game, int kind) {
     return dynamic_cast<T*>(level4(game)->elementsList->findElement(kind));
 }
 
-// Scrolls the panorama until the level point stands near the given screen x.
-bool placeAt(HelpPlaythrough& p, Vector2 levelPoint, float screenX) {
-    Game* g = p.game();
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const float off = p.screenPoint(levelPoint).x - screenX;
-        if (std::fabs(off) < 4.0f) {
-            return true;
-        }
-        const float move = std::clamp(off, -HelpPlaythrough::MAX_DRAG, HelpPlaythrough::MAX_DRAG);
-        const float mid = static_cast<float>(GameManager::GAME_WIDTH) / 2.0f;
-        p.dragWithoutFling(mid + move / 2.0f, HelpPlaythrough::DRAG_Y, mid - move / 2.0f, HelpPlaythrough::DRAG_Y);
-        p.waitUntil([g] { return g->getLevelSpeedX() == 0.0f; }, 60);
-    }
-    return p.fail("the panorama could not bring level x " + std::to_string(levelPoint.x) + " to screen x " +
-                  std::to_string(screenX));
-}
-
 // A finger pressed at the start, moved in short steps and lifted at the end, all in screen units.
 void dragThrough(GameHarness& h, Vector2 from, Vector2 to, int steps) {
     h.press(from.x, from.y);
@@ -84,18 +67,6 @@ bool ready(HelpPlaythrough& p, const HelpItem& step, int item) {
     return item >= 0 ? p.selectItem(item) : p.deselectItem();
 }
 
-bool tapTarget(HelpPlaythrough& p, GameHarness& h, const HelpItem& step, int item, const std::string& what) {
-    for (int attempt = 0; attempt < p.tapsPerStep && !p.isDone(step); ++attempt) {
-        if (!ready(p, step, item)) {
-            return false;
-        }
-        const Vector2 at = p.screenPoint(p.targetOf(step));
-        h.tap(at.x, at.y);
-        p.waitUntil([&] { return p.isDone(step); }, p.framesAfterTap);
-    }
-    return p.isDone(step) || p.fail(what);
-}
-
 // The valley's steps that one plain tap on the target does not do.
 void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
     // The razor shaves the foam it is drawn over: one stroke through every blob.
@@ -104,7 +75,7 @@ void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
         const auto& blobs = l4::elements::ElementMammoth::FOAM_POSITION;
         for (int attempt = 0; attempt < 3 && !p.isDone(step); ++attempt) {
             p.waitForStillTarget(step);
-            if (!placeAt(p, p.targetOf(step), static_cast<float>(GameManager::GAME_WIDTH) / 2.0f) ||
+            if (!p.placeAt(p.targetOf(step), static_cast<float>(GameManager::GAME_WIDTH) / 2.0f) ||
                 !p.selectItem(C::INVENTORY_RAZOR)) {
                 return false;
             }
@@ -140,11 +111,11 @@ void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
         return p.isDone(step) || p.fail("the rex's baby was not taken while held out");
     });
     // The egg's baby is taken with the hand; the step pictures the baby that the nest step then uses.
-    play.setStepAction(25, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        return tapTarget(p, h, step, -1, "the pterodactyl's baby was not taken");
+    play.setStepAction(25, [](HelpPlaythrough& p, const HelpItem& step) {
+        return p.tapUntilDone(step, -1, "the pterodactyl's baby was not taken");
     });
-    play.setStepAction(26, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        return tapTarget(p, h, step, C::INVENTORY_KID3, "the third baby did not go into the nest");
+    play.setStepAction(26, [](HelpPlaythrough& p, const HelpItem& step) {
+        return p.tapUntilDone(step, C::INVENTORY_KID3, "the third baby did not go into the nest");
     });
     // The runner: pulled out of its bush, then, once it runs past the wheel's side, carried onto it
     // from outside the wheel's circle (a press inside it turns the wheel).
@@ -164,7 +135,7 @@ void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
         const auto& wheelAt = step.extraItems.front();
         const Vector2 wheel = p.help()->getElementPosition(wheelAt.elementId, wheelAt.positionId);
         for (int attempt = 0; attempt < 3 && !p.isDone(step); ++attempt) {
-            if (!p.deselectItem() || !placeAt(p, wheel, 200.0f)) {
+            if (!p.deselectItem() || !p.placeAt(wheel, 200.0f)) {
                 return false;
             }
             // It runs left: wait until its head is on screen, clear of the wheel's circle.
@@ -197,17 +168,8 @@ void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
         return p.isDone(step) || p.fail("the radish was not pulled out");
     });
     // The diamond hangs in the inventory bar's band: it is tapped left of the bar's boxes and arrows.
-    play.setStepAction(34, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        for (int attempt = 0; attempt < 3 && !p.isDone(step); ++attempt) {
-            p.waitForStillTarget(step);
-            if (!p.deselectItem() || !placeAt(p, p.targetOf(step), 50.0f)) {
-                return false;
-            }
-            const Vector2 at = p.screenPoint(p.targetOf(step));
-            h.tap(at.x, at.y);
-            p.waitUntil([&] { return p.isDone(step); }, p.framesAfterTap);
-        }
-        return p.isDone(step) || p.fail("the diamond in the tree was not taken");
+    play.setStepAction(34, [](HelpPlaythrough& p, const HelpItem& step) {
+        return p.tapUntilDone(step, -1, "the diamond in the tree was not taken", 3, 50.0f);
     });
 }
 

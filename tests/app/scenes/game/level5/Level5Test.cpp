@@ -148,13 +148,27 @@ TEST_F(Level5, MiniGameTable) {
         game->closeMiniGame();
         h.frames(2);
     }
+    // The shelf's and the cabinet's puzzles switch to the puzzle track and count the help's skips.
+    const std::pair<int, int> puzzles[] = {{C::MINI_GAME_CATCHER, C::HELP_CATCHER},
+                                           {C::MINI_GAME_BRICKS, C::HELP_BRICKS},
+                                           {C::MINI_GAME_COLOR_BRICKS, C::HELP_COLOR_BRICKS}};
+    for (const auto& [id, helpId] : puzzles) {
+        const int musicIns = plays("snd_music_in");
+        level->miniGames->openGame(id);
+        const auto* opened = game->getMiniGameManager()->getActiveGame();
+        ASSERT_NE(opened, nullptr) << "id " << id;
+        EXPECT_EQ(opened->helpSettingsId, helpId);
+        EXPECT_EQ(plays("snd_music_in"), musicIns + 1);
+        game->closeMiniGame();
+        h.frames(2);
+    }
     LogCapture log;
-    for (int id : {-1, 2, 3, 6, 7}) {
+    for (int id : {-1, 3, 4, 7}) {
         level->miniGames->openGame(id);
         EXPECT_FALSE(game->getMiniGameManager()->isActive()) << "id " << id;
     }
     EXPECT_EQ(log.count("Level 5: there is no mini-game"), 2);
-    EXPECT_EQ(log.count("is not in this build yet"), 3);
+    EXPECT_EQ(log.count("is not in this build yet"), 2);
 }
 
 // The backdrop moves exactly with the elements and its tile divides the panorama, so it repeats without
