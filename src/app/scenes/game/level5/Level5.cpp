@@ -16,6 +16,7 @@
 #include "app/scenes/game/level5/minigames/ModelColorBricks.h"
 #include "app/scenes/game/level5/minigames/ModelCoin.h"
 #include "app/scenes/game/level5/minigames/ModelPig.h"
+#include "app/scenes/game/level5/minigames/ModelPrinter.h"
 #include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level5 {
@@ -39,6 +40,7 @@ void Level5::onLevelResourcesLoaded() {
     modelCart = std::make_unique<minigames::ModelCart>(game);
     modelCatcher = std::make_unique<minigames::ModelCatcher>(game);
     modelCoin = std::make_unique<minigames::ModelCoin>(game, modelCatcher.get());
+    modelPrinter = std::make_unique<minigames::ModelPrinter>(game);
     modelPig = std::make_unique<minigames::ModelPig>(game);
     modelBricks = std::make_unique<minigames::ModelBricks>(game);
     modelColorBricks = std::make_unique<minigames::ModelColorBricks>(game);

@@ -26,6 +26,7 @@ class ModelCatcher;
 class ModelColorBricks;
 class ModelCoin;
 class ModelPig;
+class ModelPrinter;
 } // namespace minigames
 
 // The shop: a 5390-unit panorama that wraps around. There is no lock gate: the goal is the cart
@@ -61,6 +62,7 @@ public:
     std::unique_ptr<minigames::ModelCart> modelCart;
     std::unique_ptr<minigames::ModelCatcher> modelCatcher;
     std::unique_ptr<minigames::ModelCoin> modelCoin;
+    std::unique_ptr<minigames::ModelPrinter> modelPrinter;
     std::unique_ptr<minigames::ModelPig> modelPig;
     std::unique_ptr<minigames::ModelBricks> modelBricks;
     std::unique_ptr<minigames::ModelColorBricks> modelColorBricks;

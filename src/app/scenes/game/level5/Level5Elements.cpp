@@ -9,6 +9,7 @@
 #include "app/scenes/game/level5/elements/ElementMusic.h"
 #include "app/scenes/game/level5/elements/ElementNuts.h"
 #include "app/scenes/game/level5/elements/ElementPlane.h"
+#include "app/scenes/game/level5/elements/ElementPrinter.h"
 #include "app/scenes/game/level5/elements/ElementSport.h"
 #include "app/scenes/game/level5/elements/ElementToys.h"
 #include "app/scenes/game/level5/elements/ElementFridge.h"
@@ -20,7 +21,7 @@ namespace com::velk::quillmoor::scenes::game::level5 {
 
 Level5Elements::Level5Elements(Level5* owner) : level(owner) {}
 
-std::unique_ptr<common::SElement> Level5Elements::createElement(int kind, int x, int y) {
+std::unique_ptr<game::common::SElement> Level5Elements::createElement(int kind, int x, int y) {
     switch (kind) {
     case KIND_VAROD:
         return std::make_unique<elements::ElementVarod>(level, kind, x, y);
@@ -48,6 +49,8 @@ std::unique_ptr<common::SElement> Level5Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementPlane>(level, kind, x, y);
     case KIND_SPORT:
         return std::make_unique<elements::ElementSport>(level, kind, x, y);
+    case KIND_PRINTER:
+        return std::make_unique<elements::ElementPrinter>(level, kind, x, y);
     case KIND_CASHIER:
         return std::make_unique<elements::ElementCashier>(level, kind, x, y);
     case KIND_CART:

@@ -13,6 +13,7 @@
 #include "app/scenes/game/level5/minigames/ModelCoin.h"
 #include "app/scenes/game/level5/minigames/ModelColorBricks.h"
 #include "app/scenes/game/level5/minigames/ModelPig.h"
+#include "app/scenes/game/level5/minigames/ModelPrinter.h"
 
 namespace com::velk::quillmoor::scenes::game::level5 {
 
@@ -160,7 +161,7 @@ bool Level5Help::checkCustomCondition(const std::string& customCondition) {
     const minigames::ModelPig* pig = level->modelPig.get();
     auto slot = [&](int id) { return game->getState(id); };
     // A t-shirt in the printer and where the door stands; a print done counts as both steps done.
-    const bool printed = slot(C::STATE_PRINTER_COMPLETED) == 1;
+    const bool printed = level->modelPrinter && level->modelPrinter->gameCompleted;
     const bool noTshirt = slot(C::STATE_PRINTER_TSHIRT_INDEX) == 0;
     if (customCondition == "Cart:ITEM_BANANNA") {
         return cart != nullptr && cart->isItemTaken(ModelCart::ITEM_BANANNA);
@@ -223,6 +224,11 @@ void Level5Help::processUnlockPuzzle(int settingsId) {
             return;
         }
         break;
+    case C::HELP_PRINTER:
+        if (!level->modelPrinter || level->modelPrinter->gameCompleted) {
+            return;
+        }
+        break;
     case C::HELP_BRICKS:
         if (!level->modelBricks || level->modelBricks->gameCompleted) {
             return;
@@ -245,6 +251,9 @@ void Level5Help::processUnlockPuzzle(int settingsId) {
         break;
     case C::HELP_CATCHER:
         level->modelCatcher->setGameComplete();
+        break;
+    case C::HELP_PRINTER:
+        level->modelPrinter->setGameComplete();
         break;
     case C::HELP_BRICKS:
         level->modelBricks->setGameComplete();

@@ -12,6 +12,7 @@
 #include "app/scenes/game/level5/minigames/MiniGameColorBricks.h"
 #include "app/scenes/game/level5/minigames/MiniGameFridgeLock.h"
 #include "app/scenes/game/level5/minigames/MiniGamePaper.h"
+#include "app/scenes/game/level5/minigames/MiniGamePrinter.h"
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level5 {
@@ -44,9 +45,11 @@ void Level5MiniGames::openGame(int gameId) {
         break;
     case C::MINI_GAME_PRINTER_1:
     case C::MINI_GAME_PRINTER_2:
-        // The shop's puzzles come with the elements that open them.
-        platform::Log::line("Level 5: the mini-game " + std::to_string(gameId) + " is not in this build yet");
-        return;
+        miniGame = std::make_unique<minigames::MiniGamePrinter>(
+            level, level->modelPrinter.get(),
+            gameId == C::MINI_GAME_PRINTER_1 ? minigames::MiniGamePrinter::PRINT_ID_TSHIRT1
+                                             : minigames::MiniGamePrinter::PRINT_ID_TSHIRT2);
+        break;
     default:
         platform::Log::line("Level 5: there is no mini-game " + std::to_string(gameId));
         return;

@@ -11,7 +11,10 @@
 #include "app/scenes/game/level7/Level7Help.h"
 #include "app/scenes/game/level7/Level7MiniGames.h"
 #include "app/scenes/game/level7/Level7Resources.h"
+#include "app/scenes/game/level7/minigames/ModelHorse.h"
 #include "app/scenes/game/level7/minigames/ModelRip.h"
+#include "app/scenes/game/level7/minigames/ModelTicTacToe.h"
+#include "app/scenes/game/level7/minigames/ModelTrapSwitch.h"
 #include "app/scenes/game/level7/minigames/ModelWindow.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
@@ -58,6 +61,9 @@ void Level7::onLevelResourcesLoaded() {
     miniGames = std::make_unique<Level7MiniGames>(this);
     modelWindow = std::make_unique<minigames::ModelWindow>(game);
     modelRip = std::make_unique<minigames::ModelRip>(game);
+    modelTicTacToe = std::make_unique<minigames::ModelTicTacToe>(game);
+    modelHorse = std::make_unique<minigames::ModelHorse>(game);
+    modelTrapSwitch = std::make_unique<minigames::ModelTrapSwitch>(game);
     // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level7Elements>(this);
     const int houseWidth = levelResources->house_bg ? levelResources->house_bg->getWidth() : 0;
@@ -84,6 +90,9 @@ bool Level7::touchElements(int x, int y) {
 
 void Level7::update() {
     moonRotation = std::fmod(moonRotation + MOON_SPEED, 360.0f);
+    if (modelTrapSwitch) {
+        modelTrapSwitch->update();
+    }
     if (elementsList) {
         elementsList->update();
     }
@@ -94,7 +103,7 @@ core::misc::Vector2 Level7::getElementPosition(int elementId, const std::string&
 }
 
 int Level7::skyOffset() const {
-    return common::TiledStrip::scrollOffset(game->levelX, SKY_PARRALAX, SKY_PERIOD);
+    return game::common::TiledStrip::scrollOffset(game->levelX, SKY_PARRALAX, SKY_PERIOD);
 }
 
 core::misc::Vector2 Level7::moonPosition() const {
@@ -129,7 +138,7 @@ void Level7::redraw(core::graphics::GameCanvas& canvas) {
 
 void Level7::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
                          float parralax) {
-    common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
+    game::common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
 }
 
 void Level7::destroy() {

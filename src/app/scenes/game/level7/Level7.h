@@ -20,7 +20,10 @@ class Level7Elements;
 class Level7MiniGames;
 class Level7Resources;
 namespace minigames {
+class ModelHorse;
 class ModelRip;
+class ModelTicTacToe;
+class ModelTrapSwitch;
 class ModelWindow;
 } // namespace minigames
 
@@ -28,7 +31,7 @@ class ModelWindow;
 // and clouds drifting behind the bushes, and the trap with its locks as the goal. Built in two steps:
 // the constructor starts the loads, and once they have all arrived the level builds its parts and
 // tells the game scene it is ready.
-class Level7 : public common::ILevel {
+class Level7 : public game::common::ILevel {
 public:
     static constexpr int START_OFFSET = 800;
     static constexpr int TOTAL_LENGTH = 6960;
@@ -64,6 +67,9 @@ public:
     std::unique_ptr<Level7MiniGames> miniGames;
     std::unique_ptr<minigames::ModelWindow> modelWindow;
     std::unique_ptr<minigames::ModelRip> modelRip;
+    std::unique_ptr<minigames::ModelTicTacToe> modelTicTacToe;
+    std::unique_ptr<minigames::ModelHorse> modelHorse;
+    std::unique_ptr<minigames::ModelTrapSwitch> modelTrapSwitch;
     std::unique_ptr<Level7Elements> elementsList;
     float moonRotation = 0.0f;
 

@@ -1,12 +1,21 @@
 #include "app/scenes/game/level7/Level7Elements.h"
 
+#include "app/scenes/game/level7/elements/ElementChandelier.h"
+#include "app/scenes/game/level7/elements/ElementGhost.h"
 #include "app/scenes/game/level7/elements/ElementHand.h"
+#include "app/scenes/game/level7/elements/ElementHouseBg.h"
+#include "app/scenes/game/level7/elements/ElementHouseEnd.h"
+#include "app/scenes/game/level7/elements/ElementHouseStart.h"
 #include "app/scenes/game/level7/elements/ElementPaper1.h"
 #include "app/scenes/game/level7/elements/ElementPaper2.h"
 #include "app/scenes/game/level7/elements/ElementPaper3.h"
 #include "app/scenes/game/level7/elements/ElementRip1.h"
 #include "app/scenes/game/level7/elements/ElementRip2.h"
+#include "app/scenes/game/level7/elements/ElementSmallGhost.h"
+#include "app/scenes/game/level7/elements/ElementTable.h"
+#include "app/scenes/game/level7/elements/ElementTrap.h"
 #include "app/scenes/game/level7/elements/ElementTree.h"
+#include "app/scenes/game/level7/elements/ElementTtt.h"
 #include "app/scenes/game/level7/elements/ElementVarod.h"
 #include "app/scenes/game/level7/elements/ElementWindow.h"
 #include "app/scenes/game/level7/elements/ElementZuvu.h"
@@ -41,7 +50,7 @@ std::vector<Level7Elements::Placement> Level7Elements::placements(int w) {
 
 Level7Elements::Level7Elements(Level7* owner) : level(owner) {}
 
-std::unique_ptr<common::SElement> Level7Elements::createElement(int kind, int x, int y) {
+std::unique_ptr<game::common::SElement> Level7Elements::createElement(int kind, int x, int y) {
     switch (kind) {
     case KIND_VAROD:
         return std::make_unique<elements::ElementVarod>(level, kind, x, y);
@@ -57,6 +66,27 @@ std::unique_ptr<common::SElement> Level7Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementHand>(level, kind, x, y);
     case KIND_TREE:
         return std::make_unique<elements::ElementTree>(level, kind, x, y);
+    case KIND_TRAP:
+        return std::make_unique<elements::ElementTrap>(level, kind, x, y);
+    // The dining room and the house around it.
+    case KIND_HOUSE_BG:
+        return std::make_unique<elements::ElementHouseBg>(level, kind, x, y);
+    case KIND_HOUSE_START:
+        return std::make_unique<elements::ElementHouseStart>(level, kind, x, y);
+    case KIND_HOUSE_END:
+        return std::make_unique<elements::ElementHouseEnd>(level, kind, x, y);
+    case KIND_CHANDELER:
+        return std::make_unique<elements::ElementChandelier>(level, kind, x, y);
+    case KIND_GHOST:
+        return std::make_unique<elements::ElementGhost>(level, kind, x, y);
+    case KIND_SMALL_GHOST_1:
+    case KIND_SMALL_GHOST_2:
+    case KIND_SMALL_GHOST_3:
+        return std::make_unique<elements::ElementSmallGhost>(level, kind, x, y, kind - KIND_SMALL_GHOST_1);
+    case KIND_TABLE:
+        return std::make_unique<elements::ElementTable>(level, kind, x, y);
+    case KIND_TTT:
+        return std::make_unique<elements::ElementTtt>(level, kind, x, y);
     case KIND_WINDOW1:
     case KIND_WINDOW2:
         return std::make_unique<elements::ElementWindow>(level, kind, x, y, kind & 1);

@@ -10,7 +10,7 @@ namespace com::velk::quillmoor::scenes::game::level7 {
 class Level7;
 
 // The graveyard's element factory. The kind numbers are also the element ids the help points at.
-class Level7Elements : public common::ElementsList {
+class Level7Elements : public game::common::ElementsList {
 public:
     static constexpr int KIND_VAROD = 0;
     static constexpr int KIND_ZUVU = 1;
@@ -67,7 +67,7 @@ public:
     explicit Level7Elements(Level7* level);
 
     // Nothing for a kind the graveyard does not have (or whose element is not built yet).
-    std::unique_ptr<common::SElement> createElement(int kind, int x, int y) override;
+    std::unique_ptr<game::common::SElement> createElement(int kind, int x, int y) override;
 
     Level7* level;
 };

@@ -10,7 +10,7 @@ class Level7;
 
 // The graveyard's help has no steps: its button stays hidden everywhere and no puzzle is skipped. It
 // keeps the active-step slot and the inventory pictures so that steps can be added.
-class Level7Help : public common::SLevelHelp {
+class Level7Help : public game::common::SLevelHelp {
 public:
     explicit Level7Help(Level7* level);
 

@@ -9,7 +9,10 @@
 #include "app/scenes/game/level7/Level7Constants.h"
 #include "app/scenes/game/level7/minigames/MiniGameCodeLock4.h"
 #include "app/scenes/game/level7/minigames/MiniGameElock12.h"
+#include "app/scenes/game/level7/minigames/MiniGameHorse.h"
 #include "app/scenes/game/level7/minigames/MiniGameRipCode.h"
+#include "app/scenes/game/level7/minigames/MiniGameTicTacToe.h"
+#include "app/scenes/game/level7/minigames/MiniGameTrapSwitch.h"
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level7 {
@@ -19,7 +22,7 @@ using C = Level7Constants;
 Level7MiniGames::Level7MiniGames(Level7* owner) : level(owner) {}
 
 void Level7MiniGames::openGame(int gameId, const std::string& param) {
-    std::unique_ptr<common::SMiniGame> miniGame;
+    std::unique_ptr<game::common::SMiniGame> miniGame;
     switch (gameId) {
     case C::MINI_GAME_CODE_LOCK_4:
         miniGame = std::make_unique<minigames::MiniGameCodeLock4>(level);
@@ -30,12 +33,15 @@ void Level7MiniGames::openGame(int gameId, const std::string& param) {
     case C::MINI_GAME_RIP_CODE:
         miniGame = std::make_unique<minigames::MiniGameRipCode>(level, param);
         break;
-    case C::MINI_GAME_HORSE:
-    case C::MINI_GAME_TTT:
     case C::MINI_GAME_TRAP_SWITCH:
-        // These puzzles come with the elements that open them.
-        platform::Log::line("Level 7: the mini-game " + std::to_string(gameId) + " is not in this build yet");
-        return;
+        miniGame = std::make_unique<minigames::MiniGameTrapSwitch>(level, level->modelTrapSwitch.get());
+        break;
+    case C::MINI_GAME_HORSE:
+        miniGame = std::make_unique<minigames::MiniGameHorse>(level, level->modelHorse.get());
+        break;
+    case C::MINI_GAME_TTT:
+        miniGame = std::make_unique<minigames::MiniGameTicTacToe>(level, level->modelTicTacToe.get());
+        break;
     default:
         platform::Log::line("Level 7: there is no mini-game " + std::to_string(gameId));
         return;

@@ -21,16 +21,6 @@ using l5::minigames::ModelCart;
 
 class ShopFirstGoods : public Level5Fixture {
 protected:
-    // Opens the shop again from what is stored, with level x lx in the middle of the canvas.
-    template <typename T>
-    T* goTo(int kind, int lx) {
-        if (game != nullptr) {
-            h.scenes().setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
-            EXPECT_TRUE(h.runUntilScene(ScenesCodes::SCENE_MENU_CHAPTERS, 300));
-        }
-        EXPECT_TRUE(openShop({}, {}, lx));
-        return element<T>(kind);
-    }
     void typeKeys(const std::string& digits) {
         for (char digit : digits) {
             const int k = digit - '1';

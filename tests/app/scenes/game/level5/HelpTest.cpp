@@ -14,12 +14,14 @@
 #include "app/scenes/game/level5/minigames/ModelCoin.h"
 #include "app/scenes/game/level5/minigames/ModelColorBricks.h"
 #include "app/scenes/game/level5/minigames/ModelPig.h"
+#include "app/scenes/game/level5/minigames/ModelPrinter.h"
 
 namespace com::velk::testing::level5 {
 namespace {
 
 using l5::minigames::ModelCart;
 using l5::minigames::ModelCoin;
+using l5::minigames::ModelPrinter;
 using quillmoor::scenes::game::common::SLevelHelp;
 
 class ShopHelp : public Level5Fixture {
@@ -146,24 +148,24 @@ TEST_F(ShopHelp, CourseThroughTheShop) {
         {"number bricks in the cart", carted(C::INVENTORY_BRICKS, ModelCart::ITEM_BRICKS), 34},
         {"t-shirt 2 taken", taken(C::STATE_DRESS_TSHIRT1_TAKEN, C::INVENTORY_TSHIRT2), 35},
         {"t-shirt 2 in the open printer",
-         all({gone(C::INVENTORY_TSHIRT2), set(C::STATE_PRINTER_TSHIRT_INDEX, 1), set(C::STATE_PRINTER_DOOR_OPENED, 1)}),
+         all({gone(C::INVENTORY_TSHIRT2), set(C::STATE_PRINTER_TSHIRT_INDEX, ModelPrinter::TSHIRT_2), set(C::STATE_PRINTER_DOOR_OPENED, 1)}),
          36},
         {"printer door shut", set(C::STATE_PRINTER_DOOR_OPENED, 0), 37},
-        {"t-shirt 2 printed", set(C::STATE_PRINTER_COMPLETED, 1), 38},
+        {"t-shirt 2 printed", [this] { level->modelPrinter->setGameComplete(); }, 38},
         {"printed t-shirt 2 taken out",
-         all({set(C::STATE_PRINTER_TSHIRT_INDEX, 0), set(C::STATE_PRINTER_COMPLETED, 0),
+         all({set(C::STATE_PRINTER_TSHIRT_INDEX, 0), [this] { level->modelPrinter->resetState(); },
               held(C::INVENTORY_TSHIRT2_PRINTED)}),
          39},
         {"printed t-shirt 2 in the cart", carted(C::INVENTORY_TSHIRT2_PRINTED, ModelCart::ITEM_TSHIRT), 40},
         {"the pig asked", [this] { level->modelPig->resetRequiredItem(); }, 41},
         {"t-shirt 1 taken", taken(C::STATE_DRESS_TSHIRT4_TAKEN, C::INVENTORY_TSHIRT1), 42},
         {"t-shirt 1 in the open printer",
-         all({gone(C::INVENTORY_TSHIRT1), set(C::STATE_PRINTER_TSHIRT_INDEX, 2), set(C::STATE_PRINTER_DOOR_OPENED, 1)}),
+         all({gone(C::INVENTORY_TSHIRT1), set(C::STATE_PRINTER_TSHIRT_INDEX, ModelPrinter::TSHIRT_1), set(C::STATE_PRINTER_DOOR_OPENED, 1)}),
          36},
         {"printer door shut again", set(C::STATE_PRINTER_DOOR_OPENED, 0), 37},
-        {"t-shirt 1 printed", set(C::STATE_PRINTER_COMPLETED, 1), 38},
+        {"t-shirt 1 printed", [this] { level->modelPrinter->setGameComplete(); }, 38},
         {"printed t-shirt 1 taken out",
-         all({set(C::STATE_PRINTER_TSHIRT_INDEX, 0), set(C::STATE_PRINTER_COMPLETED, 0),
+         all({set(C::STATE_PRINTER_TSHIRT_INDEX, 0), [this] { level->modelPrinter->resetState(); },
               held(C::INVENTORY_TSHIRT1_PRINTED)}),
          43},
         {"the pig wears it", [this] {
@@ -247,6 +249,7 @@ TEST_F(ShopHelp, SkipsSolveTheirPuzzles) {
     const std::vector<Case> cases = {
         {C::HELP_FRIDGE_LOCK, [&] { return slot(C::STATE_FRIDGE_UNLOCKED) == 1; }},
         {C::HELP_CATCHER, [&] { return level->modelCatcher->gameCompleted && slot(C::STATE_CATCHER_COUNT) == 8; }},
+        {C::HELP_PRINTER, [&] { return level->modelPrinter->gameCompleted; }},
         {C::HELP_BRICKS, [&] { return level->modelBricks->gameCompleted; }},
         {C::HELP_COLOR_BRICKS, [&] { return level->modelColorBricks->gameCompleted; }},
     };
@@ -262,6 +265,14 @@ TEST_F(ShopHelp, SkipsSolveTheirPuzzles) {
         h.frames(1);
         EXPECT_EQ(plays("snd_complete"), before + 1) << "solved already";
     }
+    // Taking the printed t-shirt out makes the printer ready for the next, which is skipped again.
+    level->modelPrinter->resetState();
+    const int reprint = plays("snd_complete");
+    help()->processUnlockPuzzle(C::HELP_PRINTER);
+    h.frames(1);
+    EXPECT_TRUE(level->modelPrinter->gameCompleted);
+    EXPECT_EQ(plays("snd_complete"), reprint + 1);
+
     const int before = plays("snd_complete");
     for (int unknown : {-1, 0, C::STATE_ACTIVE_HELP, 81}) {
         help()->processUnlockPuzzle(unknown);

@@ -37,6 +37,17 @@ protected:
         level = nullptr;
         return openShop({}, {}, centreLevelX);
     }
+    // Opens the shop again from what is stored (and the slots given), with level x lx in the middle of
+    // the canvas, and finds the element of the kind.
+    template <typename T>
+    T* goTo(int kind, int lx, const std::map<int, int>& slots = {}) {
+        if (game != nullptr) {
+            h.scenes().setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
+            EXPECT_TRUE(h.runUntilScene(ScenesCodes::SCENE_MENU_CHAPTERS, 300));
+        }
+        EXPECT_TRUE(openShop(slots, {}, lx));
+        return element<T>(kind);
+    }
 };
 
 } // namespace com::velk::testing::level5

@@ -131,8 +131,8 @@ TEST_F(Level5, ResourcesReportOnceWhateverTheOrder) {
     EXPECT_EQ(log.count("Incorrect"), 0);
 }
 
-// The mini-game table: the keypad and the shopping list open and keep the shop's music (the others
-// will switch to the puzzle track); the puzzles not in yet log and open nothing.
+// The mini-game table: the keypad and the shopping list open and keep the shop's music, the puzzles
+// switch to the puzzle track; an id without a mini-game logs and opens nothing.
 TEST_F(Level5, MiniGameTable) {
     ASSERT_TRUE(openShop());
     for (int id = C::MINI_GAME_FRIDGE_LOCK; id <= C::MINI_GAME_COLOR_BRICKS; ++id) {
@@ -148,8 +148,10 @@ TEST_F(Level5, MiniGameTable) {
         game->closeMiniGame();
         h.frames(2);
     }
-    // The shelf's and the cabinet's puzzles switch to the puzzle track and count the help's skips.
+    // The puzzles switch to the puzzle track and count the help's skips.
     const std::pair<int, int> puzzles[] = {{C::MINI_GAME_CATCHER, C::HELP_CATCHER},
+                                           {C::MINI_GAME_PRINTER_1, C::HELP_PRINTER},
+                                           {C::MINI_GAME_PRINTER_2, C::HELP_PRINTER},
                                            {C::MINI_GAME_BRICKS, C::HELP_BRICKS},
                                            {C::MINI_GAME_COLOR_BRICKS, C::HELP_COLOR_BRICKS}};
     for (const auto& [id, helpId] : puzzles) {
@@ -163,12 +165,11 @@ TEST_F(Level5, MiniGameTable) {
         h.frames(2);
     }
     LogCapture log;
-    for (int id : {-1, 3, 4, 7}) {
+    for (int id : {-1, 7}) {
         level->miniGames->openGame(id);
         EXPECT_FALSE(game->getMiniGameManager()->isActive()) << "id " << id;
     }
     EXPECT_EQ(log.count("Level 5: there is no mini-game"), 2);
-    EXPECT_EQ(log.count("is not in this build yet"), 2);
 }
 
 // The backdrop moves exactly with the elements and its tile divides the panorama, so it repeats without

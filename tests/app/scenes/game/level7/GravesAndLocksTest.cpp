@@ -128,9 +128,9 @@ TEST_F(Graves, TheKeypadOpensOnThePapersCodeAsTheLastFourDigits) {
 }
 
 // Ids the factory does not know open nothing and say so.
-TEST_F(Graves, UnknownOrUnbuiltPuzzlesOpenNothing) {
+TEST_F(Graves, UnknownPuzzlesOpenNothing) {
     ASSERT_TRUE(openGraveyard(828));
-    for (int id : {-1, 6, 99, C::MINI_GAME_HORSE}) {
+    for (int id : {-1, 6, 99}) {
         LogCapture log;
         level->miniGames->openGame(id);
         h.frames(1);

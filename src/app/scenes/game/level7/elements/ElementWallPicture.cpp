@@ -8,14 +8,15 @@
 namespace com::velk::quillmoor::scenes::game::level7::elements {
 
 ElementWallPicture::ElementWallPicture(Level7* level, int elementKind, int elementX, int elementY,
-                                       const std::unique_ptr<core::graphics::SimpleSprite>& picture)
-    : SElement(elementKind, elementX, elementY), game(level->game), sprite(picture) {}
+                                       const std::unique_ptr<core::graphics::SimpleSprite>& picture, int shift)
+    : SElement(elementKind, elementX, elementY), game(level->game), sprite(picture), leftShift(shift) {}
 
 void ElementWallPicture::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     if (layerId != game::common::ILevel::LAYER_MAIN) {
         return;
     }
-    game::common::ElementParts::draw(canvas, sprite, static_cast<float>(game->getDrawX(x)), static_cast<float>(y));
+    game::common::ElementParts::draw(canvas, sprite, static_cast<float>(game->getDrawX(x) - leftShift),
+                                     static_cast<float>(y));
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level7::elements
