@@ -11,6 +11,9 @@
 #include "app/scenes/game/level2/Level2MiniGames.h"
 #include "app/scenes/game/level2/Level2Resources.h"
 #include "app/scenes/game/level2/minigames/ModelBalance.h"
+#include "app/scenes/game/level2/minigames/ModelBall.h"
+#include "app/scenes/game/level2/minigames/ModelBox1.h"
+#include "app/scenes/game/level2/minigames/ModelBox2.h"
 #include "app/scenes/game/level2/minigames/ModelElephant.h"
 #include "app/scenes/game/level2/minigames/ModelTicket.h"
 #include "core/graphics/SimpleSprite.h"
@@ -41,6 +44,9 @@ void Level2::onLevelResourcesLoaded() {
     modelTicket = std::make_unique<minigames::ModelTicket>(game);
     modelElephant = std::make_unique<minigames::ModelElephant>(game);
     modelBalance = std::make_unique<minigames::ModelBalance>(game);
+    modelBall = std::make_unique<minigames::ModelBall>(game);
+    modelBox1 = std::make_unique<minigames::ModelBox1>(game);
+    modelBox2 = std::make_unique<minigames::ModelBox2>(game);
     elementsList = std::make_unique<Level2Elements>(this);
     for (const Level2Elements::Placement& p : Level2Elements::PLACEMENTS) {
         elementsList->add(p.kind, p.x, 0);

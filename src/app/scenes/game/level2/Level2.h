@@ -21,7 +21,10 @@ class Level2Elements;
 class Level2MiniGames;
 class Level2Resources;
 namespace minigames {
+class ModelBall;
 class ModelBalance;
+class ModelBox1;
+class ModelBox2;
 class ModelElephant;
 class ModelTicket;
 }
@@ -77,6 +80,9 @@ public:
     std::unique_ptr<minigames::ModelTicket> modelTicket;
     std::unique_ptr<minigames::ModelElephant> modelElephant;
     std::unique_ptr<minigames::ModelBalance> modelBalance;
+    std::unique_ptr<minigames::ModelBall> modelBall;
+    std::unique_ptr<minigames::ModelBox1> modelBox1;
+    std::unique_ptr<minigames::ModelBox2> modelBox2;
     std::unique_ptr<Level2Elements> elementsList;
 
 private:

@@ -2,9 +2,12 @@
 
 #include "app/scenes/game/level2/elements/ElementAerostat.h"
 #include "app/scenes/game/level2/elements/ElementBalance.h"
+#include "app/scenes/game/level2/elements/ElementBall.h"
 #include "app/scenes/game/level2/elements/ElementBalloon.h"
 #include "app/scenes/game/level2/elements/ElementBalloons.h"
 #include "app/scenes/game/level2/elements/ElementBin.h"
+#include "app/scenes/game/level2/elements/ElementBox1.h"
+#include "app/scenes/game/level2/elements/ElementBox2.h"
 #include "app/scenes/game/level2/elements/ElementCage.h"
 #include "app/scenes/game/level2/elements/ElementClown.h"
 #include "app/scenes/game/level2/elements/ElementElephant.h"
@@ -34,6 +37,12 @@ std::unique_ptr<gc::SElement> Level2Elements::createElement(int kind, int x, int
         return std::make_unique<elements::ElementAerostat>(level, kind, x, y);
     case KIND_BALANCE:
         return std::make_unique<elements::ElementBalance>(level, kind, x, y);
+    case KIND_BALL:
+        return std::make_unique<elements::ElementBall>(level, kind, x, y);
+    case KIND_BOX1:
+        return std::make_unique<elements::ElementBox1>(level, kind, x, y);
+    case KIND_BOX2:
+        return std::make_unique<elements::ElementBox2>(level, kind, x, y);
     case KIND_BALLOON:
         return std::make_unique<elements::ElementBalloon>(level, kind, x, y);
     case KIND_BALLOONS:

@@ -8,6 +8,9 @@
 #include "app/scenes/game/level2/Level2Elements.h"
 #include "app/scenes/game/level2/Level2Resources.h"
 #include "app/scenes/game/level2/minigames/ModelBalance.h"
+#include "app/scenes/game/level2/minigames/ModelBall.h"
+#include "app/scenes/game/level2/minigames/ModelBox1.h"
+#include "app/scenes/game/level2/minigames/ModelBox2.h"
 #include "app/scenes/game/level2/minigames/ModelElephant.h"
 #include "app/scenes/game/level2/minigames/ModelTicket.h"
 
@@ -30,6 +33,12 @@ void Level2Help::processUnlockPuzzle(int settingsId) {
         won = level->modelElephant.get();
     } else if (settingsId == C::HELP_BALANCE) {
         won = level->modelBalance.get();
+    } else if (settingsId == C::HELP_BALL) {
+        won = level->modelBall.get();
+    } else if (settingsId == C::HELP_BOX1) {
+        won = level->modelBox1.get();
+    } else if (settingsId == C::HELP_BOX2) {
+        won = level->modelBox2.get();
     }
     const bool known = settingsId == C::HELP_ELOCK_12 || (settingsId == C::HELP_TICKET && level->modelTicket) ||
                        won != nullptr;

@@ -8,6 +8,9 @@
 #include "app/scenes/game/level2/Level2.h"
 #include "app/scenes/game/level2/Level2Constants.h"
 #include "app/scenes/game/level2/minigames/MiniGameBalance.h"
+#include "app/scenes/game/level2/minigames/MiniGameBall.h"
+#include "app/scenes/game/level2/minigames/MiniGameBox1.h"
+#include "app/scenes/game/level2/minigames/MiniGameBox2.h"
 #include "app/scenes/game/level2/minigames/MiniGameElephant.h"
 #include "app/scenes/game/level2/minigames/MiniGameElock12.h"
 #include "app/scenes/game/level2/minigames/MiniGameTicket.h"
@@ -35,6 +38,15 @@ void Level2MiniGames::openGame(int gameId) {
         break;
     case Level2Constants::MINI_GAME_ELEPHANT:
         miniGame = std::make_unique<minigames::MiniGameElephant>(level, level->modelElephant.get());
+        break;
+    case Level2Constants::MINI_GAME_BALL:
+        miniGame = std::make_unique<minigames::MiniGameBall>(level, level->modelBall.get());
+        break;
+    case Level2Constants::MINI_GAME_BOX1:
+        miniGame = std::make_unique<minigames::MiniGameBox1>(level, level->modelBox1.get());
+        break;
+    case Level2Constants::MINI_GAME_BOX2:
+        miniGame = std::make_unique<minigames::MiniGameBox2>(level, level->modelBox2.get());
         break;
     default:
         platform::Log::line("Level 2: there is no mini-game " + std::to_string(gameId));

@@ -31,13 +31,13 @@ protected:
         ASSERT_NE(cage, nullptr);
     }
     // Leaves for the chapter menu and comes back, as a player reopening the level.
-    void reopenLevel() {
+    void reopenLevel(int centreLevelX = CAGE_X) {
         h.scenes().setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
         ASSERT_TRUE(h.runUntilScene(ScenesCodes::SCENE_MENU_CHAPTERS, 300));
         game = nullptr;
         level = nullptr;
         cage = nullptr;
-        openLevel();
+        openLevel({}, centreLevelX);
     }
     void tapCage(float lx, float ly) { tapAt(*cage, static_cast<int>(lx), static_cast<int>(ly)); }
     // The same tap offered to the cage alone: whether it took it.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -70,17 +69,12 @@ TEST_F(Level2, OpensWithItsElementsMusicAndPictures) {
         EXPECT_EQ(K::PLACEMENTS[i].kind, placements[i].first) << "position " << i + 1;
         EXPECT_EQ(K::PLACEMENTS[i].x, placements[i].second) << "position " << i + 1;
     }
-    // The elements built so far stand at their places; the puzzle elements still to come give nothing.
-    const std::set<int> built = {K::KIND_VAROD,    K::KIND_CAGE,  K::KIND_ZUVU,  K::KIND_TREE1, K::KIND_BIN,
-                                 K::KIND_BALLOONS, K::KIND_BALLOON, K::KIND_CLOWN, K::KIND_RING, K::KIND_TREE2,
-                                 K::KIND_SWING,    K::KIND_GUN,   K::KIND_AEROSTAT, K::KIND_TICKET, K::KIND_ELEPHANT, K::KIND_BALANCE};
+    // Every kind stands at its place.
     for (const auto& [kind, x] : placements) {
         const auto* element = level->elementsList->findElement(kind);
-        EXPECT_EQ(element != nullptr, built.count(kind) == 1) << "kind " << kind;
-        if (element != nullptr) {
-            EXPECT_EQ(element->getX(), x) << "kind " << kind;
-            EXPECT_EQ(element->getY(), 0) << "kind " << kind;
-        }
+        ASSERT_NE(element, nullptr) << "kind " << kind;
+        EXPECT_EQ(element->getX(), x) << "kind " << kind;
+        EXPECT_EQ(element->getY(), 0) << "kind " << kind;
     }
     for (int kind : {-1, 19, 99}) {
         EXPECT_EQ(level->elementsList->createElement(kind, 0, 0), nullptr) << "kind " << kind;

@@ -22,13 +22,11 @@ ElementBalance::ElementBalance(Level2* owner, int elementKind, int elementX, int
                            C::DD_KEY_BALANCE,
                            C::INVENTORY_KEY_BALANCE,
                            C::STATE_BALANCE_KEY_TAKEN,
-                           C::MINI_GAME_BALANCE,
-                           nullptr,
-                           &managers::GameSounds::monkeyVoice,
-                           40},
+                           C::MINI_GAME_BALANCE},
+                          {nullptr, &managers::GameSounds::monkeyVoice, 40},
                           elementKind, elementX, elementY) {}
 
-void ElementBalance::drawAnimal(core::graphics::GameCanvas& canvas, float dx, float dy) {
+void ElementBalance::drawBody(core::graphics::GameCanvas& canvas, float dx, float dy) {
     ElementParts::draw(canvas, resources->balance_bottom, dx - 115, dy + 529);
     ElementParts::draw(canvas, resources->balance_ball, dx - 80, dy + 405);
     characterAnimation->draw(canvas, dx, dy + 421, {1.0f, 1.0f});

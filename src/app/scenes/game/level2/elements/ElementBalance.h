@@ -13,7 +13,7 @@ public:
     ElementBalance(Level2* level, int kind, int x, int y);
 
 protected:
-    void drawAnimal(core::graphics::GameCanvas& canvas, float dx, float dy) override;
+    void drawBody(core::graphics::GameCanvas& canvas, float dx, float dy) override;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level2::elements

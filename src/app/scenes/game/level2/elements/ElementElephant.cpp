@@ -20,13 +20,11 @@ ElementElephant::ElementElephant(Level2* owner, int elementKind, int elementX, i
                            C::DD_KEY_ELEPHANT,
                            C::INVENTORY_KEY_ELEPHANT,
                            C::STATE_ELEPHANT_KEY_TAKEN,
-                           C::MINI_GAME_ELEPHANT,
-                           &managers::GameSounds::elephant,
-                           nullptr,
-                           25},
+                           C::MINI_GAME_ELEPHANT},
+                          {&managers::GameSounds::elephant, nullptr, 25},
                           elementKind, elementX, elementY) {}
 
-void ElementElephant::drawAnimal(core::graphics::GameCanvas& canvas, float dx, float dy) {
+void ElementElephant::drawBody(core::graphics::GameCanvas& canvas, float dx, float dy) {
     characterAnimation->draw(canvas, dx - 4, dy + 574, {1.0f, 1.0f});
 }
 

@@ -10,13 +10,17 @@ namespace com::velk::quillmoor::scenes::game::level2::minigames {
 class ModelCompleted {
 public:
     ModelCompleted(Game* game, int stateId);
+    virtual ~ModelCompleted() = default;
+    ModelCompleted(const ModelCompleted&) = delete;
+    ModelCompleted& operator=(const ModelCompleted&) = delete;
 
-    void setGameComplete();
+    // Won: stored at once; a board with more state shows itself solved too.
+    virtual void setGameComplete();
 
     Game* game;
     bool gameCompleted = false;
 
-private:
+protected:
     int stateId;
 };
 
