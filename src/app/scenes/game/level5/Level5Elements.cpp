@@ -5,6 +5,9 @@
 #include "app/scenes/game/level5/elements/ElementBag.h"
 #include "app/scenes/game/level5/elements/ElementCashier.h"
 #include "app/scenes/game/level5/elements/ElementCatcher.h"
+#include "app/scenes/game/level5/elements/ElementDress1.h"
+#include "app/scenes/game/level5/elements/ElementDress2.h"
+#include "app/scenes/game/level5/elements/ElementDressroom.h"
 #include "app/scenes/game/level5/elements/ElementGloves.h"
 #include "app/scenes/game/level5/elements/ElementMusic.h"
 #include "app/scenes/game/level5/elements/ElementNuts.h"
@@ -49,6 +52,12 @@ std::unique_ptr<game::common::SElement> Level5Elements::createElement(int kind, 
         return std::make_unique<elements::ElementPlane>(level, kind, x, y);
     case KIND_SPORT:
         return std::make_unique<elements::ElementSport>(level, kind, x, y);
+    case KIND_DRESS1:
+        return std::make_unique<elements::ElementDress1>(level, kind, x, y);
+    case KIND_DRESS2:
+        return std::make_unique<elements::ElementDress2>(level, kind, x, y);
+    case KIND_DRESSROOM:
+        return std::make_unique<elements::ElementDressroom>(level, kind, x, y);
     case KIND_PRINTER:
         return std::make_unique<elements::ElementPrinter>(level, kind, x, y);
     case KIND_CASHIER:

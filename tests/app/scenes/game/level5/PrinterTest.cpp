@@ -6,10 +6,18 @@
 #include "Level5Fixture.h"
 #include "app/scenes/game/common/SMiniGame.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
+#include "app/scenes/game/level5/elements/ElementCart.h"
+#include "app/scenes/game/level5/elements/ElementDress1.h"
+#include "app/scenes/game/level5/elements/ElementDress2.h"
+#include "app/scenes/game/level5/elements/ElementDressroom.h"
 #include "app/scenes/game/level5/elements/ElementPrinter.h"
+#include "app/scenes/game/level5/minigames/ModelCart.h"
+#include "app/scenes/game/level5/minigames/ModelPig.h"
 #include "app/scenes/game/level5/minigames/MiniGamePrinter.h"
 #include "app/scenes/game/level5/minigames/ModelPrinter.h"
 #include "support/LogCapture.h"
+// Last: its namespace would hide the game's common one from the shop's headers.
+#include "app/scenes/game/level5/common/AnimationPig.h"
 
 namespace com::velk::testing::level5 {
 namespace {
@@ -74,6 +82,15 @@ protected:
         h.press(static_cast<float>(cx()) + pressX, 580.0f);
         h.release(static_cast<float>(cx()) + releaseX, 580.0f);
     }
+    // The selected item handed through the curtain (or none: a peep), and the peep waited out.
+    void tapCurtain(int item) {
+        auto* room = goTo<l5::elements::ElementDressroom>(E::KIND_DRESSROOM, 2360);
+        ASSERT_NE(room, nullptr);
+        select(item);
+        tapAt(*room, 4, 242);
+        h.frames(PEEP_FRAMES);
+    }
+    static constexpr int PEEP_FRAMES = l5::elements::ElementDressroom::PEEP_TIME + 5;
     static constexpr float PRINT_X = 63.0f;
     static constexpr float CLEAR_X = -47.0f;
 };
@@ -330,6 +347,99 @@ TEST_F(ShopPrinter, BrokenStoredMachine) {
         const int mended = (c.index != c.indexAfter ? 1 : 0) + (c.printed != c.printedAfter ? 1 : 0);
         EXPECT_EQ(log.count("Level 5: the stored printer"), mended);
     }
+}
+
+// From a fresh shop through taps and drags: the pig asks for her printed t-shirt; both t-shirts come
+// off rack 1 and through the machine, t-shirt 1 printed by its tracing and t-shirt 2 by the help's
+// skip; the pig gets the t-shirt, the hat, the bag and the meat, the curtain opens for good, and the
+// dress and printed t-shirt 2 go into the cart.
+TEST_F(ShopPrinter, BothTshirtsPrintedPigDressedAndFed) {
+    using l5::minigames::ModelCart;
+    using l5::minigames::ModelPig;
+    tapCurtain(-1);
+    ASSERT_EQ(level->modelPig->requiredItem, C::INVENTORY_TSHIRT1_PRINTED);
+    auto* rack1 = goTo<l5::elements::ElementDress1>(E::KIND_DRESS1, 2000);
+    tapAt(*rack1, 100, 175);
+    const auto hook1 = level->getElementPosition(E::KIND_DRESS1, "HIT_TSHIRT1");
+    tapAt(*rack1, static_cast<int>(hook1.x) - rack1->getX(), static_cast<int>(hook1.y));
+    ASSERT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_TSHIRT1));
+    ASSERT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_TSHIRT2));
+
+    auto* machine = goTo<ElementPrinter>(E::KIND_PRINTER, 3140);
+    struct Print {
+        int tshirt;
+        int printed;
+        bool traced;
+    };
+    for (const Print& p : {Print{C::INVENTORY_TSHIRT1, C::INVENTORY_TSHIRT1_PRINTED, true},
+                           Print{C::INVENTORY_TSHIRT2, C::INVENTORY_TSHIRT2_PRINTED, false}}) {
+        SCOPED_TRACE(p.tshirt);
+        tapAt(*machine, 3, 486);
+        h.frames(12);
+        select(p.tshirt);
+        tapAt(*machine, 3, 486);
+        ASSERT_NE(machine->getTshirtIndex(), 0);
+        tapAt(*machine, 150, 486);
+        h.frames(12);
+        tapAt(*machine, 5, 277);
+        auto* printer = dynamic_cast<MiniGamePrinter*>(miniGame());
+        ASSERT_NE(printer, nullptr);
+        if (p.traced) {
+            stroke(MiniGamePrinter::POINTS1);
+            stroke(MiniGamePrinter::POINTS3);
+            pressButton(PRINT_X, PRINT_X);
+        } else {
+            // What the help's skip does once its steps are counted.
+            level->modelPrinter->setGameComplete();
+        }
+        ASSERT_TRUE(h.runUntil([&] { return !miniGameOpen(); }, 400));
+        EXPECT_EQ(machine->tshirtFrame() % 2, 1) << "printed";
+        tapAt(*machine, 5, 277);
+        EXPECT_FALSE(miniGameOpen()) << "a printed t-shirt is not printed again";
+        tapAt(*machine, 3, 486);
+        h.frames(12);
+        tapAt(*machine, 3, 486);
+        EXPECT_TRUE(game->inventory->isInventoryItemExist(p.printed));
+        EXPECT_EQ(machine->getTshirtIndex(), 0);
+        EXPECT_EQ(slot(C::STATE_PRINTER_COMPLETED), 0);
+        tapAt(*machine, 150, 486);
+        h.frames(12);
+    }
+
+    tapCurtain(C::INVENTORY_TSHIRT1_PRINTED);
+    ASSERT_EQ(level->modelPig->requiredItem, C::INVENTORY_HAT);
+    const std::pair<core::misc::Vector2, int> rack2Items[] = {{{52, 328}, C::INVENTORY_HAT}, {{52, 173}, C::INVENTORY_BAG}};
+    for (const auto& [at, item] : rack2Items) {
+        auto* rack2 = goTo<l5::elements::ElementDress2>(E::KIND_DRESS2, 2700);
+        tapAt(*rack2, static_cast<int>(at.x), static_cast<int>(at.y));
+        ASSERT_TRUE(game->inventory->isInventoryItemExist(item)) << item;
+        tapCurtain(item);
+    }
+    ASSERT_EQ(level->modelPig->requiredItem, C::INVENTORY_MEAT);
+    // The fridge stands open, as its own corner leaves it.
+    auto* fridge = goTo<SElement>(E::KIND_FRIDGE, 1600, {{C::STATE_FRIDGE_UNLOCKED, 1}, {C::STATE_FRIDGE_DOOR_OPENED, 1}});
+    tapAt(*fridge, -34, 483);
+    ASSERT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_MEAT));
+    tapCurtain(C::INVENTORY_MEAT);
+    ASSERT_EQ(level->modelPig->requiredItem, ModelPig::NOTHING);
+
+    auto* room = goTo<l5::elements::ElementDressroom>(E::KIND_DRESSROOM, 2360);
+    ASSERT_TRUE(room->isOpened());
+    const auto& pig = static_cast<const l5::common::AnimationPig&>(room->getPig());
+    EXPECT_TRUE(pig.tshirtPlaced);
+    EXPECT_TRUE(pig.hatPlaced);
+    EXPECT_TRUE(pig.bagPlaced);
+    tapAt(*room, -46, 276);
+    ASSERT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_DRESS));
+
+    auto* cart = goTo<l5::elements::ElementCart>(E::KIND_CART, static_cast<int>(level->modelCart->cartPosition));
+    for (int item : {C::INVENTORY_DRESS, C::INVENTORY_TSHIRT2_PRINTED}) {
+        select(item);
+        tapAt(*cart, 1, 496);
+        EXPECT_FALSE(game->inventory->isInventoryItemExist(item)) << item;
+    }
+    EXPECT_TRUE(level->modelCart->isItemTaken(ModelCart::ITEM_DRESS));
+    EXPECT_TRUE(level->modelCart->isItemTaken(ModelCart::ITEM_TSHIRT));
 }
 
 } // namespace

@@ -24,24 +24,24 @@ bool SElementPickUp::takeDropDown(Game& game, common::ItemDropDown& item, int hi
     if (!item.hitTest(hitX, hitY, drawX, drawY)) {
         return false;
     }
+    item.setActive(false);
+    take(game, taken, inventoryId, takenSlot);
+    return true;
+}
+
+void SElementPickUp::take(Game& game, bool& taken, int inventoryId, int takenSlot) {
     ElementParts::playSound(game, &managers::GameSounds::itemPick);
     taken = true;
-    item.setActive(false);
     game.inventory->addItem(inventoryId);
     game.setState(takenSlot, 1);
     game.saveState(true);
-    return true;
 }
 
 bool SElementPickUp::hitTest(int hitX, int hitY) {
     if (taken || !ElementParts::isHit(hitAreasList.hitTest(hitX, hitY, game->getDrawX(x), y), HIT_ITEM)) {
         return false;
     }
-    ElementParts::playSound(*game, &managers::GameSounds::itemPick);
-    taken = true;
-    game->inventory->addItem(settings.inventoryId);
-    game->setState(settings.takenSlot, 1);
-    game->saveState(true);
+    take(*game, taken, settings.inventoryId, settings.takenSlot);
     return true;
 }
 

@@ -45,6 +45,8 @@ public:
     // misses it (or it is not lying there).
     static bool takeDropDown(Game& game, common::ItemDropDown& item, int hitX, int hitY, int drawX, int drawY,
                              bool& taken, int inventoryId, int takenSlot);
+    // A find taken: the pick-up sound, into the inventory, taken and its slot stored.
+    static void take(Game& game, bool& taken, int inventoryId, int takenSlot);
 
 protected:
     Game* game;
