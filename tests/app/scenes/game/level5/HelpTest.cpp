@@ -19,6 +19,7 @@
 namespace com::velk::testing::level5 {
 namespace {
 
+using l5::minigames::ModelBricks;
 using l5::minigames::ModelCart;
 using l5::minigames::ModelCoin;
 using l5::minigames::ModelPrinter;
@@ -236,6 +237,24 @@ TEST_P(ShopHelpCoin, TheCoinStepFollowsTheCoin) {
 INSTANTIATE_TEST_SUITE_P(Places, ShopHelpCoin,
                          ::testing::Values(std::pair{ModelCoin::PLACE_FRIDGE, 19}, std::pair{ModelCoin::PLACE_DRESS1, 20},
                                            std::pair{ModelCoin::PLACE_CASHIER, 21}));
+
+// Taking the solved pyramid's bricks: the arrow points at the fallen bricks, where a tap takes them,
+// not at the miniature, which takes no tap once solved.
+TEST_F(ShopHelp, TheBricksStepPointsAtTheFallenBricks) {
+    ASSERT_TRUE(openShop({{C::STATE_BRICKS_COMPLETED, 1}, {C::STATE_BRICK_TAKEN, 0}},
+                         {{C::ARR_STATE_BRICKS, std::vector<int>(ModelBricks::TARGET_STATE.begin(), ModelBricks::TARGET_STATE.end())}},
+                         4740));
+    const auto& step = *help()->getHelpList()[31];
+    ASSERT_EQ(step.kind, SLevelHelp::KIND_TAKE);
+    auto* toys = element<SElement>(E::KIND_TOYS);
+    ASSERT_NE(toys, nullptr);
+    const core::misc::Vector2 miniature = help()->getElementPosition(E::KIND_TOYS, "HIT_BRICKS");
+    EXPECT_FALSE(tapElement(*toys, static_cast<int>(miniature.x) - toys->getX(), static_cast<int>(miniature.y)));
+    const core::misc::Vector2 target = help()->getElementPosition(step.elementId, step.positionId);
+    ASSERT_TRUE(tapElement(*toys, static_cast<int>(target.x) - toys->getX(), static_cast<int>(target.y)));
+    EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_BRICKS));
+    EXPECT_EQ(slot(C::STATE_BRICK_TAKEN), 1);
+}
 
 // A skip solves its puzzle with one complete sound; ids the shop has no puzzle for stay silent, and
 // a solved puzzle is not announced again.
