@@ -413,6 +413,9 @@ HelpPlaythrough::Result HelpPlaythrough::play(int maxSteps) {
             return stuck(0, "a hint video activated no step: " + buttonState());
         }
         const int number = h->activeHelp;
+        if (stepWatch) {
+            stepWatch(*this, *step, number);
+        }
         if (!doStep(*step, number)) {
             return stuck(number, describe(*step, number) + ": " + error);
         }

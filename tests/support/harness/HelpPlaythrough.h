@@ -51,6 +51,11 @@ public:
 
     // Replaces the standard handling of one step (1-based number in the help's list).
     void setStepAction(int stepNumber, StepAction action);
+    // Called with every step (and its number) the help activates, before the step is done; for tests
+    // that look at each step's target on the way.
+    using StepWatch = std::function<void(HelpPlaythrough&, const quillmoor::scenes::game::common::HelpItem& step,
+                                         int stepNumber)>;
+    void setStepWatch(StepWatch watch) { stepWatch = std::move(watch); }
     // Plays until no step is left, the level's completion has begun (or the scene has left for the
     // closing story), or it is stuck.
     Result play(int maxSteps = 200);
@@ -110,6 +115,7 @@ private:
 
     GameHarness& harness;
     std::map<int, StepAction> stepActions;
+    StepWatch stepWatch;
     std::string error;
     int videos = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
@@ -13,6 +14,7 @@
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5Elements.h"
+#include "app/scenes/game/level5/elements/ElementDressroom.h"
 #include "app/scenes/game/level5/elements/ElementNuts.h"
 #include "app/scenes/game/level5/minigames/ModelCart.h"
 #include "app/scenes/game/level5/minigames/ModelPig.h"
@@ -184,44 +186,97 @@ void expectTimerStoppedAtTheFullCart(GameHarness& h, int fullCartTime) {
     EXPECT_EQ(bestTime, fullCartTime);
 }
 
-TEST(Level5Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelp) {
+// A game launched on a store (empty: a fresh save), the shop opened as a player reaches it, and the
+// help player with the shop's own step actions.
+struct ShopPlay {
+    explicit ShopPlay(const com::velk::testing::playthrough::Store& store = {}) {
+        com::velk::testing::playthrough::restoreStore(h, store);
+        game = com::velk::testing::playthrough::openLevel(h, LEVEL);
+        addLevel5Actions(play, h, fullCartTime);
+    }
     GameHarness h;
-    Game* game = com::velk::testing::playthrough::openLevel(h, LEVEL);
-    ASSERT_NE(game, nullptr);
-    HelpPlaythrough play(h);
+    Game* game = nullptr;
+    HelpPlaythrough play{h};
     int fullCartTime = -1;
-    addLevel5Actions(play, h, fullCartTime);
-    const HelpPlaythrough::Result result = play.play();
+};
+
+TEST(Level5Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelp) {
+    ShopPlay shop;
+    ASSERT_NE(shop.game, nullptr);
+    const HelpPlaythrough::Result result = shop.play.play();
     ASSERT_TRUE(result.completed) << result.message;
     EXPECT_EQ(result.stepsDone, STEPS_SHOWN);
     EXPECT_EQ(result.videosWatched, STEPS_SHOWN + SKIPS);
-    expectLevelCompleted(h);
-    expectTimerStoppedAtTheFullCart(h, fullCartTime);
+    expectLevelCompleted(shop.h);
+    expectTimerStoppedAtTheFullCart(shop.h, shop.fullCartTime);
+}
+
+// Every step's arrow, in the state where the step is shown, points where one tap (with the step's
+// item) is taken by the step's own element; a take step's tap takes the thing. Left out: the puzzles
+// (the playthrough checks that their target opens their own puzzle), the rings (a drag) and the
+// paying (a push first); the cover and the printer's door, whose first taps take off a bolt or open
+// the door before the thing inside can be taken.
+TEST(Level5Playthrough, EveryArrowPointsWhereATapIsTaken) {
+    ShopPlay shop;
+    ASSERT_NE(shop.game, nullptr);
+    std::vector<std::string> missed;
+    int looked = 0;
+    shop.play.setStepWatch([&](HelpPlaythrough& p, const HelpItem& step, int number) {
+        if (step.puzzleSettingsId >= 0 || number == 59 || number == 62 || number == STEPS) {
+            return;
+        }
+        p.waitForStillTarget(step);
+        if (number == 50) {
+            // The curtain opens for good a while after the meat.
+            auto* room = dynamic_cast<l5::elements::ElementDressroom*>(
+                level5(p.game())->elementsList->findElement(E::KIND_DRESSROOM));
+            p.waitUntil([room] { return room == nullptr || room->isOpened(); }, 120);
+        }
+        const Vector2 target = p.targetOf(step);
+        const bool ready = (number <= 3 || number == 19 ? p.placeAt(target, 50.0f) : p.showOnScreen(target)) &&
+                           (step.inventoryId >= 0 ? p.selectItem(step.inventoryId) : p.deselectItem());
+        auto* element = level5(p.game())->elementsList->findElement(step.elementId);
+        if (!ready || element == nullptr) {
+            missed.push_back("step " + std::to_string(number) + ": " + p.lastError());
+            return;
+        }
+        const Vector2 at = p.screenPoint(target);
+        ++looked;
+        if (!element->hitTest(static_cast<int>(at.x), static_cast<int>(at.y))) {
+            missed.push_back("step " + std::to_string(number) + " \"" + step.positionId + "\": the tap was not taken");
+            return;
+        }
+        if (step.kind == com::velk::quillmoor::scenes::game::common::SLevelHelp::KIND_TAKE && number != 38 && number != 54 &&
+            !p.waitUntil([&] { return p.isDone(step); }, p.framesAfterTap)) {
+            missed.push_back("step " + std::to_string(number) + " \"" + step.positionId + "\": nothing was taken");
+        }
+    });
+    const HelpPlaythrough::Result result = shop.play.play();
+    ASSERT_TRUE(result.completed) << result.message;
+    EXPECT_GT(looked, 40);
+    for (const std::string& m : missed) {
+        ADD_FAILURE() << m;
+    }
 }
 
 TEST(Level5Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
     // Up to the hat taken from the rack, the pig wearing her printed t-shirt.
     constexpr int HALF = 45;
     com::velk::testing::playthrough::Store store;
-    int fullCartTime = -1;
     {
-        GameHarness first;
-        Game* game = com::velk::testing::playthrough::openLevel(first, LEVEL);
-        ASSERT_NE(game, nullptr);
-        HelpPlaythrough play(first);
-        addLevel5Actions(play, first, fullCartTime);
-        const HelpPlaythrough::Result result = play.play(HALF);
+        ShopPlay first;
+        ASSERT_NE(first.game, nullptr);
+        const HelpPlaythrough::Result result = first.play.play(HALF);
         ASSERT_EQ(result.stepsDone, HALF) << result.message;
-        ASSERT_EQ(game->getState(C::STATE_DRESS_HAT_TAKEN), 1);
-        ASSERT_EQ(game->getState(C::STATE_PIG_HAT_PLACED), 0);
-        first.stop();
-        store = first.host.prefs.stored();
+        ASSERT_EQ(first.game->getState(C::STATE_DRESS_HAT_TAKEN), 1);
+        ASSERT_EQ(first.game->getState(C::STATE_PIG_HAT_PLACED), 0);
+        first.h.stop();
+        store = first.h.host.prefs.stored();
     }
 
     // A new game over what reached the store.
-    GameHarness second;
-    com::velk::testing::playthrough::restoreStore(second, store);
-    Game* game = com::velk::testing::playthrough::openLevel(second, LEVEL);
+    ShopPlay second(store);
+    Game* game = second.game;
     ASSERT_NE(game, nullptr);
     l5::Level5* level = level5(game);
     EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_HAT));
@@ -234,13 +289,11 @@ TEST(Level5Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
     EXPECT_TRUE(level->modelPig->tshirtPlaced);
     EXPECT_FALSE(level->modelPig->hatPlaced);
     EXPECT_EQ(level->modelPig->requiredItem, C::INVENTORY_HAT);
-    HelpPlaythrough play(second);
-    addLevel5Actions(play, second, fullCartTime);
-    const HelpPlaythrough::Result result = play.play();
+    const HelpPlaythrough::Result result = second.play.play();
     ASSERT_TRUE(result.completed) << result.message;
     EXPECT_EQ(result.stepsDone, STEPS_SHOWN - HALF);
-    expectLevelCompleted(second);
-    expectTimerStoppedAtTheFullCart(second, fullCartTime);
+    expectLevelCompleted(second.h);
+    expectTimerStoppedAtTheFullCart(second.h, second.fullCartTime);
 }
 
 } // namespace
