@@ -164,7 +164,7 @@ bool HelpPlaythrough::showOnScreen(Vector2 levelPoint) {
         }
         // A finger moving left moves the panorama on to the right.
         const float move = std::clamp(at.x - width / 2.0f, -MAX_DRAG, MAX_DRAG);
-        dragWithoutFling(width / 2.0f + move / 2.0f, DRAG_Y, width / 2.0f - move / 2.0f, DRAG_Y);
+        dragWithoutFling(width / 2.0f + move / 2.0f, dragY, width / 2.0f - move / 2.0f, dragY);
         Game* g = game();
         waitUntil([g] { return g->getLevelSpeedX() == 0.0f; }, 60);
     }
@@ -173,18 +173,18 @@ bool HelpPlaythrough::showOnScreen(Vector2 levelPoint) {
 }
 
 bool HelpPlaythrough::placeAt(Vector2 levelPoint, float screenX) {
-    Game* g = game();
+    const float mid = gameWidth() / 2.0f;
     for (int attempt = 0; attempt < 16; ++attempt) {
         const float off = screenPoint(levelPoint).x - screenX;
         if (std::fabs(off) < 4.0f) {
             return true;
         }
         const float move = std::clamp(off, -MAX_DRAG, MAX_DRAG);
-        const float mid = gameWidth() / 2.0f;
         dragWithoutFling(mid + move / 2.0f, DRAG_Y, mid - move / 2.0f, DRAG_Y);
+        Game* g = game();
         waitUntil([g] { return g->getLevelSpeedX() == 0.0f; }, 60);
     }
-    return fail("the panorama could not bring level x " + std::to_string(levelPoint.x) + " to screen x " +
+    return fail("the panorama could not bring level " + pointText(levelPoint) + " to screen x " +
                 std::to_string(screenX));
 }
 

@@ -38,8 +38,8 @@ public:
     // failed, with the reason in fail().
     using StepAction = std::function<bool(HelpPlaythrough&, const quillmoor::scenes::game::common::HelpItem& step)>;
 
-    // Where the panorama is dragged: the inventory row, where a drag starts no element's own drag and a
-    // drag's release is never a tap on a box (drags are longer than the touch distance).
+    // Where the panorama is dragged by default: the inventory row, where a drag starts no element's own
+    // drag and a drag's release is never a tap on a box (drags are longer than the touch distance).
     static constexpr float DRAG_Y = 60.0f;
     // A target counts as on screen this far inside the left edge and the help button's column.
     static constexpr float LEFT_MARGIN = 120.0f;
@@ -71,8 +71,8 @@ public:
     core::misc::Vector2 targetOf(const quillmoor::scenes::game::common::HelpItem& step) const;
     // Drags the panorama until the level point is well on screen.
     bool showOnScreen(core::misc::Vector2 levelPoint);
-    // Drags the panorama until the level point stands near the given screen x (for targets that must
-    // be tapped clear of something, such as the inventory bar's boxes).
+    // Drags the panorama until the level point stands within 4 units of the screen x (for targets that
+    // must be tapped beside the inventory row or the buttons).
     bool placeAt(core::misc::Vector2 levelPoint, float screenX);
     // Taps the step's target with the item selected (-1: none) until the step is done, at most taps
     // times (0: tapsPerStep), the target brought to screen x atScreenX when that is not negative;
@@ -102,6 +102,9 @@ public:
     int framesAfterStep = 20;
     // Frames after a solved puzzle for its mini-game to close itself.
     int framesForPuzzleClose = 150;
+    // The height of the panorama drags: a level with something draggable in the inventory row drags
+    // the panorama along a lane that nothing of its own reaches.
+    float dragY = DRAG_Y;
 
 private:
     bool doStep(const quillmoor::scenes::game::common::HelpItem& step, int number);

@@ -164,6 +164,8 @@ protected:
         // Its size in canvas units.
         float width = 0.0f;
         float height = 0.0f;
+        // The left texture coordinate as drawn, for frames narrower than a pixel of SHEET_SIDE.
+        float texLeft = 0.0f;
     };
 
     // Every textured quad one drawing call put on a canvas of the given width, in drawing order.
@@ -203,6 +205,7 @@ protected:
                     right = std::max(right, px);
                     bottom = std::max(bottom, py);
                     one.u = std::min(one.u, static_cast<int>(std::lround(vx.u * SHEET_SIDE)));
+                    one.texLeft = i == q ? vx.u : std::min(one.texLeft, vx.u);
                     one.v = std::min(one.v, static_cast<int>(std::lround(-vx.v * SHEET_SIDE)));
                 }
                 one.width = right - one.left;

@@ -18,6 +18,8 @@
 #include "app/scenes/game/level3/minigames/ModelMaze.h"
 #include "app/scenes/game/level3/minigames/ModelPlanets.h"
 #include "app/scenes/game/level3/minigames/ModelStone.h"
+#include "app/scenes/game/level3/minigames/ModelTableBox1.h"
+#include "app/scenes/game/level3/minigames/ModelTableBox2.h"
 #include "app/scenes/game/level3/minigames/ModelTorch.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/sounds/MusicManager.h"
@@ -44,6 +46,8 @@ void Level3::onLevelResourcesLoaded() {
     // them show it.
     modelAbacus = std::make_unique<minigames::ModelAbacus>(game);
     modelBox1 = std::make_unique<minigames::ModelBox1>(game);
+    modelTableBox1 = std::make_unique<minigames::ModelTableBox1>(game);
+    modelTableBox2 = std::make_unique<minigames::ModelTableBox2>(game);
     modelChess = std::make_unique<minigames::ModelChess>(game);
     modelPlanets = std::make_unique<minigames::ModelPlanets>(game);
     modelTorch = std::make_unique<minigames::ModelTorch>(game);

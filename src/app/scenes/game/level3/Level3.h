@@ -28,6 +28,8 @@ class ModelChess;
 class ModelMaze;
 class ModelPlanets;
 class ModelStone;
+class ModelTableBox1;
+class ModelTableBox2;
 class ModelTorch;
 } // namespace minigames
 
@@ -62,6 +64,8 @@ public:
     // Puzzle models, built before the elements that show them and dropped after them.
     std::unique_ptr<minigames::ModelAbacus> modelAbacus;
     std::unique_ptr<minigames::ModelBox1> modelBox1;
+    std::unique_ptr<minigames::ModelTableBox1> modelTableBox1;
+    std::unique_ptr<minigames::ModelTableBox2> modelTableBox2;
     std::unique_ptr<minigames::ModelChess> modelChess;
     std::unique_ptr<minigames::ModelPlanets> modelPlanets;
     std::unique_ptr<minigames::ModelTorch> modelTorch;

@@ -16,6 +16,7 @@
 #include "app/scenes/game/level3/elements/ElementStoneEnd.h"
 #include "app/scenes/game/level3/elements/ElementStoneStart.h"
 #include "app/scenes/game/level3/elements/ElementRope.h"
+#include "app/scenes/game/level3/elements/ElementTable.h"
 #include "app/scenes/game/level3/elements/ElementTorch.h"
 #include "app/scenes/game/level3/elements/ElementVarod.h"
 #include "app/scenes/game/level3/elements/ElementVase1.h"
@@ -66,6 +67,8 @@ std::unique_ptr<common::SElement> Level3Elements::createElement(int kind, int x,
         return std::make_unique<elements::ElementStoneStart>(level, kind, x, y);
     case KIND_STONE_END:
         return std::make_unique<elements::ElementStoneEnd>(level, kind, x, y);
+    case KIND_TABLE:
+        return std::make_unique<elements::ElementTable>(level, kind, x, y);
     case KIND_AXE:
         return std::make_unique<elements::ElementAxe>(level, kind, x, y);
     case KIND_MUMMY:

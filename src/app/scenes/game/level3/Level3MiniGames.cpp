@@ -13,6 +13,8 @@
 #include "app/scenes/game/level3/minigames/MiniGameChess.h"
 #include "app/scenes/game/level3/minigames/MiniGameCodeLock11.h"
 #include "app/scenes/game/level3/minigames/MiniGamePaperCode.h"
+#include "app/scenes/game/level3/minigames/MiniGameTableBox1.h"
+#include "app/scenes/game/level3/minigames/MiniGameTableBox2.h"
 #include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::level3 {
@@ -35,6 +37,12 @@ void Level3MiniGames::openGame(int gameId) {
         break;
     case C::MINI_GAME_BOX1:
         miniGame = std::make_unique<minigames::MiniGameBox1>(level, level->modelBox1.get());
+        break;
+    case C::MINI_GAME_TABLE_BOX1:
+        miniGame = std::make_unique<minigames::MiniGameTableBox1>(level, level->modelTableBox1.get());
+        break;
+    case C::MINI_GAME_TABLE_BOX2:
+        miniGame = std::make_unique<minigames::MiniGameTableBox2>(level, level->modelTableBox2.get());
         break;
     case C::MINI_GAME_CHESS:
         miniGame = std::make_unique<minigames::MiniGameChess>(level, level->modelChess.get());

@@ -191,7 +191,15 @@ TEST_F(Box2, OnlyTapsOnButtonsTurn) {
     EXPECT_EQ(plays("snd_swap_01"), swaps + 1);
     const Cells once = cells();
     EXPECT_NE(once, ModelBox2::INITIAL_STATE);
-    EXPECT_GT(g->getAnimationTime(), 0.0f);
+    const float t = g->getAnimationTime();
+    EXPECT_GT(t, 0.0f);
+    // The ball now top left glides up from the cell below it, the one now top right in from the left.
+    const auto d = drawn([&](core::graphics::GameCanvas& canvas) { g->redraw(canvas); });
+    ASSERT_GE(d.size(), 1u + 16u);
+    EXPECT_NEAR(d[1].top, 182.0f + t * 68.0f, 0.5f);
+    EXPECT_NEAR(d[1].left, static_cast<float>(c) - 143.0f, 0.5f);
+    EXPECT_NEAR(d[1 + 4].left, static_cast<float>(c) - 73.0f - t * 70.0f, 0.5f);
+    EXPECT_NEAR(d[1 + 4].top, 182.0f, 0.5f);
     h.tap(static_cast<float>(c) + b00.x, b00.y);
     EXPECT_EQ(cells(), once) << "no turn while the balls glide";
     h.frames(3);

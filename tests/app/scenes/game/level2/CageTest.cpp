@@ -15,26 +15,6 @@
 namespace com::velk::testing::level2 {
 namespace {
 
-struct LockCase {
-    int lock;
-    float x, y; // the middle of its circle, cage-local
-    int slot;
-    int key;
-};
-const std::vector<LockCase> LOCK_CASES = {
-    {1, -140, 310, C::STATE_LOCK_1, C::INVENTORY_KEY_BALANCE},
-    {2, -98, 329, C::STATE_LOCK_2, C::INVENTORY_KEY_BALLOONS},
-    {3, -54, 316, C::STATE_LOCK_3, C::INVENTORY_KEY_BOX2},
-    {4, -147, 469, C::STATE_LOCK_4, C::INVENTORY_KEY_GUN},
-    {5, -98, 480, C::STATE_LOCK_5, C::INVENTORY_KEY_AEROSTAT},
-    {6, -55, 454, C::STATE_LOCK_6, C::INVENTORY_KEY_CLOWN},
-    {7, 152, 410, C::STATE_LOCK_7, C::INVENTORY_KEY_SWING},
-    {8, 114, 429, C::STATE_LOCK_8, C::INVENTORY_KEY_BALL},
-    {9, 74, 423, C::STATE_LOCK_9, C::INVENTORY_KEY_TICKET},
-    {10, -16, 264, C::STATE_LOCK_10, C::INVENTORY_KEY_ELEPHANT},
-    {11, 21, 233, C::STATE_LOCK_11, C::INVENTORY_KEY_BOX1},
-};
-
 constexpr float LOCK12_X = 27, LOCK12_Y = 321;
 constexpr float HANDLE_X = -87, HANDLE_Y = 390;
 constexpr float DOOR_X = 3, DOOR_Y = 412;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "app/scenes/game/LevelGameFixture.h"
 #include "app/scenes/game/level2/Level2.h"
@@ -44,6 +45,27 @@ protected:
     bool offerCage(float lx, float ly) { return tapElement(*cage, static_cast<int>(lx), static_cast<int>(ly)); }
 
     CageElement* cage = nullptr;
+};
+
+// The keyed locks of the cage: the middle of each one's circle (cage-local), its slot and its key.
+struct LockCase {
+    int lock;
+    float x, y;
+    int slot;
+    int key;
+};
+inline const std::vector<LockCase> LOCK_CASES = {
+    {1, -140, 310, C::STATE_LOCK_1, C::INVENTORY_KEY_BALANCE},
+    {2, -98, 329, C::STATE_LOCK_2, C::INVENTORY_KEY_BALLOONS},
+    {3, -54, 316, C::STATE_LOCK_3, C::INVENTORY_KEY_BOX2},
+    {4, -147, 469, C::STATE_LOCK_4, C::INVENTORY_KEY_GUN},
+    {5, -98, 480, C::STATE_LOCK_5, C::INVENTORY_KEY_AEROSTAT},
+    {6, -55, 454, C::STATE_LOCK_6, C::INVENTORY_KEY_CLOWN},
+    {7, 152, 410, C::STATE_LOCK_7, C::INVENTORY_KEY_SWING},
+    {8, 114, 429, C::STATE_LOCK_8, C::INVENTORY_KEY_BALL},
+    {9, 74, 423, C::STATE_LOCK_9, C::INVENTORY_KEY_TICKET},
+    {10, -16, 264, C::STATE_LOCK_10, C::INVENTORY_KEY_ELEPHANT},
+    {11, 21, 233, C::STATE_LOCK_11, C::INVENTORY_KEY_BOX1},
 };
 
 // Every lock open but the ones given.

@@ -71,7 +71,7 @@ TEST_F(Level3Test, OpensFreshWithItsElementsMusicAndPictures) {
     EXPECT_EQ(game->inventory->getItemsSprite(), level->levelResources->inventory.get());
     EXPECT_EQ(game->inventory->getItemsSprite()->getTotalFrames(), 14);
     ASSERT_NE(game->help, nullptr);
-    EXPECT_FALSE(game->help->isAvailable);
+    EXPECT_TRUE(game->help->isAvailable) << "a fresh level has its first step to show";
     EXPECT_NE(level->miniGames, nullptr);
 
     const auto* music = h.game().resourcesManager->musicManager.get();

@@ -105,6 +105,15 @@ ElementDoor::ElementDoor(Level3* owner, int elementKind, int elementX, int eleme
 
 ElementDoor::~ElementDoor() = default;
 
+core::misc::Vector2 ElementDoor::lockPoint(int n) const {
+    const core::misc::Vector2 middle = hitAreasList.getMiddle(LOCKS[static_cast<std::size_t>(n - 1)].hitId);
+    return {static_cast<float>(x) + middle.x, static_cast<float>(y) + middle.y};
+}
+
+int ElementDoor::lockKey(int n) {
+    return LOCKS[static_cast<std::size_t>(n - 1)].keyId;
+}
+
 void ElementDoor::playSound(const std::string managers::GameSounds::*sound) {
     ElementParts::playSound(*game, sound);
 }

@@ -72,6 +72,10 @@ public:
 
     // Lock n (1-12).
     const common::ItemLock& getLock(int n) const { return *itemLocks[static_cast<std::size_t>(n - 1)]; }
+    // Lock n (1 to 12): the middle of its circle in level coordinates, and the key it takes (-1 for the
+    // code lock).
+    core::misc::Vector2 lockPoint(int n) const;
+    static int lockKey(int n);
     const common::ItemInteractive& getDoorItem() const { return *itemDoor; }
     bool isOpened() const { return opened; }
     int getDoorY() const { return doorY; }
