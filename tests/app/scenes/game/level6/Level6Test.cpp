@@ -52,7 +52,7 @@ public:
 };
 
 // The beach opens as the game scene expects: its length, its start on a fresh save, its inventory
-// pictures, its music, a help without steps, and the sand strip then the elements in their add
+// pictures, its music, its help offering the first hint, and the sand strip then the elements in their add
 // order (the cats, the sand and the bird are built already; kinds still to come yield nothing).
 TEST_F(Level6, OpensFreshWithItsStripPlacementsMusicAndPictures) {
     LogCapture log;
@@ -73,7 +73,7 @@ TEST_F(Level6, OpensFreshWithItsStripPlacementsMusicAndPictures) {
     EXPECT_EQ(game->inventory->getItemsSprite(), level->levelResources->inventory.get());
     EXPECT_EQ(game->inventory->getItemsSprite()->getTotalFrames(), 21);
     ASSERT_NE(game->help, nullptr);
-    EXPECT_TRUE(game->help->buttonHidden);
+    EXPECT_FALSE(game->help->buttonHidden);
 
     const auto* music = h.game().resourcesManager->musicManager.get();
     EXPECT_EQ(music->getLayerNames(), (std::vector<std::string>{"main", "minigame"}));
