@@ -12,6 +12,9 @@
 #include "app/scenes/game/level6/elements/ElementPalm2.h"
 #include "app/scenes/game/level6/elements/ElementRock.h"
 #include "app/scenes/game/level6/elements/ElementSand.h"
+#include "app/scenes/game/level6/elements/ElementShip.h"
+#include "app/scenes/game/level6/elements/ElementSkeleton.h"
+#include "app/scenes/game/level6/elements/ElementWhale.h"
 #include "app/scenes/game/level6/elements/ElementTreasure.h"
 #include "app/scenes/game/level6/elements/ElementVarod.h"
 #include "app/scenes/game/level6/elements/ElementZuvu.h"
@@ -67,6 +70,12 @@ std::unique_ptr<game::common::SElement> Level6Elements::createElement(int kind, 
         return std::make_unique<elements::ElementOctopus>(level, kind, x, y);
     case KIND_MINE:
         return std::make_unique<elements::ElementMine>(level, kind, x, y);
+    case KIND_SKELETON:
+        return std::make_unique<elements::ElementSkeleton>(level, kind, x, y);
+    case KIND_SHIP:
+        return std::make_unique<elements::ElementShip>(level, kind, x, y);
+    case KIND_WHALE:
+        return std::make_unique<elements::ElementWhale>(level, kind, x, y);
     default:
         return nullptr;
     }

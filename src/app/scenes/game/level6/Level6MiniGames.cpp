@@ -11,6 +11,7 @@
 #include "app/scenes/game/level6/minigames/MiniGameCodeLock10.h"
 #include "app/scenes/game/level6/minigames/MiniGameColorBalls.h"
 #include "app/scenes/game/level6/minigames/MiniGameElock12.h"
+#include "app/scenes/game/level6/minigames/MiniGameLines.h"
 #include "app/scenes/game/level6/minigames/MiniGameLock11.h"
 #include "app/scenes/game/level6/minigames/MiniGamePaperCode.h"
 #include "app/scenes/game/level6/minigames/MiniGameSkullsPuzzle.h"
@@ -43,6 +44,9 @@ void Level6MiniGames::openGame(int gameId) {
         break;
     case Level6Constants::MINI_GAME_COLOR_BALLS:
         miniGame = std::make_unique<minigames::MiniGameColorBalls>(level, level->modelColorBalls.get());
+        break;
+    case Level6Constants::MINI_GAME_LINES:
+        miniGame = std::make_unique<minigames::MiniGameLines>(level, level->modelLines.get());
         break;
     default:
         platform::Log::line("Level 6: there is no mini-game " + std::to_string(gameId));
