@@ -21,6 +21,9 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level7/Level7.h"
+#include "app/scenes/game/level7/Level7Constants.h"
+#include "app/scenes/game/level7/Level7MiniGames.h"
 #include "platform/PngImage.h"
 #include "platform/sdl/GlesRenderDevice.h"
 #include "platform/sdl/SdlHost.h"
@@ -155,6 +158,45 @@ std::optional<PngImage> readPng(const std::string& file) {
     return PngImage::decode(bytes.data(), bytes.size());
 }
 
+// Runs the tour in a window width x 640 on a store of its own (removed first), leaving each stop's
+// picture in dir; returns the stops' names and adds a failure for each problem.
+std::vector<std::string> runTour(const std::string& dir, const std::string& prefsName, int width,
+                                 std::vector<Tour::Stop> stops) {
+    std::filesystem::create_directories(dir);
+    std::filesystem::remove_all(dir + "/" + prefsName);
+    std::vector<std::string> stopNames;
+    for (const Tour::Stop& stop : stops) {
+        stopNames.push_back(stop.name);
+        std::filesystem::remove(dir + "/" + stop.name + ".png");
+    }
+    EngineOptions options;
+    options.windowWidth = width;
+    options.windowHeight = 640;
+    options.dataDir = QM_DATA_DIR;
+    options.prefsDir = dir + "/" + prefsName;
+    options.frames = 6000; // a stop that never comes is reported, not waited for
+    SdlHost host(options);
+    if (!host.open()) {
+        ADD_FAILURE() << "no window";
+        return {};
+    }
+    Tour tour(host, dir, std::move(stops));
+    EXPECT_EQ(host.run(tour), 0);
+    for (const std::string& p : tour.problems) {
+        ADD_FAILURE() << p;
+    }
+    return stopNames;
+}
+
+// How many distinct colours (4 bits a channel) a sample of every seventh pixel holds.
+std::size_t colourCount(const PngImage& image) {
+    std::set<int> colours;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7) {
+        colours.insert((image.rgba[i] >> 4) << 8 | (image.rgba[i + 1] >> 4) << 4 | (image.rgba[i + 2] >> 4));
+    }
+    return colours.size();
+}
+
 } // namespace
 
 // Leaves build/screenshots/game_*.png: the title, the chapter menu, a story frame, level 1 at rest, with
@@ -162,10 +204,7 @@ std::optional<PngImage> readPng(const std::string& file) {
 // or black frame, and each differs from the one before.
 TEST(GameScreenshot, TitleChaptersStoryAndLevel1) {
     QM_REQUIRE_DISPLAY();
-    const std::string dataDir = QM_DATA_DIR;
-    const std::string dir = dataDir + "/../screenshots";
-    std::filesystem::create_directories(dir);
-    std::filesystem::remove_all(dir + "/game_prefs");
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
     std::vector<Tour::Stop> stops = {
         {"game_1_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 45},
         {"game_2_chapters", [](AppComponents& g) { goTo(g, ScenesCodes::SCENE_MENU_CHAPTERS); },
@@ -195,39 +234,79 @@ TEST(GameScreenshot, TitleChaptersStoryAndLevel1) {
          },
          40},
     };
-    std::vector<std::string> names;
-    for (const Tour::Stop& s : stops) {
-        names.push_back(s.name);
-        std::filesystem::remove(dir + "/" + s.name + ".png");
-    }
-    EngineOptions options;
-    options.windowWidth = 1137;
-    options.windowHeight = 640;
-    options.dataDir = dataDir;
-    options.prefsDir = dir + "/game_prefs";
-    options.frames = 6000; // a stop that never comes is reported, not waited for
-    std::vector<std::string> problems;
-    {
-        SdlHost host(options);
-        ASSERT_TRUE(host.open());
-        Tour tour(host, dir, std::move(stops));
-        ASSERT_EQ(host.run(tour), 0);
-        problems = tour.problems;
-    }
-    for (const std::string& p : problems) {
-        ADD_FAILURE() << p;
-    }
+    const std::vector<std::string> names = runTour(dir, "game_prefs", 1137, std::move(stops));
     std::vector<std::uint8_t> previous;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
         ASSERT_TRUE(image);
-        std::set<int> colours;
-        for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4 * 7) {
-            colours.insert((image->rgba[i] >> 4) << 8 | (image->rgba[i + 1] >> 4) << 4 | (image->rgba[i + 2] >> 4));
-        }
-        EXPECT_GT(colours.size(), 60u) << "a flat or empty frame";
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
         EXPECT_NE(image->rgba, previous) << "the same frame as the stop before";
         previous = image->rgba;
+    }
+}
+
+namespace {
+
+// The graveyard opened at a level x in the middle of the screen (the chapter menu does not open it).
+void openGraveyardAt(AppComponents& g, int levelX, int canvasWidth) {
+    auto& s = *g.gameManager.settingsManager;
+    s.activeLevel = 7;
+    s.setState(7, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
+    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+}
+
+Game* graveyardGame(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr && dynamic_cast<com::velk::quillmoor::scenes::game::level7::Level7*>(game->getLevel())
+               ? game
+               : nullptr;
+}
+
+} // namespace
+
+// Leaves build/screenshots/level7_*.png: the trap in the graveyard, the dining room with its table,
+// lantern ghosts and chandelier, and the trap switch, tic-tac-toe and knight puzzles open.
+TEST(GameScreenshot, GraveyardTrapAndDiningRoom) {
+    QM_REQUIRE_DISPLAY();
+    namespace l7 = com::velk::quillmoor::scenes::game::level7;
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    constexpr int WIDTH = 1137;
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) {
+            dynamic_cast<l7::Level7*>(graveyardGame(g)->getLevel())->miniGames->openGame(id);
+        };
+    };
+    // Leaving for the chapter menu stores where the level stood; the next opening then finds its own place.
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto puzzleOpen = [](AppComponents& g) {
+        Game* game = graveyardGame(g);
+        return game != nullptr && game->getMiniGameManager()->isActive();
+    };
+    std::vector<Tour::Stop> stops = {
+        // The settings exist once the title is up.
+        {"level7_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"level7_1_trap", [](AppComponents& g) { openGraveyardAt(g, 828, WIDTH); },
+         [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+        {"level7_2_switch", puzzle(l7::Level7Constants::MINI_GAME_TRAP_SWITCH), puzzleOpen, 20},
+        {"level7_2_menu", toMenu, onMenu, 5},
+        {"level7_3_dining_room", [](AppComponents& g) { openGraveyardAt(g, 5173, WIDTH); },
+         [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+        {"level7_4_tic_tac_toe", puzzle(l7::Level7Constants::MINI_GAME_TTT), puzzleOpen, 20},
+        {"level7_4_menu", toMenu, onMenu, 5},
+        {"level7_5_entrance", [](AppComponents& g) { openGraveyardAt(g, 2360, WIDTH); },
+         [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+        {"level7_6_knight", puzzle(l7::Level7Constants::MINI_GAME_HORSE), puzzleOpen, 20},
+        {"level7_6_menu", toMenu, onMenu, 5},
+        {"level7_7_chandelier", [](AppComponents& g) { openGraveyardAt(g, 4700, WIDTH); },
+         [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+    };
+    const std::vector<std::string> names = runTour(dir, "level7_prefs", WIDTH, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
     }
 }
