@@ -165,6 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (g->getMiniGameManager()->isActive()) {
             g->getMiniGameManager()->closeGame();
             game->frames(1);
+            // The frame may have carried out a scene switch that the play before it asked for.
+            g = game->scenes().sceneAs<Game>();
+            if (g == nullptr || !g->isLevelReady()) {
+                break;
+            }
         }
         levels::openMiniGame(*g, id);
         game->frames(2);

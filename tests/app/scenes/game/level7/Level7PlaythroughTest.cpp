@@ -531,6 +531,22 @@ TEST(Level7Playthrough, FromAFreshSaveToTheClosingStory) {
     help.expectNeverShown();
 }
 
+// A broken save never costs the player the level: it opens on each and the scripted player still
+// reaches the closing story.
+TEST(Level7Playthrough, FromBrokenSavesItStillOpensAndGoesToTheEnd) {
+    for (const auto& [name, store] : playthrough::hostileStores(LEVEL)) {
+        SCOPED_TRACE(name);
+        GameHarness h;
+        playthrough::restoreStore(h, store);
+        ASSERT_NE(openGraveyard(h), nullptr);
+        ScriptedPlaythrough play(h);
+        addWholeLevel(play);
+        const ScriptedPlaythrough::Result result = play.play();
+        ASSERT_TRUE(result.completed) << result.message;
+        EXPECT_EQ(playthrough::levelCompleted(h, LEVEL), "");
+    }
+}
+
 // Played up to the workshop, stopped, restarted on what reached the store and played on to the end:
 // what was done stays done.
 TEST(Level7Playthrough, StoppedHalfwayAndRestartedItGoesOnToTheEnd) {
