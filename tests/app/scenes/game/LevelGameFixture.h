@@ -32,6 +32,14 @@
 
 namespace com::velk::testing {
 
+// One keyed lock of a level's lock board: the middle of its circle (board-local), its slot and its key.
+struct KeyedLock {
+    int lock;
+    float x, y;
+    int slot;
+    int key;
+};
+
 // One level of the whole game on the generated data pack (an 800 x 640 canvas), opened from stored
 // slots (and boards), with ways to find, rebuild and tap its elements and to count what they played.
 // LevelT is the level's class (with its elementsList), LEVEL its number, LEVEL_WIDTH its panorama.
@@ -228,6 +236,48 @@ protected:
     }
 
     static int cx() { return quillmoor::GameManager::GAME_WIDTH / 2; }
+
+    // Each keyed lock of the board tried with nothing selected, with another lock's key and with an
+    // item that is no key: only its own key opens it, is used up and stored; the others click, shake
+    // the lock and keep the selection. tap(x, y) taps the board at a board-local point; afterEachLock
+    // checks what the level adds once a lock has opened.
+    template <class Board, class Tap>
+    void expectEachLockOpensOnlyWithItsOwnKey(Board& board, const std::vector<KeyedLock>& locks, int notAKey,
+                                              Tap tap, const std::function<void()>& afterEachLock = {}) {
+        for (const KeyedLock& c : locks) {
+            SCOPED_TRACE("lock " + std::to_string(c.lock));
+            // The keys run in lock order: the key before it, and for the first lock the last one's.
+            const int wrongKey = c.key == locks.front().key ? locks.back().key : c.key - 1;
+            for (int selection : {-1, wrongKey, notAKey}) {
+                SCOPED_TRACE("selected " + std::to_string(selection));
+                select(selection);
+                const int clicks = plays("snd_click");
+                tap(c.x, c.y);
+                EXPECT_FALSE(board.getLock(c.lock).unlocked);
+                EXPECT_TRUE(board.getLock(c.lock).isShaken());
+                EXPECT_EQ(plays("snd_click"), clicks + 1);
+                EXPECT_EQ(game->inventory->activeItem, selection);
+                EXPECT_EQ(slot(c.slot), 0);
+                h.frames(20);
+            }
+            select(c.key);
+            const int unlocks = plays("snd_unlock");
+            tap(c.x, c.y);
+            EXPECT_TRUE(board.getLock(c.lock).unlocked);
+            EXPECT_EQ(plays("snd_unlock"), unlocks + 1);
+            EXPECT_EQ(slot(c.slot), 1);
+            EXPECT_FALSE(game->inventory->isInventoryItemExist(c.key));
+            // The other locks are untouched.
+            for (const KeyedLock& other : locks) {
+                if (other.lock > c.lock) {
+                    EXPECT_FALSE(board.getLock(other.lock).unlocked) << "lock " << other.lock;
+                }
+            }
+            if (afterEachLock) {
+                afterEachLock();
+            }
+        }
+    }
 
     GameHarness h;
     quillmoor::scenes::game::Game* game = nullptr;
