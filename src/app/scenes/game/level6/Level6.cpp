@@ -13,8 +13,8 @@
 #include "app/scenes/game/level6/Level6Resources.h"
 #include "app/scenes/game/level6/minigames/ModelBottle.h"
 #include "app/scenes/game/level6/minigames/ModelColorBalls.h"
-#include "app/scenes/game/level6/minigames/ModelMine.h"
 #include "app/scenes/game/level6/minigames/ModelLines.h"
+#include "app/scenes/game/level6/minigames/ModelMine.h"
 #include "app/scenes/game/level6/minigames/ModelRod.h"
 #include "app/scenes/game/level6/minigames/ModelShip.h"
 #include "app/scenes/game/level6/minigames/ModelSkullsPuzzle.h"
@@ -60,8 +60,8 @@ void Level6::onLevelResourcesLoaded() {
     modelSkullsPuzzle = std::make_unique<minigames::ModelSkullsPuzzle>(game);
     modelBottle = std::make_unique<minigames::ModelBottle>(game);
     modelColorBalls = std::make_unique<minigames::ModelColorBalls>(game);
-    modelMine = std::make_unique<minigames::ModelMine>(game);
     modelLines = std::make_unique<minigames::ModelLines>(game);
+    modelMine = std::make_unique<minigames::ModelMine>(game);
     modelShip = std::make_unique<minigames::ModelShip>(game);
     modelRod = std::make_unique<minigames::ModelRod>(game);
     // No element constructor may work out a drawn x: the length is set only after them.

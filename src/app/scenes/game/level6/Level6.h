@@ -19,11 +19,11 @@ namespace com::velk::quillmoor::scenes::game::level6 {
 namespace minigames {
 class ModelBottle;
 class ModelColorBalls;
-class ModelMine;
-class ModelSkullsPuzzle;
 class ModelLines;
-class ModelShip;
+class ModelMine;
 class ModelRod;
+class ModelShip;
+class ModelSkullsPuzzle;
 } // namespace minigames
 
 class Level6Elements;
@@ -72,9 +72,8 @@ public:
     std::unique_ptr<minigames::ModelSkullsPuzzle> modelSkullsPuzzle;
     std::unique_ptr<minigames::ModelBottle> modelBottle;
     std::unique_ptr<minigames::ModelColorBalls> modelColorBalls;
-    std::unique_ptr<minigames::ModelMine> modelMine;
-    // The ship, the skeleton's box and the pier.
     std::unique_ptr<minigames::ModelLines> modelLines;
+    std::unique_ptr<minigames::ModelMine> modelMine;
     std::unique_ptr<minigames::ModelShip> modelShip;
     std::unique_ptr<minigames::ModelRod> modelRod;
     std::unique_ptr<Level6Elements> elementsList;

@@ -9,7 +9,10 @@
 #include "app/scenes/game/level6/Level6Resources.h"
 #include "app/scenes/game/level6/minigames/ModelBottle.h"
 #include "app/scenes/game/level6/minigames/ModelColorBalls.h"
+#include "app/scenes/game/level6/minigames/ModelLines.h"
 #include "app/scenes/game/level6/minigames/ModelMine.h"
+#include "app/scenes/game/level6/minigames/ModelRod.h"
+#include "app/scenes/game/level6/minigames/ModelShip.h"
 #include "app/scenes/game/level6/minigames/ModelSkullsPuzzle.h"
 
 namespace com::velk::quillmoor::scenes::game::level6 {
@@ -86,8 +89,20 @@ bool Level6Help::checkCustomCondition(const std::string& customCondition) {
     if (customCondition == "ModelColorBalls") {
         return level->modelColorBalls && level->modelColorBalls->gameCompleted;
     }
+    if (customCondition == "ModelLines") {
+        return level->modelLines && level->modelLines->gameCompleted;
+    }
     if (customCondition == "ModelMine") {
         return game->getState(C::STATE_MINE_EXPLODED) == 1;
+    }
+    const minigames::ModelShip* ship = level->modelShip.get();
+    if (customCondition == "ModelShipKey") {
+        // All four barrels aboard sink the ship until its key is within reach.
+        return ship != nullptr && (ship->barrelsOnShip == minigames::ModelShip::BARRELS_COUNT || ship->keyTaken);
+    }
+    if (customCondition == "ModelShipAnchor") {
+        // With no barrel aboard the ship rides high enough for the anchor's whole chain.
+        return ship != nullptr && (ship->barrelsOnShip == 0 || ship->anchorTaken);
     }
     return false;
 }
@@ -130,8 +145,23 @@ void Level6Help::processUnlockPuzzle(int settingsId) {
             return;
         }
         break;
+    case C::HELP_LINES:
+        if (!level->modelLines || level->modelLines->gameCompleted) {
+            return;
+        }
+        break;
     case C::HELP_MINE:
         if (!level->modelMine || level->modelMine->gameCompleted) {
+            return;
+        }
+        break;
+    case C::HELP_SHIP_ANCHOR:
+        if (!level->modelShip || level->modelShip->anchorTaken) {
+            return;
+        }
+        break;
+    case C::HELP_FISH:
+        if (!level->modelRod || level->modelRod->fishTaken) {
             return;
         }
         break;
@@ -152,8 +182,18 @@ void Level6Help::processUnlockPuzzle(int settingsId) {
     case C::HELP_COLOR_BALLS:
         level->modelColorBalls->setGameComplete();
         break;
+    case C::HELP_LINES:
+        level->modelLines->setGameComplete();
+        break;
     case C::HELP_MINE:
         level->modelMine->setGameComplete();
+        break;
+    case C::HELP_SHIP_ANCHOR:
+        // Straight into the inventory, counted as taken by the ship.
+        level->modelShip->setAnchorComplete();
+        break;
+    case C::HELP_FISH:
+        level->modelRod->setGameComplete();
         break;
     default:
         game->setState(lockSlot(settingsId), 1);

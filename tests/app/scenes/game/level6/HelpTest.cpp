@@ -10,7 +10,10 @@
 #include "app/scenes/game/level6/Level6Help.h"
 #include "app/scenes/game/level6/minigames/ModelBottle.h"
 #include "app/scenes/game/level6/minigames/ModelColorBalls.h"
+#include "app/scenes/game/level6/minigames/ModelLines.h"
 #include "app/scenes/game/level6/minigames/ModelMine.h"
+#include "app/scenes/game/level6/minigames/ModelRod.h"
+#include "app/scenes/game/level6/minigames/ModelShip.h"
 #include "app/scenes/game/level6/minigames/ModelSkullsPuzzle.h"
 
 namespace com::velk::testing::level6 {
@@ -33,11 +36,17 @@ protected:
         game->setState(slotId, value);
         game->saveState(true);
     }
+    // As if that many barrels had been dragged aboard.
+    void shipBarrels(int aboard) {
+        level->modelShip->barrelsOnShip = aboard;
+        game->saveState(true);
+    }
 };
 
 // The help walks the beach in order: a slot or a puzzle done moves it on to the next undone step,
-// the two counters count only at 3, lock 12 opened makes the bottle needless, and steps done out of
-// order are passed over.
+// the two counters count only at 3, lock 12 opened makes the bottle needless, the ship's key step is
+// done with four barrels aboard before the key is taken and its anchor step with none aboard, and
+// steps done out of order are passed over.
 TEST_F(BeachHelp, CourseFollowsTheSlotsAndPuzzles) {
     openBeach();
     ASSERT_NE(dynamic_cast<l6::Level6Help*>(game->help.get()), nullptr);
@@ -72,17 +81,37 @@ TEST_F(BeachHelp, CourseFollowsTheSlotsAndPuzzles) {
         {"bomb", [&] { set(C::STATE_BOMB_TAKEN, 1); }, 16},
         {"skeleton blown up", [&] { set(C::STATE_KEY_BONE_SEARCHED, 1); }, 17},
         {"bone key", [&] { set(C::STATE_KEY_BONE_TAKEN, 1); }, 18},
+        {"lines solved", [&] { level->modelLines->setGameComplete(); }, 19},
+        {"box key (the sword taken long ago)", [&] { set(C::STATE_KEY_SKELETON_TAKEN, 1); }, 21},
+        {"rod cut loose", [&] { set(C::STATE_SHIP_ROD_REMOVED, 1); }, 22},
+        {"rod on the pier", [&] { set(C::STATE_ROD_INSTALLED, 1); }, 23},
+        {"fish", [&] { set(C::STATE_FISH_TAKEN, 1); }, 24},
+        {"whale fed", [&] { set(C::STATE_KEY_WHALE_SEARCHED, 1); }, 25},
+        {"whale key", [&] { set(C::STATE_KEY_WHALE_TAKEN, 1); }, 26},
+        {"window keypad", [&] { set(C::STATE_LOCK_11, 1); }, 27},
+        {"disc lock", [&] { set(C::STATE_LOCK_10, 1); }, 28},
+        {"mine blown up", [&] { set(C::STATE_MINE_EXPLODED, 1); }, 29},
+        {"mine key, two barrels still aboard", [&] { set(C::STATE_KEY_MINE_TAKEN, 1); }, 30},
+        {"three aboard", [&] { shipBarrels(3); }, 30},
+        {"four aboard, the key not taken", [&] { shipBarrels(4); }, 31},
+        {"ship key", [&] { set(C::STATE_SHIP_KEY_TAKEN, 1); level->modelShip->keyTaken = true; }, 32},
+        {"one aboard", [&] { shipBarrels(1); }, 32},
+        {"none aboard, the anchor not taken", [&] { shipBarrels(0); }, 33},
+        {"anchor", [&] { level->modelShip->takeAnchor(); }, 0},
     };
+    ASSERT_EQ(level->modelShip->barrelsOnShip, 2) << "two barrels start aboard";
     for (const Change& c : course) {
         c.act();
         EXPECT_EQ(nextStep(), c.expected) << "after " << c.what;
     }
     EXPECT_FALSE(level->modelBottle->gameCompleted);
+    EXPECT_FALSE(game->help->isAvailable);
 }
 
-// The skips: the three locks, the skulls, the bottle and the colour balls are solved with the
-// complete sound; the mine silently; an unknown counter does nothing, and a puzzle already solved
-// is not announced again.
+// The skips: the three locks, the skulls, the bottle, the colour balls and the lines are solved with
+// the complete sound; the mine silently; the anchor and the fish go straight into the inventory,
+// silently, and count as taken; an unknown counter does nothing, and a puzzle already solved is not
+// announced again.
 TEST_F(BeachHelp, SkipsSolveTheirPuzzleOnce) {
     openBeach();
     SLevelHelp& help = *game->help;
@@ -100,7 +129,21 @@ TEST_F(BeachHelp, SkipsSolveTheirPuzzleOnce) {
          true},
         {C::HELP_COLOR_BALLS,
          [&] { return level->modelColorBalls->gameCompleted && slot(C::STATE_COLOR_BALLS_COMPLETED) == 1; }, true},
+        {C::HELP_LINES, [&] { return level->modelLines->gameCompleted && slot(C::STATE_LINES_COMPLETED) == 1; },
+         true},
         {C::HELP_MINE, [&] { return slot(C::STATE_MINE_EXPLODED) == 1; }, false},
+        {C::HELP_SHIP_ANCHOR,
+         [&] {
+             return level->modelShip->anchorTaken && slot(C::STATE_SHIP_ANCHOR_TAKEN) == 1 &&
+                    game->inventory->isInventoryItemExist(C::INVENTORY_KEY_ANCHOR);
+         },
+         false},
+        {C::HELP_FISH,
+         [&] {
+             return level->modelRod->fishTaken && slot(C::STATE_FISH_TAKEN) == 1 &&
+                    game->inventory->isInventoryItemExist(C::INVENTORY_FISH);
+         },
+         false},
     };
     for (int other : {0, C::STATE_ACTIVE_HELP, 86, 99, -1}) {
         const int before = plays("complete");
@@ -120,12 +163,18 @@ TEST_F(BeachHelp, SkipsSolveTheirPuzzleOnce) {
     // With lock 12 open the bottle's step counts as done too.
     EXPECT_TRUE(help.checkCustomCondition("ModelBottle"));
     EXPECT_TRUE(help.checkCustomCondition("ModelMine"));
+    EXPECT_TRUE(help.checkCustomCondition("ModelLines"));
+    EXPECT_TRUE(help.checkCustomCondition("ModelShipAnchor")) << "the anchor counts as taken";
+    EXPECT_EQ(game->inventory->getCount(), 2) << "one anchor, one fish";
+    help.processUnlockPuzzle(C::HELP_SHIP_ANCHOR);
+    help.processUnlockPuzzle(C::HELP_FISH);
+    EXPECT_EQ(game->inventory->getCount(), 2) << "a second skip gives nothing more";
     EXPECT_FALSE(help.checkCustomCondition(""));
     EXPECT_FALSE(help.checkCustomCondition("ModelWhatever"));
 }
 
-// The steps' pictures, skips and extra arrows, and every target of an element on the beach is a
-// point of its element (not just the element's own place).
+// The steps' pictures, skips and extra arrows, and every target is a point of its element (not just
+// the element's own place).
 TEST_F(BeachHelp, StepsCarryTheirIconsSkipsAndRealTargets) {
     openBeach();
     const std::vector<std::pair<int, int>> icons = {{2, C::INVENTORY_SHOVEL}, {5, C::INVENTORY_LAMP},
@@ -157,16 +206,20 @@ TEST_F(BeachHelp, StepsCarryTheirIconsSkipsAndRealTargets) {
     for (const auto& [n, names] : extras) {
         ASSERT_EQ(step(n).extraItems.size(), names.size()) << "step " << n;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            EXPECT_EQ(step(n).extraItems[i].positionId, names[i]) << "step " << n;
+            const auto& extra = step(n).extraItems[i];
+            EXPECT_EQ(extra.positionId, names[i]) << "step " << n;
+            const SElement* element = level->elementsList->findElement(extra.elementId);
+            ASSERT_NE(element, nullptr) << "step " << n;
+            const core::misc::Vector2 p = game->help->getElementPosition(extra.elementId, extra.positionId);
+            EXPECT_TRUE(p.x != static_cast<float>(element->getX()) || p.y != static_cast<float>(element->getY()))
+                << "step " << n << " " << extra.positionId;
         }
     }
     h.frames(2);
     for (int n = 1; n <= 33; ++n) {
         const HelpItem& item = step(n);
         const SElement* element = level->elementsList->findElement(item.elementId);
-        if (element == nullptr) {
-            continue;
-        }
+        ASSERT_NE(element, nullptr) << "step " << n;
         // A dropped item lies where it will fall; the rest are points of their element.
         if (item.positionId.rfind("item", 0) == 0) {
             continue;

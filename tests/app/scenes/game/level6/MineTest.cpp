@@ -20,15 +20,11 @@ using core::misc::Vector2;
 class Mine : public Level6Fixture {
 protected:
     void openMine(const std::map<int, int>& slots = {}, const std::vector<int>& buttons = {}) {
-        if (game != nullptr) {
-            h.scenes().setScene(quillmoor::scenes::ScenesCodes::SCENE_MENU_CHAPTERS);
-            ASSERT_TRUE(h.runUntilScene(quillmoor::scenes::ScenesCodes::SCENE_MENU_CHAPTERS, 300));
-        }
         std::map<int, std::vector<int>> boards;
         if (!buttons.empty()) {
             boards[C::ARR_STATE_MINE] = buttons;
         }
-        ASSERT_TRUE(open(slots, 7196, boards));
+        reopenBeach(7196, slots, boards);
         mine = element<ElementMine>(Kinds::KIND_MINE);
         ASSERT_NE(mine, nullptr);
     }
