@@ -24,8 +24,10 @@
 #include "core/graphics/GameCanvas.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
+#include "core/graphics/TexturesProvider.h"
 #include "core/misc/Common.h"
 #include "core/misc/GameAction.h"
+#include "core/sounds/SoundsProvider.h"
 #include "platform/PngImage.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
@@ -236,6 +238,70 @@ protected:
     }
 
     static int cx() { return quillmoor::GameManager::GAME_WIDTH / 2; }
+
+    // One tiling of a strip across the canvas: the strip, the level's scroll, its parallax and the
+    // left edges of the columns it draws.
+    struct TiledCase {
+        const core::graphics::SimpleSprite* sprite;
+        float levelX;
+        float parralax;
+        std::vector<float> lefts;
+    };
+    // Each strip, tiled at its scroll and parallax, draws its columns at the given left edges.
+    void expectTiledLefts(const std::vector<TiledCase>& cases) {
+        for (const TiledCase& c : cases) {
+            SCOPED_TRACE("levelX " + std::to_string(c.levelX) + " parralax " + std::to_string(c.parralax));
+            game->levelX = c.levelX;
+            const std::vector<float> lefts = drawnLefts(
+                [&](core::graphics::GameCanvas& canvas) { level->drawTiledBg(canvas, c.sprite, 0.0f, c.parralax); });
+            ASSERT_EQ(lefts.size(), c.lefts.size());
+            for (std::size_t i = 0; i < lefts.size(); ++i) {
+                EXPECT_NEAR(lefts[i], c.lefts[i], 0.01f) << "column " << i;
+            }
+        }
+    }
+
+    // The level's scene made and destroyed before its data arrived, framesBeforeDestroy frames after it
+    // was made, and either kept a while or freed at once: it keeps nothing of what arrives later. The
+    // atlases (atlasUrls) that finish afterwards are dropped, the sound library goes, and the level is
+    // never built.
+    void expectLeftEarlyKeepsNothingThatArrivesLater(const std::vector<std::string>& atlasUrls,
+                                                     int framesBeforeDestroy, bool freeAtOnce) {
+        ASSERT_TRUE(startGame());
+        auto& provider = *h.game().resourcesManager->texturesProvider;
+        std::vector<std::weak_ptr<core::graphics::TexturesAtlas>> arrived;
+        const auto handle = provider.onTexturesAtlasLoaded.add(
+            [&](const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) {
+                if (std::find(atlasUrls.begin(), atlasUrls.end(), url) != atlasUrls.end()) {
+                    arrived.push_back(atlas);
+                }
+            });
+        settings().activeLevel = LEVEL;
+        auto scene = std::make_unique<quillmoor::scenes::game::Game>(&h.scenes());
+        auto* early = dynamic_cast<LevelT*>(scene->getLevel());
+        ASSERT_NE(early, nullptr);
+        h.frames(framesBeforeDestroy);
+        ASSERT_FALSE(early->levelResources->isReady());
+        scene->destroy();
+        if (freeAtOnce) {
+            scene.reset();
+        }
+        h.frames(60);
+        if (scene) {
+            EXPECT_FALSE(early->levelResources->isReady());
+            EXPECT_EQ(early->elementsList, nullptr);
+            EXPECT_FALSE(scene->isLevelReady());
+            scene.reset();
+            h.frames(2);
+        }
+        provider.onTexturesAtlasLoaded.remove(handle);
+        EXPECT_EQ(arrived.size(), atlasUrls.size()) << "the loads were under way and did finish";
+        for (const auto& atlas : arrived) {
+            EXPECT_TRUE(atlas.expired());
+        }
+        const auto& libs = h.game().resourcesManager->soundsProvider->getCachedLibs();
+        EXPECT_TRUE(std::none_of(libs.begin(), libs.end(), [](const auto& lib) { return lib->getId() == "level"; }));
+    }
 
     // Each keyed lock of the board tried with nothing selected, with another lock's key and with an
     // item that is no key: only its own key opens it, is used up and stored; the others click, shake
