@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -14,9 +17,17 @@
 #include "app/scenes/game/level7/Level7.h"
 #include "app/scenes/game/level7/Level7Constants.h"
 #include "app/scenes/game/level7/Level7Elements.h"
+#include "app/scenes/game/level7/elements/ElementBarrel.h"
+#include "app/scenes/game/level7/elements/ElementBoxes.h"
 #include "app/scenes/game/level7/elements/ElementChandelier.h"
+#include "app/scenes/game/level7/elements/ElementFence.h"
 #include "app/scenes/game/level7/elements/ElementHand.h"
 #include "app/scenes/game/level7/elements/ElementHouseStart.h"
+#include "app/scenes/game/level7/elements/ElementPipe.h"
+#include "app/scenes/game/level7/elements/ElementPipe4.h"
+#include "app/scenes/game/level7/elements/ElementSkeleton.h"
+#include "app/scenes/game/level7/elements/ElementSlimeBarrel.h"
+#include "app/scenes/game/level7/elements/ElementSlimer.h"
 #include "app/scenes/game/level7/elements/ElementSmallGhost.h"
 #include "app/scenes/game/level7/elements/ElementTable.h"
 #include "app/scenes/game/level7/elements/ElementTrap.h"
@@ -255,6 +266,206 @@ void addTrapPuzzles(ScriptedPlaythrough& play) {
     addKeyLock(play, 10, C::INVENTORY_KEY_TTT);
 }
 
+// The crane worked by its lever and wheel: box by box off the key, as a player finds the way.
+struct CraneHands {
+    static constexpr Vector2 LEVER{262.0f, 417.0f};
+    static constexpr float GRIP = 30.0f;
+
+    ScriptedPlaythrough& p;
+    el::ElementBoxes& b;
+
+    float sx(float local) const { return p.onScreen(besides(p, K::KIND_BOXES, {local, 0.0f})).x; }
+    Vector2 wheelPoint(float degrees) const {
+        const float a = degrees * std::numbers::pi_v<float> / 180.0f;
+        return {sx(el::ElementBoxes::WHEEL_X) + GRIP * std::cos(a), el::ElementBoxes::WHEEL_Y + GRIP * std::sin(a)};
+    }
+    // Turns the wheel a little each frame until it stands at the target (to 2 degrees) or stops.
+    bool turnWheelTo(int target) {
+        GameHarness& h = p.harness();
+        const Vector2 start = wheelPoint(static_cast<float>(b.getRotation()));
+        h.press(start.x, start.y);
+        if (!b.isRotating()) {
+            h.release(start.x, start.y);
+            return p.fail("the wheel did not take the finger");
+        }
+        int last = b.getRotation();
+        int stuck = 0;
+        for (int i = 0; i < 300 && std::abs(target - b.getRotation()) > 2 && stuck < 5; ++i) {
+            const int step = std::clamp(target - b.getRotation(), -20, 20);
+            const Vector2 at = wheelPoint(static_cast<float>(b.getRotation() + step));
+            h.moveTo(at.x, at.y);
+            stuck = b.getRotation() == last ? stuck + 1 : 0;
+            last = b.getRotation();
+        }
+        const Vector2 end = wheelPoint(static_cast<float>(b.getRotation()));
+        h.release(end.x, end.y);
+        return true;
+    }
+    // Holds the lever pushed until the trolley stands at the target (to 2 units) or stops.
+    bool moveTrolleyTo(float target) {
+        GameHarness& h = p.harness();
+        const float lx = sx(LEVER.x);
+        h.press(lx, LEVER.y);
+        if (!b.isPultDragged()) {
+            h.release(lx, LEVER.y);
+            return p.fail("the lever did not take the finger");
+        }
+        float last = b.getWheelPosition().x;
+        int stuck = 0;
+        for (int i = 0; i < 300 && std::fabs(target - b.getWheelPosition().x) >= 2.0f && stuck < 5; ++i) {
+            h.moveTo(lx + (target > b.getWheelPosition().x ? 25.0f : -25.0f), LEVER.y);
+            stuck = b.getWheelPosition().x == last ? stuck + 1 : 0;
+            last = b.getWheelPosition().x;
+        }
+        h.release(lx, LEVER.y);
+        return true;
+    }
+    // A tap where the hook and the box's ring overlap: hooks the box, or drops the one it carries.
+    bool tapHookOnRing(int boxId, int expectHooked) {
+        const Vector2 hook = b.getHookPosition();
+        const auto& box = b.getBox(boxId);
+        p.harness().tap(sx((hook.x + box.x) / 2.0f), ((box.y + 10.0f) + (hook.y + 40.0f)) / 2.0f);
+        if (b.getDraggedBoxId() != expectHooked) {
+            return p.fail("box " + std::to_string(boxId) + (expectHooked >= 0 ? " was not hooked" : " was not dropped"));
+        }
+        p.harness().frames(expectHooked >= 0 ? el::ElementBoxes::CONNECT_TIME : 40);
+        return true;
+    }
+    bool carry(int boxId, int liftTo, float toX, int lowerTo) {
+        return turnWheelTo(liftTo) && moveTrolleyTo(b.getBox(boxId).x) && tapHookOnRing(boxId, boxId) &&
+               (lowerTo < 0 || turnWheelTo(lowerTo)) && moveTrolleyTo(toX) && tapHookOnRing(boxId, -1);
+    }
+};
+
+bool playCrane(ScriptedPlaythrough& p) {
+    auto* boxes = find<el::ElementBoxes>(p, K::KIND_BOXES);
+    if (!p.centre(besides(p, K::KIND_BOXES, {60.0f, 0.0f}))) {
+        return false;
+    }
+    CraneHands c{p, *boxes};
+    // The top box to the floor on the left, the next onto it, the right one to the floor on the right,
+    // and the bottom one off the key onto that.
+    const bool moved = c.turnWheelTo(292) && c.moveTrolleyTo(boxes->getBox(0).x) && c.tapHookOnRing(0, 0) &&
+                       c.moveTrolleyTo(-160.0f) && c.turnWheelTo(1110) && c.tapHookOnRing(0, -1) &&
+                       c.carry(1, 720, -160.0f, -1) && c.turnWheelTo(720) &&
+                       c.moveTrolleyTo(boxes->getBox(2).x) && c.tapHookOnRing(2, 2) && c.turnWheelTo(400) &&
+                       c.moveTrolleyTo(160.0f) && c.tapHookOnRing(2, -1) && c.moveTrolleyTo(boxes->getBox(3).x) &&
+                       c.turnWheelTo(1110) && c.tapHookOnRing(3, 3) && c.turnWheelTo(648) && c.moveTrolleyTo(160.0f) &&
+                       c.tapHookOnRing(3, -1);
+    if (!moved) {
+        return false;
+    }
+    return p.tap(besides(p, K::KIND_BOXES, {-14.0f, 544.0f}), -1, 5) &&
+           (boxes->isKeyTaken() || p.fail("the box key was not taken"));
+}
+
+// The workshop: the fence and the skeleton, the first-aid kit and the pipes, the barrel, the slimer
+// and the crane.
+void addWorkshop(ScriptedPlaythrough& play) {
+    play.add("take the skull from the fence", [](ScriptedPlaythrough& p) {
+        auto* fence = find<el::ElementFence>(p, K::KIND_FENCE);
+        return p.tap(pointOf(p, K::KIND_FENCE, "HIT_SKULL")) && (fence->isSkullTaken() || p.fail("no skull"));
+    });
+    play.add("give the skeleton its skull and hand, take its key", [](ScriptedPlaythrough& p) {
+        auto* skeleton = find<el::ElementSkeleton>(p, K::KIND_SKELETON);
+        if (!p.tap(pointOf(p, K::KIND_SKELETON, "HIT_SKELETON"), C::INVENTORY_SKULL, 5) ||
+            !p.tap(pointOf(p, K::KIND_SKELETON, "HIT_SKELETON"), C::INVENTORY_HAND, 5)) {
+            return false;
+        }
+        if (p.game()->inventory->isInventoryItemExist(C::INVENTORY_SKULL) ||
+            p.game()->inventory->isInventoryItemExist(C::INVENTORY_HAND)) {
+            return p.fail("the skeleton did not take the skull and the hand");
+        }
+        return p.tap(pointOf(p, K::KIND_SKELETON, "HIT_KEY"), -1, 5) &&
+               p.waitUntil([skeleton] { return skeleton->isKeySearched(); }, 60, "the skeleton kept its key") &&
+               takeDroppedKey(p, [skeleton]() -> const auto& { return skeleton->getKey(); }, K::KIND_SKELETON,
+                              C::INVENTORY_KEY_SKELETON);
+    });
+    play.add("empty the first-aid kit, take the three repair pieces", [](ScriptedPlaythrough& p) {
+        auto* barrel = find<el::ElementSlimeBarrel>(p, K::KIND_SLIME_BARREL);
+        for (int i = 0; i < el::ElementSlimeBarrel::ITEMS_COUNT; ++i) {
+            if (!p.tap(pointOf(p, K::KIND_SLIME_BARREL, "HIT_KIT"), -1, 25)) {
+                return false;
+            }
+        }
+        p.harness().frames(90);
+        for (int i = 0; i < 3; ++i) {
+            const int item = C::INVENTORY_FIX_1 + i;
+            if (!p.game()->inventory->isInventoryItemExist(item) &&
+                !p.tap(pointOf(p, K::KIND_SLIME_BARREL, "itemFix" + std::to_string(i + 1)), -1, 5)) {
+                return false;
+            }
+            if (!p.game()->inventory->isInventoryItemExist(item)) {
+                return p.fail("repair piece " + std::to_string(i + 1) + " was not taken");
+            }
+        }
+        return barrel->getClicksCount() == el::ElementSlimeBarrel::ITEMS_COUNT || p.fail("the kit is not empty");
+    });
+    play.add("mend the three pipes, take the pipe key", [](ScriptedPlaythrough& p) {
+        const int pipes[] = {K::KIND_PIPE1, K::KIND_PIPE2, K::KIND_PIPE3};
+        for (int i = 0; i < 3; ++i) {
+            if (!p.tap(pointOf(p, pipes[i], "HIT_HOLE"), C::INVENTORY_FIX_1 + i, 5) ||
+                !find<el::ElementPipe>(p, pipes[i])->isFixed()) {
+                return p.fail("pipe " + std::to_string(i + 1) + " was not mended");
+            }
+        }
+        auto* floor = find<el::ElementPipe4>(p, K::KIND_PIPE4);
+        if (!p.hands().showOnScreen(pointOf(p, K::KIND_PIPE4, "HIT_KEY"))) {
+            return p.fail(p.hands().lastError());
+        }
+        p.harness().frames(40);
+        return p.tapMoving([&] { return pointOf(p, K::KIND_PIPE4, "HIT_KEY"); },
+                           [floor] { return floor->isKeyTaken(); });
+    });
+    play.add("give the barrel the apple, take its key", [](ScriptedPlaythrough& p) {
+        auto* barrel = find<el::ElementBarrel>(p, K::KIND_BARREL);
+        return p.tap(pointOf(p, K::KIND_BARREL, "HIT_BARREL"), C::INVENTORY_APPLE, 5) &&
+               p.waitUntil([barrel] { return barrel->getKey().isActive(); }, 240, "the barrel kept its key") &&
+               takeDroppedKey(p, [barrel]() -> const auto& { return barrel->getKey(); }, K::KIND_BARREL,
+                              C::INVENTORY_KEY_BARREL);
+    });
+    play.add("tap the slimer, take its key", [](ScriptedPlaythrough& p) {
+        auto* slimer = find<el::ElementSlimer>(p, K::KIND_SLIMER);
+        return p.tap(pointOf(p, K::KIND_SLIMER, "HIT_BODY"), -1, 5) &&
+               takeDroppedKey(p, [slimer]() -> const auto& { return slimer->getKey(); }, K::KIND_SLIMER,
+                              C::INVENTORY_KEY_SLIMER);
+    });
+    play.add("move the crane's boxes off the key, take it", [](ScriptedPlaythrough& p) { return playCrane(p); });
+    struct KeyLock {
+        int lock;
+        int item;
+    };
+    for (const KeyLock& k : {KeyLock{2, C::INVENTORY_KEY_SLIMER}, KeyLock{3, C::INVENTORY_KEY_BARREL},
+                             KeyLock{6, C::INVENTORY_KEY_PIPE}, KeyLock{8, C::INVENTORY_KEY_SKELETON},
+                             KeyLock{9, C::INVENTORY_KEY_BOX}}) {
+        addKeyLock(play, k.lock, k.item);
+    }
+}
+
+
+// The trap's covers, once everything is open.
+void addCovers(ScriptedPlaythrough& play) {
+    play.add("open the trap's covers", [](ScriptedPlaythrough& p) {
+        auto* trap = find<el::ElementTrap>(p, K::KIND_TRAP);
+        if (!trap->allLocksRemoved()) {
+            return p.fail("a lock of the trap is still shut");
+        }
+        return p.tap(besides(p, K::KIND_TRAP, {68.0f, 406.0f}), -1, 2) &&
+               (trap->getOpenTime() > 0 || p.fail("the covers did not open"));
+    });
+}
+
+// Everything the level asks, in a player's order; returns where the workshop begins.
+std::size_t addWholeLevel(ScriptedPlaythrough& play) {
+    addGraveyard(play);
+    addHouse(play);
+    addTrapPuzzles(play);
+    const std::size_t half = play.size();
+    addWorkshop(play);
+    addCovers(play);
+    return half;
+}
+
 Game* openGraveyard(GameHarness& h) {
     core::misc::Math::seed(5);
     return playthrough::openLevel(h, LEVEL);
@@ -301,6 +512,65 @@ TEST(Level7Playthrough, TheGraveyardAndTheHouseOpenTheirLocksOfTheTrap) {
     EXPECT_TRUE(levelOf(play)->modelTrapSwitch->gameCompleted);
     EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_HAND));
     EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_APPLE));
+    help.expectNeverShown();
+}
+
+// From a fresh save to the closing story, every puzzle solved by its own moves: the level counts one
+// completion with a best time, and the help never showed.
+TEST(Level7Playthrough, FromAFreshSaveToTheClosingStory) {
+    GameHarness h;
+    ASSERT_NE(openGraveyard(h), nullptr);
+    ScriptedPlaythrough play(h);
+    HelpWatch help;
+    help.attach(play);
+    addWholeLevel(play);
+    const ScriptedPlaythrough::Result result = play.play();
+    ASSERT_TRUE(result.completed) << result.message;
+    const std::string why = playthrough::levelCompleted(h, LEVEL);
+    EXPECT_TRUE(why.empty()) << why;
+    help.expectNeverShown();
+}
+
+// Played up to the workshop, stopped, restarted on what reached the store and played on to the end:
+// what was done stays done.
+TEST(Level7Playthrough, StoppedHalfwayAndRestartedItGoesOnToTheEnd) {
+    playthrough::Store store;
+    std::size_t half = 0;
+    {
+        GameHarness first;
+        ASSERT_NE(openGraveyard(first), nullptr);
+        ScriptedPlaythrough play(first);
+        half = addWholeLevel(play);
+        const ScriptedPlaythrough::Result result = play.play(0, half);
+        ASSERT_TRUE(result.completed) << result.message;
+        first.stop();
+        store = first.host.prefs.stored();
+    }
+    GameHarness second;
+    playthrough::restoreStore(second, store);
+    Game* game = openGraveyard(second);
+    ASSERT_NE(game, nullptr);
+    ScriptedPlaythrough play(second);
+    HelpWatch help;
+    help.attach(play);
+    addWholeLevel(play);
+    auto* trap = find<el::ElementTrap>(play, K::KIND_TRAP);
+    for (int n : {1, 4, 5, 7, 10, 12}) {
+        EXPECT_TRUE(trap->getLock(n).unlocked) << n;
+    }
+    EXPECT_TRUE(levelOf(play)->modelTrapSwitch->gameCompleted);
+    EXPECT_TRUE(levelOf(play)->modelTicTacToe->gameCompleted);
+    EXPECT_TRUE(levelOf(play)->modelHorse->gameCompleted);
+    EXPECT_TRUE(levelOf(play)->modelRip->handTaken);
+    EXPECT_TRUE(find<el::ElementHouseStart>(play, K::KIND_HOUSE_START)->isCandlePlaced());
+    EXPECT_TRUE(find<el::ElementTable>(play, K::KIND_TABLE)->isKeyChickenSearched());
+    for (int item : {C::INVENTORY_HAND, C::INVENTORY_APPLE}) {
+        EXPECT_TRUE(game->inventory->isInventoryItemExist(item)) << item;
+    }
+    const ScriptedPlaythrough::Result result = play.play(half);
+    ASSERT_TRUE(result.completed) << result.message;
+    const std::string why = playthrough::levelCompleted(second, LEVEL);
+    EXPECT_TRUE(why.empty()) << why;
     help.expectNeverShown();
 }
 
