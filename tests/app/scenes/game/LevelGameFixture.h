@@ -18,9 +18,11 @@
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/HelpItem.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SElement.h"
+#include "app/scenes/game/common/SLevelHelp.h"
 #include "core/graphics/GameCanvas.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
@@ -238,6 +240,18 @@ protected:
     }
 
     static int cx() { return quillmoor::GameManager::GAME_WIDTH / 2; }
+
+    // The help step the help would point at next.
+    int nextHelpStep() {
+        quillmoor::scenes::game::common::SLevelHelp& help = *game->help;
+        help.activeHelp = 0;
+        help.activateNextAvailable();
+        return help.activeHelp;
+    }
+    // Help step n, counted from 1.
+    const quillmoor::scenes::game::common::HelpItem& helpStep(int n) const {
+        return *game->help->getHelpList()[static_cast<std::size_t>(n - 1)];
+    }
 
     // One tiling of a strip across the canvas: the strip, the level's scroll, its parallax and the
     // left edges of the columns it draws.
