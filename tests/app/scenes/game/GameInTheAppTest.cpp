@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
@@ -123,5 +124,28 @@ TEST(GameInTheApp, LevelsFourToSevenOpenAndLeaveCleanly) {
         EXPECT_TRUE(h.runUntilScene(ScenesCodes::SCENE_MENU_CHAPTERS, 60));
         EXPECT_EQ(h.game().settingsManager->getState(level, SettingsManager::STATE_LEVEL_STARTED), 2);
         EXPECT_EQ(troubleLines(log), 0);
+    }
+}
+
+// A level whose own atlas is missing says so in one line naming the level and the atlas, and the game
+// ends rather than show a broken level.
+TEST(GameInTheApp, ALevelWhoseAtlasIsMissingSaysWhichAndTheGameEnds) {
+    struct Case {
+        int level;
+        const char* atlas;
+    };
+    const Case cases[] = {{1, "level1_0/images"},        {2, "level2_miniGames/images"},
+                          {3, "level3_0/images"},        {4, "level4_1/images"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        com::velk::testing::LogCapture log;
+        com::velk::testing::GameHarness h;
+        h.host.data.hide(std::string("Images/") + c.atlas + ".json");
+        openLevel(h, c.level);
+        h.frames(30);
+        EXPECT_EQ(log.count("Level " + std::to_string(c.level) + ": the atlas " + c.atlas +
+                            " did not load, the level cannot start; the game cannot go on"),
+                  1);
+        EXPECT_TRUE(h.host.app.quitRequested);
     }
 }

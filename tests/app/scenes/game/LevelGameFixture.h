@@ -18,19 +18,31 @@
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/HelpItem.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SElement.h"
+#include "app/scenes/game/common/SLevelHelp.h"
 #include "core/graphics/GameCanvas.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
+#include "core/graphics/TexturesProvider.h"
 #include "core/misc/Common.h"
 #include "core/misc/GameAction.h"
+#include "core/sounds/SoundsProvider.h"
 #include "platform/PngImage.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 
 namespace com::velk::testing {
+
+// One keyed lock of a level's lock board: the middle of its circle (board-local), its slot and its key.
+struct KeyedLock {
+    int lock;
+    float x, y;
+    int slot;
+    int key;
+};
 
 // One level of the whole game on the generated data pack (an 800 x 640 canvas), opened from stored
 // slots (and boards), with ways to find, rebuild and tap its elements and to count what they played.
@@ -228,6 +240,124 @@ protected:
     }
 
     static int cx() { return quillmoor::GameManager::GAME_WIDTH / 2; }
+
+    // The help step the help would point at next.
+    int nextHelpStep() {
+        quillmoor::scenes::game::common::SLevelHelp& help = *game->help;
+        help.activeHelp = 0;
+        help.activateNextAvailable();
+        return help.activeHelp;
+    }
+    // Help step n, counted from 1.
+    const quillmoor::scenes::game::common::HelpItem& helpStep(int n) const {
+        return *game->help->getHelpList()[static_cast<std::size_t>(n - 1)];
+    }
+
+    // One tiling of a strip across the canvas: the strip, the level's scroll, its parallax and the
+    // left edges of the columns it draws.
+    struct TiledCase {
+        const core::graphics::SimpleSprite* sprite;
+        float levelX;
+        float parralax;
+        std::vector<float> lefts;
+    };
+    // Each strip, tiled at its scroll and parallax, draws its columns at the given left edges.
+    void expectTiledLefts(const std::vector<TiledCase>& cases) {
+        for (const TiledCase& c : cases) {
+            SCOPED_TRACE("levelX " + std::to_string(c.levelX) + " parralax " + std::to_string(c.parralax));
+            game->levelX = c.levelX;
+            const std::vector<float> lefts = drawnLefts(
+                [&](core::graphics::GameCanvas& canvas) { level->drawTiledBg(canvas, c.sprite, 0.0f, c.parralax); });
+            ASSERT_EQ(lefts.size(), c.lefts.size());
+            for (std::size_t i = 0; i < lefts.size(); ++i) {
+                EXPECT_NEAR(lefts[i], c.lefts[i], 0.01f) << "column " << i;
+            }
+        }
+    }
+
+    // The level's scene made and destroyed before its data arrived, framesBeforeDestroy frames after it
+    // was made, and either kept a while or freed at once: it keeps nothing of what arrives later. The
+    // atlases (atlasUrls) that finish afterwards are dropped, the sound library goes, and the level is
+    // never built.
+    void expectLeftEarlyKeepsNothingThatArrivesLater(const std::vector<std::string>& atlasUrls,
+                                                     int framesBeforeDestroy, bool freeAtOnce) {
+        ASSERT_TRUE(startGame());
+        auto& provider = *h.game().resourcesManager->texturesProvider;
+        std::vector<std::weak_ptr<core::graphics::TexturesAtlas>> arrived;
+        const auto handle = provider.onTexturesAtlasLoaded.add(
+            [&](const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) {
+                if (std::find(atlasUrls.begin(), atlasUrls.end(), url) != atlasUrls.end()) {
+                    arrived.push_back(atlas);
+                }
+            });
+        settings().activeLevel = LEVEL;
+        auto scene = std::make_unique<quillmoor::scenes::game::Game>(&h.scenes());
+        auto* early = dynamic_cast<LevelT*>(scene->getLevel());
+        ASSERT_NE(early, nullptr);
+        h.frames(framesBeforeDestroy);
+        ASSERT_FALSE(early->levelResources->isReady());
+        scene->destroy();
+        if (freeAtOnce) {
+            scene.reset();
+        }
+        h.frames(60);
+        if (scene) {
+            EXPECT_FALSE(early->levelResources->isReady());
+            EXPECT_EQ(early->elementsList, nullptr);
+            EXPECT_FALSE(scene->isLevelReady());
+            scene.reset();
+            h.frames(2);
+        }
+        provider.onTexturesAtlasLoaded.remove(handle);
+        EXPECT_EQ(arrived.size(), atlasUrls.size()) << "the loads were under way and did finish";
+        for (const auto& atlas : arrived) {
+            EXPECT_TRUE(atlas.expired());
+        }
+        const auto& libs = h.game().resourcesManager->soundsProvider->getCachedLibs();
+        EXPECT_TRUE(std::none_of(libs.begin(), libs.end(), [](const auto& lib) { return lib->getId() == "level"; }));
+    }
+
+    // Each keyed lock of the board tried with nothing selected, with another lock's key and with an
+    // item that is no key: only its own key opens it, is used up and stored; the others click, shake
+    // the lock and keep the selection. tap(x, y) taps the board at a board-local point; afterEachLock
+    // checks what the level adds once a lock has opened.
+    template <class Board, class Tap>
+    void expectEachLockOpensOnlyWithItsOwnKey(Board& board, const std::vector<KeyedLock>& locks, int notAKey,
+                                              Tap tap, const std::function<void()>& afterEachLock = {}) {
+        for (const KeyedLock& c : locks) {
+            SCOPED_TRACE("lock " + std::to_string(c.lock));
+            // The keys run in lock order: the key before it, and for the first lock the last one's.
+            const int wrongKey = c.key == locks.front().key ? locks.back().key : c.key - 1;
+            for (int selection : {-1, wrongKey, notAKey}) {
+                SCOPED_TRACE("selected " + std::to_string(selection));
+                select(selection);
+                const int clicks = plays("snd_click");
+                tap(c.x, c.y);
+                EXPECT_FALSE(board.getLock(c.lock).unlocked);
+                EXPECT_TRUE(board.getLock(c.lock).isShaken());
+                EXPECT_EQ(plays("snd_click"), clicks + 1);
+                EXPECT_EQ(game->inventory->activeItem, selection);
+                EXPECT_EQ(slot(c.slot), 0);
+                h.frames(20);
+            }
+            select(c.key);
+            const int unlocks = plays("snd_unlock");
+            tap(c.x, c.y);
+            EXPECT_TRUE(board.getLock(c.lock).unlocked);
+            EXPECT_EQ(plays("snd_unlock"), unlocks + 1);
+            EXPECT_EQ(slot(c.slot), 1);
+            EXPECT_FALSE(game->inventory->isInventoryItemExist(c.key));
+            // The other locks are untouched.
+            for (const KeyedLock& other : locks) {
+                if (other.lock > c.lock) {
+                    EXPECT_FALSE(board.getLock(other.lock).unlocked) << "lock " << other.lock;
+                }
+            }
+            if (afterEachLock) {
+                afterEachLock();
+            }
+        }
+    }
 
     GameHarness h;
     quillmoor::scenes::game::Game* game = nullptr;

@@ -14,7 +14,71 @@ using core::graphics::TexturesAtlas;
 SLevelResources::SLevelResources(managers::ResourcesManager* resources, std::string url)
     : SceneResourcesBase(resources), soundsUrl(std::move(url)) {}
 
+SLevelResources::SLevelResources(managers::ResourcesManager* resources, std::string url, int level)
+    : SceneResourcesBase(resources), soundsUrl(std::move(url)), levelNumber(level) {}
+
 SLevelResources::~SLevelResources() = default;
+
+std::string SLevelResources::atlasFailedMessage(const std::string& url) const {
+    if (levelNumber <= 0) {
+        return SceneResourcesBase::atlasFailedMessage(url);
+    }
+    return "Level " + std::to_string(levelNumber) + ": the atlas " + url + " did not load, the level cannot start";
+}
+
+void SLevelResources::loadLevel(std::initializer_list<const char*> atlasUrls, std::span<const ArmatureFile> armatures) {
+    for (const ArmatureFile& armature : armatures) {
+        *armature.loader = makeAnimationLoader();
+    }
+    for (const char* url : atlasUrls) {
+        requestAtlas(url);
+    }
+    loadSounds();
+    for (const ArmatureFile& armature : armatures) {
+        (*armature.loader)->load(armature.file);
+    }
+}
+
+bool SLevelResources::soundsAndLoadersDone(std::span<const ArmatureFile> armatures) const {
+    if (destroyed || !soundsLoaded()) {
+        return false;
+    }
+    for (const ArmatureFile& armature : armatures) {
+        if (!*armature.loader || !(*armature.loader)->loaded) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SLevelResources::destroyLevel(std::initializer_list<std::shared_ptr<TexturesAtlas>*> atlases,
+                                   std::span<const ArmatureFile> armatures) {
+    if (destroyed) {
+        return;
+    }
+    destroyed = true;
+    releaseSounds();
+    for (std::shared_ptr<TexturesAtlas>* atlas : atlases) {
+        TexturesAtlas::destroy(*atlas);
+    }
+    releaseAtlas();
+    for (const ArmatureFile& armature : armatures) {
+        releaseLoader(*armature.loader);
+    }
+}
+
+std::vector<SLevelResources::PartCut> SLevelResources::partsByName(std::initializer_list<const char*> plain,
+                                                                   std::initializer_list<const char*> faces,
+                                                                   bool fromCommon) {
+    std::vector<PartCut> parts;
+    for (const char* name : plain) {
+        parts.push_back({.name = name, .fromCommon = fromCommon});
+    }
+    for (const char* name : faces) {
+        parts.push_back({.name = name, .eyeSheet = true, .fromCommon = fromCommon});
+    }
+    return parts;
+}
 
 void SLevelResources::loadSounds() {
     requestSoundsLib(SOUNDS_LIB, soundsUrl);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,6 +39,8 @@ public:
     };
 
     SLevelResources(managers::ResourcesManager* resourcesManager, std::string soundsUrl);
+    // A numbered level says its number in the line logged when one of its atlases did not load.
+    SLevelResources(managers::ResourcesManager* resourcesManager, std::string soundsUrl, int levelNumber);
     ~SLevelResources() override;
 
     core::misc::Event<>::Handle addOnResourcesLoaded(onResourcesLoadedAction action) {
@@ -77,11 +80,32 @@ protected:
     // level's armatures still use their data, so they are only stopped and go with the level.
     void releaseArmatures(std::span<const LoaderSlot> loaders) const;
 
+    // One armature: its loader and the file it reads.
+    struct ArmatureFile {
+        LoaderSlot loader;
+        const char* file;
+    };
+    // The whole of a level's load: a loader for each armature, the atlases in the order given, the sound
+    // library, then the armatures' reads in the order given.
+    void loadLevel(std::initializer_list<const char*> atlasUrls, std::span<const ArmatureFile> armatures);
+    // Not destroyed, the sound library in and every armature's data read.
+    bool soundsAndLoadersDone(std::span<const ArmatureFile> armatures) const;
+    // Once only: drops the sound library, destroys the level's atlases and lets go of every loader;
+    // whatever arrives afterwards is dropped.
+    void destroyLevel(std::initializer_list<std::shared_ptr<core::graphics::TexturesAtlas>*> atlases,
+                      std::span<const ArmatureFile> armatures);
+    // Plain parts then three-frame eye and mouth sheets, all cut from the same atlas under their own names.
+    static std::vector<PartCut> partsByName(std::initializer_list<const char*> plain,
+                                            std::initializer_list<const char*> faces, bool fromCommon);
+
+    std::string atlasFailedMessage(const std::string& url) const override;
+
     bool ready = false;
     bool destroyed = false;
 
 private:
     std::string soundsUrl;
+    int levelNumber = 0;
     std::vector<std::unique_ptr<core::graphics::SimpleSprite>> partSprites;
 };
 

@@ -16,22 +16,12 @@ namespace com::velk::quillmoor::scenes::game::level1 {
 using core::graphics::SimpleSprite;
 using core::graphics::TexturesAtlas;
 
-Level1Resources::Level1Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL) {}
+Level1Resources::Level1Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 1) {}
 
 Level1Resources::~Level1Resources() = default;
 
 void Level1Resources::load() {
-    varodAnimationLoader = makeAnimationLoader();
-    zuvuAnimationLoader = makeAnimationLoader();
-    mouseAnimationLoader = makeAnimationLoader();
-
-    requestAtlas(COMMON_ATLAS);
-    requestAtlas(LEVEL_ATLAS);
-    requestAtlas(MINI_GAMES_ATLAS);
-    loadSounds();
-    varodAnimationLoader->load(VAROD_ARMATURE);
-    zuvuAnimationLoader->load(ZUVU_ARMATURE);
-    mouseAnimationLoader->load(MOUSE_ARMATURE);
+    loadLevel({COMMON_ATLAS, LEVEL_ATLAS, MINI_GAMES_ATLAS}, armatures);
 }
 
 void Level1Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
@@ -46,10 +36,6 @@ void Level1Resources::atlasArrived(const std::string& url, const std::shared_ptr
         atlasData1 = atlas;
         makeSprites();
     }
-}
-
-std::string Level1Resources::atlasFailedMessage(const std::string& url) const {
-    return "Level 1: the atlas " + url + " did not load, the level cannot start";
 }
 
 void Level1Resources::makeSprites() {
@@ -163,34 +149,21 @@ void Level1Resources::makeSprites() {
 }
 
 bool Level1Resources::otherLoadsDone() const {
-    if (destroyed || !varodAnimationLoader || !zuvuAnimationLoader || !mouseAnimationLoader) {
-        return false;
-    }
-    return soundsLoaded() && varodAnimationLoader->loaded && zuvuAnimationLoader->loaded && mouseAnimationLoader->loaded;
+    return soundsAndLoadersDone(armatures);
 }
 
 bool Level1Resources::initLoaded() {
     // The room's cats are drawn wholly from the common atlas.
-    auto fromCommon = [](std::initializer_list<const char*> plain, std::initializer_list<const char*> faces) {
-        std::vector<PartCut> parts;
-        for (const char* name : plain) {
-            parts.push_back({.name = name, .fromCommon = true});
-        }
-        for (const char* name : faces) {
-            parts.push_back({.name = name, .eyeSheet = true, .fromCommon = true});
-        }
-        return parts;
-    };
     varodAnimationLoader->init("", 1.0f,
-                               makePartsTable(fromCommon({"varod_body", "varod_eye_point", "varod_hand", "varod_head",
-                                                          "varod_leg", "varod_shadow", "varod_tail"},
-                                                         {"varod_eye", "varod_mouth"}),
+                               makePartsTable(partsByName({"varod_body", "varod_eye_point", "varod_hand", "varod_head",
+                                                           "varod_leg", "varod_shadow", "varod_tail"},
+                                                          {"varod_eye", "varod_mouth"}, true),
                                               atlasData1, commonAtlas));
     zuvuAnimationLoader->init("", 1.0f,
-                              makePartsTable(fromCommon({"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand",
-                                                         "zuvu_head", "zuvu_leg1", "zuvu_leg2", "zuvu_shadow",
-                                                         "zuvu_tail"},
-                                                        {"zuvu_eye", "zuvu_mouth"}),
+                              makePartsTable(partsByName({"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand",
+                                                          "zuvu_head", "zuvu_leg1", "zuvu_leg2", "zuvu_shadow",
+                                                          "zuvu_tail"},
+                                                         {"zuvu_eye", "zuvu_mouth"}, true),
                                              atlasData1, commonAtlas));
     // The mouse's head carries the mouth: three frames of the full height.
     mouseAnimationLoader->init(
@@ -209,18 +182,7 @@ bool Level1Resources::initLoaded() {
 }
 
 void Level1Resources::destroy() {
-    if (destroyed) {
-        return;
-    }
-    destroyed = true;
-    releaseSounds();
-    TexturesAtlas::destroy(atlasData1);
-    TexturesAtlas::destroy(commonAtlas);
-    TexturesAtlas::destroy(miniGamesAtlas);
-    releaseAtlas();
-    releaseLoader(varodAnimationLoader);
-    releaseLoader(zuvuAnimationLoader);
-    releaseLoader(mouseAnimationLoader);
+    destroyLevel({&atlasData1, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level1

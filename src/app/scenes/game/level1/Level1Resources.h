@@ -145,11 +145,15 @@ public:
 
 protected:
     void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    std::string atlasFailedMessage(const std::string& url) const override;
     bool otherLoadsDone() const override;
     bool initLoaded() override;
     void makeSprites() override;
 
+private:
+    // Each loader with its file, in loading order.
+    const ArmatureFile armatures[3] = {{&varodAnimationLoader, VAROD_ARMATURE},
+                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
+                                       {&mouseAnimationLoader, MOUSE_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level1

@@ -16,30 +16,12 @@ using core::graphics::TexturesAtlas;
 using core::graphics::SimpleSprite;
 
 Level2Resources::Level2Resources(managers::ResourcesManager* resources)
-    : SLevelResources(resources, SOUNDS_URL),
-      armatures{{{&varodAnimationLoader, VAROD_ARMATURE},
-                 {&zuvuAnimationLoader, ZUVU_ARMATURE},
-                 {&clownAnimationLoader, CLOWN_ARMATURE},
-                 {&elephantAnimationLoader, ELEPHANT_ARMATURE},
-                 {&elephantMgAnimationLoader, ELEPHANT_MG_ARMATURE},
-                 {&lionAnimationLoader, LION_ARMATURE},
-                 {&monkey1AnimationLoader, MONKEY1_ARMATURE},
-                 {&monkey2AnimationLoader, MONKEY2_ARMATURE},
-                 {&monkey2TopAnimationLoader, MONKEY2_TOP_ARMATURE}}} {}
+    : SLevelResources(resources, SOUNDS_URL, 2) {}
 
 Level2Resources::~Level2Resources() = default;
 
 void Level2Resources::load() {
-    for (auto& [loader, file] : armatures) {
-        *loader = makeAnimationLoader();
-    }
-    requestAtlas(COMMON_ATLAS);
-    requestAtlas(LEVEL_ATLAS);
-    requestAtlas(MINI_GAMES_ATLAS);
-    loadSounds();
-    for (auto& [loader, file] : armatures) {
-        (*loader)->load(file);
-    }
+    loadLevel({COMMON_ATLAS, LEVEL_ATLAS, MINI_GAMES_ATLAS}, armatures);
 }
 
 void Level2Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
@@ -54,10 +36,6 @@ void Level2Resources::atlasArrived(const std::string& url, const std::shared_ptr
         atlasData1 = atlas;
         makeSprites();
     }
-}
-
-std::string Level2Resources::atlasFailedMessage(const std::string& url) const {
-    return "Level 2: the atlas " + url + " did not load, the level cannot start";
 }
 
 void Level2Resources::makeSprites() {
@@ -158,47 +136,22 @@ void Level2Resources::makeSprites() {
 }
 
 bool Level2Resources::otherLoadsDone() const {
-    if (destroyed) {
-        return false;
-    }
-    for (auto& [loader, file] : armatures) {
-        if (!*loader || !(*loader)->loaded) {
-            return false;
-        }
-    }
-    return soundsLoaded();
+    return soundsAndLoadersDone(armatures);
 }
-
-namespace {
-
-// Parts cut from one atlas under their own names; the eye and mouth sheets are three frames stacked.
-std::vector<gc::SLevelResources::PartCut> parts(std::initializer_list<const char*> plain,
-                                                    std::initializer_list<const char*> faces, bool fromCommon) {
-    std::vector<gc::SLevelResources::PartCut> list;
-    for (const char* name : plain) {
-        list.push_back({.name = name, .fromCommon = fromCommon});
-    }
-    for (const char* name : faces) {
-        list.push_back({.name = name, .eyeSheet = true, .fromCommon = fromCommon});
-    }
-    return list;
-}
-
-} // namespace
 
 bool Level2Resources::initLoaded() {
     // The pets' bodies are those of every level; their shadows are the circus's own.
-    auto varod = parts({"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg", "varod_tail"},
+    auto varod = partsByName({"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg", "varod_tail"},
                        {"varod_eye", "varod_mouth"}, true);
     varod.push_back({.name = "varod_shadow"});
     varodAnimationLoader->init("", 1.0f, makePartsTable(varod, atlasData1, commonAtlas));
-    auto zuvu = parts({"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1", "zuvu_leg2",
+    auto zuvu = partsByName({"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1", "zuvu_leg2",
                        "zuvu_tail"},
                       {"zuvu_eye", "zuvu_mouth"}, true);
     zuvu.push_back({.name = "zuvu_shadow"});
     zuvuAnimationLoader->init("", 1.0f, makePartsTable(zuvu, atlasData1, commonAtlas));
 
-    auto clown = parts({"clown_body", "clown_eye_point", "clown_hand", "clown_hat", "clown_head", "clown_leg",
+    auto clown = partsByName({"clown_body", "clown_eye_point", "clown_hand", "clown_hat", "clown_head", "clown_leg",
                         "clown_key", "clown_shadow"},
                        {"clown_eye", "clown_mouth"}, false);
     clown.push_back({.name = "clown_nose", .cols = 2});
@@ -209,35 +162,35 @@ bool Level2Resources::initLoaded() {
 
     elephantAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(parts({"elephant_body", "elephant_eye_point", "elephant_head", "elephant_leg1", "elephant_leg2",
+        makePartsTable(partsByName({"elephant_body", "elephant_eye_point", "elephant_head", "elephant_leg1", "elephant_leg2",
                               "elephant_leg3", "elephant_leg4", "elephant_nose", "elephant_shadow", "elephant_tail"},
                              {"elephant_eye"}, false),
                        atlasData1, commonAtlas));
     elephantMgAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(parts({"big_elephant_body", "big_elephant_eye_point", "big_elephant_head", "big_elephant_nose"},
+        makePartsTable(partsByName({"big_elephant_body", "big_elephant_eye_point", "big_elephant_head", "big_elephant_nose"},
                              {"big_elephant_eye"}, false),
                        miniGamesAtlas, commonAtlas));
     lionAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(parts({"lion_body", "lion_eye_point", "lion_hand", "lion_head", "lion_leg", "lion_tail"},
+        makePartsTable(partsByName({"lion_body", "lion_eye_point", "lion_hand", "lion_head", "lion_leg", "lion_tail"},
                              {"lion_eye", "lion_mouth"}, false),
                        atlasData1, commonAtlas));
     monkey1AnimationLoader->init(
         "", 1.0f,
-        makePartsTable(parts({"monkey_eye_point", "monkey1_body", "monkey1_hand", "monkey1_hat", "monkey1_head",
+        makePartsTable(partsByName({"monkey_eye_point", "monkey1_body", "monkey1_hand", "monkey1_hat", "monkey1_head",
                               "monkey1_leg", "monkey1_tail"},
                              {"monkey_mouth", "monkey1_eye"}, false),
                        atlasData1, commonAtlas));
     monkey2AnimationLoader->init(
         "", 1.0f,
-        makePartsTable(parts({"monkey_eye_point", "monkey2_body", "monkey2_hand", "monkey2_hat", "monkey2_head",
+        makePartsTable(partsByName({"monkey_eye_point", "monkey2_body", "monkey2_hand", "monkey2_hat", "monkey2_head",
                               "monkey2_leg", "monkey2_tail"},
                              {"monkey_mouth", "monkey2_eye"}, false),
                        atlasData1, commonAtlas));
     monkey2TopAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(parts({"monkey_eye_point", "monkey2_body", "monkey2_hand", "monkey2_hat", "monkey2_head",
+        makePartsTable(partsByName({"monkey_eye_point", "monkey2_body", "monkey2_hand", "monkey2_hat", "monkey2_head",
                               "monkey2_tail", "monkey2_key"},
                              {"monkey_mouth", "monkey2_eye"}, false),
                        atlasData1, commonAtlas));
@@ -246,18 +199,7 @@ bool Level2Resources::initLoaded() {
 }
 
 void Level2Resources::destroy() {
-    if (destroyed) {
-        return;
-    }
-    destroyed = true;
-    releaseSounds();
-    TexturesAtlas::destroy(atlasData1);
-    TexturesAtlas::destroy(commonAtlas);
-    TexturesAtlas::destroy(miniGamesAtlas);
-    releaseAtlas();
-    for (auto& [loader, file] : armatures) {
-        releaseLoader(*loader);
-    }
+    destroyLevel({&atlasData1, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level2

@@ -151,16 +151,21 @@ public:
 
 protected:
     void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    std::string atlasFailedMessage(const std::string& url) const override;
     bool otherLoadsDone() const override;
     bool initLoaded() override;
     void makeSprites() override;
 
 private:
-    static constexpr int ARMATURES_COUNT = 9;
     // Each loader with its file, in loading order.
-    const std::array<std::pair<std::unique_ptr<core::graphics::ArmatureLoader>*, const char*>, ARMATURES_COUNT>
-        armatures;
+    const ArmatureFile armatures[9] = {{&varodAnimationLoader, VAROD_ARMATURE},
+                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
+                                       {&clownAnimationLoader, CLOWN_ARMATURE},
+                                       {&elephantAnimationLoader, ELEPHANT_ARMATURE},
+                                       {&elephantMgAnimationLoader, ELEPHANT_MG_ARMATURE},
+                                       {&lionAnimationLoader, LION_ARMATURE},
+                                       {&monkey1AnimationLoader, MONKEY1_ARMATURE},
+                                       {&monkey2AnimationLoader, MONKEY2_ARMATURE},
+                                       {&monkey2TopAnimationLoader, MONKEY2_TOP_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level2

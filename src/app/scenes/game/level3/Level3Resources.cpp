@@ -13,20 +13,12 @@ namespace com::velk::quillmoor::scenes::game::level3 {
 using core::graphics::SimpleSprite;
 using core::graphics::TexturesAtlas;
 
-Level3Resources::Level3Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL) {}
+Level3Resources::Level3Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 3) {}
 
 Level3Resources::~Level3Resources() = default;
 
 void Level3Resources::load() {
-    varodAnimationLoader = makeAnimationLoader();
-    zuvuAnimationLoader = makeAnimationLoader();
-
-    requestAtlas(COMMON_ATLAS);
-    requestAtlas(LEVEL_ATLAS);
-    requestAtlas(MINI_GAMES_ATLAS);
-    loadSounds();
-    varodAnimationLoader->load(VAROD_ARMATURE);
-    zuvuAnimationLoader->load(ZUVU_ARMATURE);
+    loadLevel({COMMON_ATLAS, LEVEL_ATLAS, MINI_GAMES_ATLAS}, armatures);
 }
 
 void Level3Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
@@ -41,10 +33,6 @@ void Level3Resources::atlasArrived(const std::string& url, const std::shared_ptr
         atlasData1 = atlas;
         makeSprites();
     }
-}
-
-std::string Level3Resources::atlasFailedMessage(const std::string& url) const {
-    return "Level 3: the atlas " + url + " did not load, the level cannot start";
 }
 
 void Level3Resources::makeSprites() {
@@ -143,23 +131,14 @@ void Level3Resources::makeSprites() {
 }
 
 bool Level3Resources::otherLoadsDone() const {
-    if (destroyed || !varodAnimationLoader || !zuvuAnimationLoader) {
-        return false;
-    }
-    return soundsLoaded() && varodAnimationLoader->loaded && zuvuAnimationLoader->loaded;
+    return soundsAndLoadersDone(armatures);
 }
 
 bool Level3Resources::initLoaded() {
     // The pets wear this level's hats and cast its shadows; the rest of them is shared by every level.
     auto parts = [](std::initializer_list<const char*> common, std::initializer_list<const char*> faces,
                     std::initializer_list<const char*> own) {
-        std::vector<PartCut> cuts;
-        for (const char* name : common) {
-            cuts.push_back({.name = name, .fromCommon = true});
-        }
-        for (const char* name : faces) {
-            cuts.push_back({.name = name, .eyeSheet = true, .fromCommon = true});
-        }
+        std::vector<PartCut> cuts = partsByName(common, faces, true);
         for (const char* name : own) {
             cuts.push_back({.name = name});
         }
@@ -181,24 +160,7 @@ bool Level3Resources::initLoaded() {
 }
 
 void Level3Resources::destroy() {
-    if (destroyed) {
-        return;
-    }
-    destroyed = true;
-    releaseSounds();
-    TexturesAtlas::destroy(atlasData1);
-    TexturesAtlas::destroy(commonAtlas);
-    TexturesAtlas::destroy(miniGamesAtlas);
-    releaseAtlas();
-    if (!ready) {
-        // Nothing was built from the loaders yet: freeing them stops the reads still on their way.
-        varodAnimationLoader.reset();
-        zuvuAnimationLoader.reset();
-    } else {
-        // The level's armatures still use the data; the loaders go with the level.
-        varodAnimationLoader->destroy();
-        zuvuAnimationLoader->destroy();
-    }
+    destroyLevel({&atlasData1, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level3

@@ -133,10 +133,13 @@ public:
 
 protected:
     void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    std::string atlasFailedMessage(const std::string& url) const override;
     bool otherLoadsDone() const override;
     bool initLoaded() override;
     void makeSprites() override;
+
+private:
+    // Each loader with its file, in loading order.
+    const ArmatureFile armatures[2] = {{&varodAnimationLoader, VAROD_ARMATURE}, {&zuvuAnimationLoader, ZUVU_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level3

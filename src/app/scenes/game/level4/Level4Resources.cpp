@@ -84,35 +84,12 @@ const std::vector<Part> PTERO_PARTS = {
 
 } // namespace
 
-Level4Resources::Level4Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL) {}
+Level4Resources::Level4Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 4) {}
 
 Level4Resources::~Level4Resources() = default;
 
 void Level4Resources::load() {
-    varodAnimationLoader = makeAnimationLoader();
-    zuvuAnimationLoader = makeAnimationLoader();
-    dinoAnimationLoader = makeAnimationLoader();
-    mammaAnimationLoader = makeAnimationLoader();
-    kidAnimationLoader = makeAnimationLoader();
-    rexAnimationLoader = makeAnimationLoader();
-    runnerAnimationLoader = makeAnimationLoader();
-    pteroAnimationLoader = makeAnimationLoader();
-    mammothAnimationLoader = makeAnimationLoader();
-
-    requestAtlas(COMMON_ATLAS);
-    requestAtlas(LEVEL_ATLAS_1);
-    requestAtlas(LEVEL_ATLAS_2);
-    requestAtlas(MINI_GAMES_ATLAS);
-    loadSounds();
-    varodAnimationLoader->load(VAROD_ARMATURE);
-    zuvuAnimationLoader->load(ZUVU_ARMATURE);
-    dinoAnimationLoader->load(DINO_ARMATURE);
-    mammaAnimationLoader->load(MAMMA_ARMATURE);
-    kidAnimationLoader->load(KID_ARMATURE);
-    rexAnimationLoader->load(REX_ARMATURE);
-    runnerAnimationLoader->load(RUNNER_ARMATURE);
-    mammothAnimationLoader->load(MAMMOTH_ARMATURE);
-    pteroAnimationLoader->load(PTERO_ARMATURE);
+    loadLevel({COMMON_ATLAS, LEVEL_ATLAS_1, LEVEL_ATLAS_2, MINI_GAMES_ATLAS}, armatures);
 }
 
 void Level4Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
@@ -130,10 +107,6 @@ void Level4Resources::atlasArrived(const std::string& url, const std::shared_ptr
         atlasData2 = atlas;
         makeSprites2();
     }
-}
-
-std::string Level4Resources::atlasFailedMessage(const std::string& url) const {
-    return "Level 4: the atlas " + url + " did not load, the level cannot start";
 }
 
 void Level4Resources::makeSprites1() {
@@ -219,15 +192,7 @@ void Level4Resources::makeSprites2() {
 }
 
 bool Level4Resources::otherLoadsDone() const {
-    if (destroyed || !soundsLoaded()) {
-        return false;
-    }
-    for (const auto* loader : loaders) {
-        if (!*loader || !(*loader)->loaded) {
-            return false;
-        }
-    }
-    return true;
+    return soundsAndLoadersDone(armatures);
 }
 
 bool Level4Resources::initLoaded() {
@@ -237,35 +202,14 @@ bool Level4Resources::initLoaded() {
     for (int i = 0; i < 9; ++i) {
         // Data that does not parse has been logged by its loader; that creature then stays empty and
         // the rest of the valley still plays.
-        (*loaders[i])->init("", 1.0f, makePartsTable(*tables[i], atlasData1, commonAtlas));
+        (*armatures[i].loader)->init("", 1.0f, makePartsTable(*tables[i], atlasData1, commonAtlas));
     }
     ready = true;
     return true;
 }
 
 void Level4Resources::destroy() {
-    if (destroyed) {
-        return;
-    }
-    destroyed = true;
-    releaseSounds();
-    TexturesAtlas::destroy(atlasData1);
-    TexturesAtlas::destroy(atlasData2);
-    TexturesAtlas::destroy(commonAtlas);
-    TexturesAtlas::destroy(miniGamesAtlas);
-    releaseAtlas();
-    for (auto* loader : loaders) {
-        if (!*loader) {
-            continue;
-        }
-        if (!ready) {
-            // Nothing was built from the loaders yet: freeing them stops the reads still on their way.
-            loader->reset();
-        } else {
-            // The level's armatures still use the data; the loaders go with the level.
-            (*loader)->destroy();
-        }
-    }
+    destroyLevel({&atlasData1, &atlasData2, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level4

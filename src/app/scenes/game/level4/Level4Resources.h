@@ -135,18 +135,19 @@ public:
 
 protected:
     void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    std::string atlasFailedMessage(const std::string& url) const override;
     bool otherLoadsDone() const override;
     bool initLoaded() override;
 
 private:
     void makeSprites1();
     void makeSprites2();
-    // The loaders in the order their data is read.
-    std::unique_ptr<core::graphics::ArmatureLoader>* loaders[9] = {
-        &varodAnimationLoader,  &zuvuAnimationLoader,   &dinoAnimationLoader,
-        &mammaAnimationLoader,  &kidAnimationLoader,    &rexAnimationLoader,
-        &runnerAnimationLoader, &mammothAnimationLoader, &pteroAnimationLoader};
+    // Each loader with its file, in loading order.
+    const ArmatureFile armatures[9] = {
+        {&varodAnimationLoader, VAROD_ARMATURE},     {&zuvuAnimationLoader, ZUVU_ARMATURE},
+        {&dinoAnimationLoader, DINO_ARMATURE},       {&mammaAnimationLoader, MAMMA_ARMATURE},
+        {&kidAnimationLoader, KID_ARMATURE},         {&rexAnimationLoader, REX_ARMATURE},
+        {&runnerAnimationLoader, RUNNER_ARMATURE},   {&mammothAnimationLoader, MAMMOTH_ARMATURE},
+        {&pteroAnimationLoader, PTERO_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level4

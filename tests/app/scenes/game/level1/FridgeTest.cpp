@@ -14,13 +14,8 @@
 namespace com::velk::testing::level1 {
 namespace {
 
-struct LockCase {
-    int lock;
-    float x, y;  // the middle of its circle, fridge-local
-    int slot;
-    int key;
-};
-const std::vector<LockCase> LOCK_CASES = {
+// The middle of each lock's circle is fridge-local.
+const std::vector<KeyedLock> LOCK_CASES = {
     {1, -151, 196, C::STATE_LOCK_1, C::INVENTORY_KEY_MOUSE},
     {2, -109, 215, C::STATE_LOCK_2, C::INVENTORY_KEY_SHELF},
     {3, -61, 198, C::STATE_LOCK_3, C::INVENTORY_KEY_FISH},
@@ -44,35 +39,8 @@ class Fridge : public Level1Fixture {};
 // key opens it, is used up and stored; the others click, shake the lock and keep the selection.
 TEST_F(Fridge, EachLockOpensOnlyWithItsOwnKey) {
     openLevel();
-    for (const LockCase& c : LOCK_CASES) {
-        SCOPED_TRACE("lock " + std::to_string(c.lock));
-        const int wrongKey = c.key == C::INVENTORY_KEY_MOUSE ? C::INVENTORY_KEY_FRIDGE : c.key - 1;
-        for (int selection : {-1, wrongKey, C::INVENTORY_SCISSORS}) {
-            SCOPED_TRACE("selected " + std::to_string(selection));
-            select(selection);
-            const int clicks = plays("snd_click");
-            tapFridge(c.x, c.y);
-            EXPECT_FALSE(fridge->getLock(c.lock).unlocked);
-            EXPECT_TRUE(fridge->getLock(c.lock).isShaken());
-            EXPECT_EQ(plays("snd_click"), clicks + 1);
-            EXPECT_EQ(game->inventory->activeItem, selection);
-            EXPECT_EQ(slot(c.slot), 0);
-            h.frames(20);
-        }
-        select(c.key);
-        const int unlocks = plays("snd_unlock");
-        tapFridge(c.x, c.y);
-        EXPECT_TRUE(fridge->getLock(c.lock).unlocked);
-        EXPECT_EQ(plays("snd_unlock"), unlocks + 1);
-        EXPECT_EQ(slot(c.slot), 1);
-        EXPECT_FALSE(game->inventory->isInventoryItemExist(c.key));
-        // The other locks are untouched.
-        for (const LockCase& other : LOCK_CASES) {
-            if (other.lock > c.lock) {
-                EXPECT_FALSE(fridge->getLock(other.lock).unlocked) << "lock " << other.lock;
-            }
-        }
-    }
+    expectEachLockOpensOnlyWithItsOwnKey(*fridge, LOCK_CASES, C::INVENTORY_SCISSORS,
+                                         [this](float x, float y) { tapFridge(x, y); });
     EXPECT_FALSE(fridge->getLock(12).unlocked);
     EXPECT_FALSE(fridge->allLocksRemoved());
 }

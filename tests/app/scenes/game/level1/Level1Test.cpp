@@ -83,13 +83,7 @@ TEST_F(Level1, TiledBackgroundCoversTheCanvas) {
     LogCapture log;
     const SimpleSprite empty(atlas, "missing", 1, 1);
 
-    struct Case {
-        const SimpleSprite* sprite;
-        float levelX;
-        float parralax;
-        std::vector<float> lefts;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TiledCase> cases = {
         {&strip512, 1000.0f, 1.0f, {-488, 24, 536}},
         {&strip512, 1000.0f, 0.5f, {-500, 12, 524}},
         {&strip512, -1000.0f, 1.0f, {-24, 488, 1000}},
@@ -97,23 +91,13 @@ TEST_F(Level1, TiledBackgroundCoversTheCanvas) {
         {&strip300, 3780.0f * 5 + 10, 1.0f, {-10, 290, 590, 890}},
         {&empty, 1000.0f, 1.0f, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("levelX " + std::to_string(c.levelX) + " parralax " + std::to_string(c.parralax));
-        game->levelX = c.levelX;
-        const std::vector<float> lefts = drawnLefts(
-            [&](core::graphics::GameCanvas& canvas) { level->drawTiledBg(canvas, c.sprite, 0.0f, c.parralax); });
-        ASSERT_EQ(lefts.size(), c.lefts.size());
-        for (std::size_t i = 0; i < lefts.size(); ++i) {
-            EXPECT_NEAR(lefts[i], c.lefts[i], 0.01f) << "column " << i;
-        }
-    }
+    expectTiledLefts(cases);
 }
 
 // A level left before its data arrived keeps nothing of it: the loads that finish afterwards are
 // dropped, the sound library goes, and the level is never built, whether the scene object is kept a
 // while after its destroy or freed at once.
 TEST_F(Level1, DestroyedBeforeItsResourcesArriveKeepsNothingThatArrivesLater) {
-    startGame();
     struct Case {
         int framesBeforeDestroy;
         bool freeAtOnce;
@@ -121,40 +105,9 @@ TEST_F(Level1, DestroyedBeforeItsResourcesArriveKeepsNothingThatArrivesLater) {
     for (const Case& c : std::vector<Case>{{0, false}, {0, true}, {1, false}, {1, true}}) {
         SCOPED_TRACE("destroyed after " + std::to_string(c.framesBeforeDestroy) + " frames" +
                      (c.freeAtOnce ? ", freed at once" : ""));
-        auto& provider = *h.game().resourcesManager->texturesProvider;
-        std::vector<std::weak_ptr<TexturesAtlas>> arrived;
-        const auto handle = provider.onTexturesAtlasLoaded.add(
-            [&](const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-                if (url == l1::Level1Resources::LEVEL_ATLAS || url == l1::Level1Resources::COMMON_ATLAS ||
-                    url == l1::Level1Resources::MINI_GAMES_ATLAS) {
-                    arrived.push_back(atlas);
-                }
-            });
-        settings().activeLevel = 1;
-        auto scene = std::make_unique<Game>(&h.scenes());
-        auto* early = dynamic_cast<l1::Level1*>(scene->getLevel());
-        ASSERT_NE(early, nullptr);
-        h.frames(c.framesBeforeDestroy);
-        ASSERT_FALSE(early->levelResources->isReady());
-        scene->destroy();
-        if (c.freeAtOnce) {
-            scene.reset();
-        }
-        h.frames(60);
-        if (scene) {
-            EXPECT_FALSE(early->levelResources->isReady());
-            EXPECT_EQ(early->elementsList, nullptr);
-            EXPECT_FALSE(scene->isLevelReady());
-            scene.reset();
-            h.frames(2);
-        }
-        provider.onTexturesAtlasLoaded.remove(handle);
-        EXPECT_EQ(arrived.size(), 3u) << "the loads were under way and did finish";
-        for (const auto& atlas : arrived) {
-            EXPECT_TRUE(atlas.expired());
-        }
-        const auto& libs = h.game().resourcesManager->soundsProvider->getCachedLibs();
-        EXPECT_TRUE(std::none_of(libs.begin(), libs.end(), [](const auto& lib) { return lib->getId() == "level"; }));
+        expectLeftEarlyKeepsNothingThatArrivesLater(
+            {l1::Level1Resources::LEVEL_ATLAS, l1::Level1Resources::COMMON_ATLAS, l1::Level1Resources::MINI_GAMES_ATLAS},
+            c.framesBeforeDestroy, c.freeAtOnce);
     }
 }
 

@@ -35,35 +35,9 @@ protected:
 // its own key opens it, is used up and stored; the others click, shake the lock and keep the selection.
 TEST_F(Cage, EachLockOpensOnlyWithItsOwnKey) {
     openLevel();
-    for (const LockCase& c : LOCK_CASES) {
-        SCOPED_TRACE("lock " + std::to_string(c.lock));
-        const int wrongKey = c.key == C::INVENTORY_KEY_BALANCE ? C::INVENTORY_KEY_BOX1 : c.key - 1;
-        for (int selection : {-1, wrongKey, C::INVENTORY_SCREWDRIVER}) {
-            SCOPED_TRACE("selected " + std::to_string(selection));
-            select(selection);
-            const int clicks = plays("snd_click");
-            tapCage(c.x, c.y);
-            EXPECT_FALSE(cage->getLock(c.lock).unlocked);
-            EXPECT_TRUE(cage->getLock(c.lock).isShaken());
-            EXPECT_EQ(plays("snd_click"), clicks + 1);
-            EXPECT_EQ(game->inventory->activeItem, selection);
-            EXPECT_EQ(slot(c.slot), 0);
-            h.frames(20);
-        }
-        select(c.key);
-        const int unlocks = plays("snd_unlock");
-        tapCage(c.x, c.y);
-        EXPECT_TRUE(cage->getLock(c.lock).unlocked);
-        EXPECT_EQ(plays("snd_unlock"), unlocks + 1);
-        EXPECT_EQ(slot(c.slot), 1);
-        EXPECT_FALSE(game->inventory->isInventoryItemExist(c.key));
-        for (const LockCase& other : LOCK_CASES) {
-            if (other.lock > c.lock) {
-                EXPECT_FALSE(cage->getLock(other.lock).unlocked) << "lock " << other.lock;
-            }
-        }
-        EXPECT_TRUE(game->gameTimerEnabled) << "the keypad lock is still shut";
-    }
+    expectEachLockOpensOnlyWithItsOwnKey(*cage, LOCK_CASES, C::INVENTORY_SCREWDRIVER,
+                                         [this](float x, float y) { tapCage(x, y); },
+                                         [this] { EXPECT_TRUE(game->gameTimerEnabled) << "the keypad lock is still shut"; });
     EXPECT_FALSE(cage->getLock(12).unlocked);
     EXPECT_FALSE(cage->allLocksRemoved());
     h.frames(41);

@@ -25,14 +25,6 @@ using quillmoor::scenes::game::common::SLevelHelp;
 
 class Help : public Level2Fixture {
 protected:
-    // The step the help would point at next.
-    int nextStep() {
-        SLevelHelp& help = *game->help;
-        help.activeHelp = 0;
-        help.activateNextAvailable();
-        return help.activeHelp;
-    }
-    const HelpItem& step(int n) const { return *game->help->getHelpList()[static_cast<std::size_t>(n - 1)]; }
     void set(int slot, int value) {
         game->setState(slot, value);
         game->saveState(true);
@@ -46,8 +38,8 @@ TEST_F(Help, CourseFollowsThePlay) {
     openLevel();
     ASSERT_NE(dynamic_cast<l2::Level2Help*>(game->help.get()), nullptr);
     ASSERT_EQ(game->help->getHelpList().size(), 42u);
-    EXPECT_EQ(nextStep(), 1) << "a fresh circus points at the monkey on the ball";
-    EXPECT_EQ(step(1).positionId, "HIT_MONKEY");
+    EXPECT_EQ(nextHelpStep(), 1) << "a fresh circus points at the monkey on the ball";
+    EXPECT_EQ(helpStep(1).positionId, "HIT_MONKEY");
     struct Change {
         std::string what;
         std::function<void()> act;
@@ -112,11 +104,11 @@ TEST_F(Help, CourseFollowsThePlay) {
     };
     for (const Change& c : course) {
         c.act();
-        EXPECT_EQ(nextStep(), c.expected) << "after " << c.what;
+        EXPECT_EQ(nextHelpStep(), c.expected) << "after " << c.what;
     }
     EXPECT_TRUE(game->help->isAvailable);
     set(C::STATE_ELOCK_12, 1);
-    EXPECT_EQ(nextStep(), 0);
+    EXPECT_EQ(nextHelpStep(), 0);
     EXPECT_FALSE(game->help->isAvailable) << "no step left: the button hides";
 }
 
@@ -137,10 +129,10 @@ TEST_F(Help, TheSkippedTicketMachineIsDone) {
     }
     slots[C::STATE_BIN_HITS_COUNT] = 4;
     openLevel(slots);
-    EXPECT_EQ(nextStep(), 33);
-    EXPECT_EQ(step(33).positionId, "HIT_WHEEL");
+    EXPECT_EQ(nextHelpStep(), 33);
+    EXPECT_EQ(helpStep(33).positionId, "HIT_WHEEL");
     game->help->processUnlockPuzzle(C::HELP_TICKET);
-    EXPECT_EQ(nextStep(), 34) << "skipped: the machine's key is next";
+    EXPECT_EQ(nextHelpStep(), 34) << "skipped: the machine's key is next";
 }
 
 // The steps' pictures, arrows, skips and extra arrow; every target is a point of its element on the
@@ -157,30 +149,30 @@ TEST_F(Help, StepsCarryTheirPicturesSkipsAndRealTargets) {
         for (const auto& [stepNumber, item] : pictures) {
             want = stepNumber == n ? item : want;
         }
-        EXPECT_EQ(step(n).inventoryId, want) << "step " << n;
-        EXPECT_EQ(step(n).arrowLocation, n == 39 ? -1 : 0) << "step " << n;
+        EXPECT_EQ(helpStep(n).inventoryId, want) << "step " << n;
+        EXPECT_EQ(helpStep(n).arrowLocation, n == 39 ? -1 : 0) << "step " << n;
     }
-    EXPECT_EQ(step(7).conditionType, HelpItem::CONDITION_TYPE_INVENTORY);
-    EXPECT_EQ(step(7).inventoryCondition, C::INVENTORY_STICK);
+    EXPECT_EQ(helpStep(7).conditionType, HelpItem::CONDITION_TYPE_INVENTORY);
+    EXPECT_EQ(helpStep(7).inventoryCondition, C::INVENTORY_STICK);
     const std::vector<std::pair<int, std::pair<int, int>>> skips = {
         {1, {C::HELP_BALANCE, 2}}, {3, {C::HELP_BOX2, 2}},     {24, {C::HELP_BALL, 1}},    {29, {C::HELP_BOX1, 2}},
         {31, {C::HELP_ELEPHANT, 2}}, {33, {C::HELP_TICKET, 1}}, {42, {C::HELP_ELOCK_12, 1}}};
     int puzzles = 0;
     for (int n = 1; n <= 42; ++n) {
-        puzzles += step(n).puzzleSettingsId >= 0 ? 1 : 0;
+        puzzles += helpStep(n).puzzleSettingsId >= 0 ? 1 : 0;
     }
     EXPECT_EQ(puzzles, static_cast<int>(skips.size()));
     for (const auto& [n, skip] : skips) {
-        EXPECT_EQ(step(n).kind, SLevelHelp::KIND_PUZZLE) << "step " << n;
-        EXPECT_EQ(step(n).puzzleSettingsId, skip.first) << "step " << n;
-        EXPECT_EQ(step(n).puzzleSkipSteps, skip.second) << "step " << n;
+        EXPECT_EQ(helpStep(n).kind, SLevelHelp::KIND_PUZZLE) << "step " << n;
+        EXPECT_EQ(helpStep(n).puzzleSettingsId, skip.first) << "step " << n;
+        EXPECT_EQ(helpStep(n).puzzleSkipSteps, skip.second) << "step " << n;
     }
-    ASSERT_EQ(step(42).extraItems.size(), 1u);
-    EXPECT_EQ(step(42).extraItems[0].elementId, K::KIND_TREE1);
-    EXPECT_EQ(step(42).extraItems[0].positionId, "HIT_PAPER");
+    ASSERT_EQ(helpStep(42).extraItems.size(), 1u);
+    EXPECT_EQ(helpStep(42).extraItems[0].elementId, K::KIND_TREE1);
+    EXPECT_EQ(helpStep(42).extraItems[0].positionId, "HIT_PAPER");
     h.frames(2);
     for (int n = 1; n <= 42; ++n) {
-        const HelpItem& item = step(n);
+        const HelpItem& item = helpStep(n);
         const SElement* element = level->elementsList->findElement(item.elementId);
         ASSERT_NE(element, nullptr) << "step " << n;
         if (item.positionId.rfind("item", 0) == 0) {
@@ -194,7 +186,7 @@ TEST_F(Help, StepsCarryTheirPicturesSkipsAndRealTargets) {
         EXPECT_GT(p.y, n == 20 ? -200.0f : 0.0f) << "step " << n;
         EXPECT_LT(p.y, 640.0f) << "step " << n;
     }
-    const auto& paper = step(42).extraItems[0];
+    const auto& paper = helpStep(42).extraItems[0];
     const core::misc::Vector2 p = game->help->getElementPosition(paper.elementId, paper.positionId);
     EXPECT_NE(p.y, 0.0f);
 }

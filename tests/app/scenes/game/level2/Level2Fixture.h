@@ -48,13 +48,7 @@ protected:
 };
 
 // The keyed locks of the cage: the middle of each one's circle (cage-local), its slot and its key.
-struct LockCase {
-    int lock;
-    float x, y;
-    int slot;
-    int key;
-};
-inline const std::vector<LockCase> LOCK_CASES = {
+inline const std::vector<KeyedLock> LOCK_CASES = {
     {1, -140, 310, C::STATE_LOCK_1, C::INVENTORY_KEY_BALANCE},
     {2, -98, 329, C::STATE_LOCK_2, C::INVENTORY_KEY_BALLOONS},
     {3, -54, 316, C::STATE_LOCK_3, C::INVENTORY_KEY_BOX2},

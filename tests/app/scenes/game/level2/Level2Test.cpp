@@ -143,13 +143,7 @@ TEST_F(Level2, TiledStripsCoverTheCanvas) {
     ASSERT_EQ(background->getWidth(), 535);
     LogCapture log;
     const SimpleSprite empty(level->levelResources->atlasData1, "no_such_strip", 1, 1);
-    struct Case {
-        const SimpleSprite* sprite;
-        float levelX;
-        float parralax;
-        std::vector<float> lefts;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TiledCase> cases = {
         {background, 0.0f, 0.8f, {-535, 0, 535}},
         {background, 1000.0f, 0.8f, {-265, 270, 805}},
         {background, 1000.0f, 1.0f, {-465, 70, 605}},
@@ -159,16 +153,7 @@ TEST_F(Level2, TiledStripsCoverTheCanvas) {
         {background, 5350.0f, 0.8f, {-535, 0, 535}},
         {&empty, 1000.0f, 1.0f, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("levelX " + std::to_string(c.levelX) + " parralax " + std::to_string(c.parralax));
-        game->levelX = c.levelX;
-        const std::vector<float> lefts = drawnLefts(
-            [&](core::graphics::GameCanvas& canvas) { level->drawTiledBg(canvas, c.sprite, 0.0f, c.parralax); });
-        ASSERT_EQ(lefts.size(), c.lefts.size());
-        for (std::size_t i = 0; i < lefts.size(); ++i) {
-            EXPECT_NEAR(lefts[i], c.lefts[i], 0.01f) << "column " << i;
-        }
-    }
+    expectTiledLefts(cases);
 }
 
 // The clouds drift at the background's pace on a track that comes round every 2000 units of drift:
@@ -221,6 +206,16 @@ TEST_F(Level2, MiniGameTable) {
         EXPECT_FALSE(miniGameOpen()) << "id " << id;
     }
     EXPECT_EQ(log.count("Level 2: there is no mini-game"), 2);
+}
+
+
+// A level left before its data arrived keeps nothing of what arrives later, whether its scene is kept
+// a while after its destroy or freed at once.
+TEST_F(Level2, DestroyedBeforeItsResourcesArriveKeepsNothingThatArrivesLater) {
+    for (bool freeAtOnce : {false, true}) {
+        SCOPED_TRACE(freeAtOnce ? "freed at once" : "kept a while");
+        expectLeftEarlyKeepsNothingThatArrivesLater({l2::Level2Resources::LEVEL_ATLAS, l2::Level2Resources::COMMON_ATLAS, l2::Level2Resources::MINI_GAMES_ATLAS}, 1, freeAtOnce);
+    }
 }
 
 } // namespace

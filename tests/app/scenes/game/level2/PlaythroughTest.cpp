@@ -125,7 +125,7 @@ bool finishCage(GameHarness& h, HelpPlaythrough& play, std::string& why) {
         h.frames(play.framesAfterTap);
         return true;
     };
-    for (const LockCase& lock : LOCK_CASES) {
+    for (const KeyedLock& lock : LOCK_CASES) {
         if (cage->getLock(lock.lock).unlocked) {
             continue;
         }

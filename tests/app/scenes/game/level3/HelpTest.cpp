@@ -32,13 +32,6 @@ using testing::HelpPlaythrough;
 class Level3HelpTest : public Level3Fixture {
 protected:
     void openFresh() { ASSERT_TRUE(open({}, 1410)) << "level 3 never became ready"; }
-    int nextStep() {
-        SLevelHelp& help = *game->help;
-        help.activeHelp = 0;
-        help.activateNextAvailable();
-        return help.activeHelp;
-    }
-    const HelpItem& step(int n) const { return *game->help->getHelpList()[static_cast<std::size_t>(n - 1)]; }
     void set(int slotId, int value) {
         game->setState(slotId, value);
         game->saveState(true);
@@ -57,8 +50,8 @@ TEST_F(Level3HelpTest, PointsAtTheStepsInTheOrderOfPlay) {
     openFresh();
     ASSERT_NE(dynamic_cast<l3::Level3Help*>(game->help.get()), nullptr);
     ASSERT_EQ(game->help->getHelpList().size(), 33u);
-    EXPECT_EQ(nextStep(), 1);
-    EXPECT_EQ(step(1).arrowLocation, 1) << "the planets' arrow comes from below";
+    EXPECT_EQ(nextHelpStep(), 1);
+    EXPECT_EQ(helpStep(1).arrowLocation, 1) << "the planets' arrow comes from below";
     struct Change {
         std::string what;
         std::function<void()> act;
@@ -102,11 +95,11 @@ TEST_F(Level3HelpTest, PointsAtTheStepsInTheOrderOfPlay) {
     };
     for (const Change& c : course) {
         c.act();
-        EXPECT_EQ(nextStep(), c.expected) << "after " << c.what;
+        EXPECT_EQ(nextHelpStep(), c.expected) << "after " << c.what;
     }
     EXPECT_TRUE(game->help->isAvailable);
     set(C::STATE_LOCK_11, 1);
-    EXPECT_EQ(nextStep(), 0);
+    EXPECT_EQ(nextHelpStep(), 0);
     EXPECT_FALSE(game->help->isAvailable) << "nothing is left to show";
 }
 
@@ -115,31 +108,31 @@ TEST_F(Level3HelpTest, PointsAtTheStepsInTheOrderOfPlay) {
 TEST_F(Level3HelpTest, StepsCarryTheirIconsSkipsAndRealTargets) {
     openFresh();
     for (int n : {4, 5, 6}) {
-        EXPECT_EQ(step(n).inventoryId, C::INVENTORY_TORCH) << n;
+        EXPECT_EQ(helpStep(n).inventoryId, C::INVENTORY_TORCH) << n;
     }
     for (int n : {18, 19, 20}) {
-        EXPECT_EQ(step(n).inventoryId, C::INVENTORY_SCISSORS) << n;
+        EXPECT_EQ(helpStep(n).inventoryId, C::INVENTORY_SCISSORS) << n;
     }
-    EXPECT_EQ(step(23).inventoryId, C::INVENTORY_AXE);
-    EXPECT_EQ(step(26).arrowLocation, -1);
+    EXPECT_EQ(helpStep(23).inventoryId, C::INVENTORY_AXE);
+    EXPECT_EQ(helpStep(26).arrowLocation, -1);
     const std::vector<std::pair<int, std::pair<int, int>>> skips = {
         {1, {C::HELP_PLANETS, 1}},     {8, {C::HELP_MAZE, 1}},         {10, {C::HELP_CHESS, 1}},
         {12, {C::HELP_BOOK, 2}},       {14, {C::HELP_TABLE_BOX1, 2}}, {16, {C::HELP_TABLE_BOX2, 2}},
         {29, {C::HELP_ABACUS, 1}},     {31, {C::HELP_BOX1, 2}},        {33, {C::HELP_CODE_LOCK_11, 1}}};
     for (const auto& [n, skip] : skips) {
-        EXPECT_EQ(step(n).puzzleSettingsId, skip.first) << "step " << n;
-        EXPECT_EQ(step(n).puzzleSkipSteps, skip.second) << "step " << n;
+        EXPECT_EQ(helpStep(n).puzzleSettingsId, skip.first) << "step " << n;
+        EXPECT_EQ(helpStep(n).puzzleSkipSteps, skip.second) << "step " << n;
     }
     const std::vector<std::pair<int, std::pair<int, std::string>>> extras = {
         {26, {K::KIND_STONE_END, "HIT_BUTTON"}}, {29, {K::KIND_ROPE, "itemCode"}}, {33, {K::KIND_VASE_1, "HIT_VASE"}}};
     for (const auto& [n, extra] : extras) {
-        ASSERT_EQ(step(n).extraItems.size(), 1u) << n;
-        EXPECT_EQ(step(n).extraItems[0].elementId, extra.first) << n;
-        EXPECT_EQ(step(n).extraItems[0].positionId, extra.second) << n;
+        ASSERT_EQ(helpStep(n).extraItems.size(), 1u) << n;
+        EXPECT_EQ(helpStep(n).extraItems[0].elementId, extra.first) << n;
+        EXPECT_EQ(helpStep(n).extraItems[0].positionId, extra.second) << n;
     }
     auto checkTargets = [&](const std::string& when) {
         for (int n = 1; n <= 33; ++n) {
-            const HelpItem& item = step(n);
+            const HelpItem& item = helpStep(n);
             const SElement* element = level->elementsList->findElement(item.elementId);
             ASSERT_NE(element, nullptr) << "step " << n;
             if (item.positionId.rfind("item", 0) == 0) {

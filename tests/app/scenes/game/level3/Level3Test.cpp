@@ -194,41 +194,11 @@ TEST_F(Level3Test, MiniGameTable) {
 // A level left before its data arrived keeps nothing of it: the loads that finish afterwards are
 // dropped with the level and the sound library goes.
 TEST_F(Level3Test, DestroyedBeforeItsResourcesArriveKeepsNothingThatArrivesLater) {
-    ASSERT_TRUE(startGame());
     for (bool freeAtOnce : {false, true}) {
         SCOPED_TRACE(freeAtOnce ? "freed at once" : "kept a while");
-        auto& provider = *h.game().resourcesManager->texturesProvider;
-        std::vector<std::weak_ptr<TexturesAtlas>> arrived;
-        const auto handle = provider.onTexturesAtlasLoaded.add(
-            [&](const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-                if (url == l3::Level3Resources::LEVEL_ATLAS || url == l3::Level3Resources::COMMON_ATLAS ||
-                    url == l3::Level3Resources::MINI_GAMES_ATLAS) {
-                    arrived.push_back(atlas);
-                }
-            });
-        settings().activeLevel = 3;
-        auto scene = std::make_unique<Game>(&h.scenes());
-        auto* early = dynamic_cast<l3::Level3*>(scene->getLevel());
-        ASSERT_NE(early, nullptr);
-        ASSERT_FALSE(early->levelResources->isReady());
-        scene->destroy();
-        if (freeAtOnce) {
-            scene.reset();
-        }
-        h.frames(60);
-        if (scene) {
-            EXPECT_FALSE(early->levelResources->isReady());
-            EXPECT_EQ(early->elementsList, nullptr);
-            scene.reset();
-            h.frames(2);
-        }
-        provider.onTexturesAtlasLoaded.remove(handle);
-        EXPECT_EQ(arrived.size(), 3u) << "the loads were under way and did finish";
-        for (const auto& atlas : arrived) {
-            EXPECT_TRUE(atlas.expired());
-        }
-        const auto& libs = h.game().resourcesManager->soundsProvider->getCachedLibs();
-        EXPECT_TRUE(std::none_of(libs.begin(), libs.end(), [](const auto& lib) { return lib->getId() == "level"; }));
+        expectLeftEarlyKeepsNothingThatArrivesLater(
+            {l3::Level3Resources::LEVEL_ATLAS, l3::Level3Resources::COMMON_ATLAS, l3::Level3Resources::MINI_GAMES_ATLAS},
+            0, freeAtOnce);
     }
 }
 

@@ -20,14 +20,6 @@ using quillmoor::scenes::game::common::SLevelHelp;
 class HelpTest : public Level4Fixture {
 protected:
     void openValley() { ASSERT_TRUE(open({}, 550)) << "level 4 never became ready"; }
-    // The step the help would point at next.
-    int nextStep() {
-        SLevelHelp& help = *game->help;
-        help.activeHelp = 0;
-        help.activateNextAvailable();
-        return help.activeHelp;
-    }
-    const HelpItem& step(int n) const { return *game->help->getHelpList()[static_cast<std::size_t>(n - 1)]; }
 };
 
 // The help walks the valley in order: a slot or a puzzle done moves it on to the next undone step;
@@ -36,15 +28,15 @@ TEST_F(HelpTest, CourseFollowsTheSlotsAndPuzzles) {
     openValley();
     ASSERT_NE(dynamic_cast<l4::Level4Help*>(game->help.get()), nullptr);
     ASSERT_EQ(game->help->getHelpList().size(), 41u);
-    EXPECT_EQ(nextStep(), 1) << "a fresh valley points at the torch";
-    EXPECT_EQ(step(1).positionId, "HIT_TORCH");
+    EXPECT_EQ(nextHelpStep(), 1) << "a fresh valley points at the torch";
+    EXPECT_EQ(helpStep(1).positionId, "HIT_TORCH");
     auto set = [&](int slot, int value) {
         game->setState(slot, value);
         game->saveState(true);
     };
     // Out of order: the razor taken first does not move the help.
     set(C::STATE_RAZOR_TAKEN, 1);
-    EXPECT_EQ(nextStep(), 1);
+    EXPECT_EQ(nextHelpStep(), 1);
     struct Change {
         std::string what;
         std::function<void()> act;
@@ -94,10 +86,10 @@ TEST_F(HelpTest, CourseFollowsTheSlotsAndPuzzles) {
     };
     for (const Change& c : course) {
         c.act();
-        EXPECT_EQ(nextStep(), c.expected) << "after " << c.what;
+        EXPECT_EQ(nextHelpStep(), c.expected) << "after " << c.what;
     }
     set(C::STATE_ELOCK_12, 1);
-    EXPECT_EQ(nextStep(), 0);
+    EXPECT_EQ(nextHelpStep(), 0);
     EXPECT_FALSE(game->help->isAvailable);
 }
 
@@ -105,24 +97,24 @@ TEST_F(HelpTest, CourseFollowsTheSlotsAndPuzzles) {
 // just the element's own place).
 TEST_F(HelpTest, StepsCarryTheirIconsSkipsAndRealTargets) {
     openValley();
-    EXPECT_EQ(step(2).inventoryId, C::INVENTORY_TORCH);
-    EXPECT_EQ(step(21).inventoryId, C::INVENTORY_KID1);
-    EXPECT_EQ(step(25).inventoryId, C::INVENTORY_KID3);
-    EXPECT_EQ(step(26).inventoryId, -1);
-    EXPECT_EQ(step(28).arrowLocation, -1);
+    EXPECT_EQ(helpStep(2).inventoryId, C::INVENTORY_TORCH);
+    EXPECT_EQ(helpStep(21).inventoryId, C::INVENTORY_KID1);
+    EXPECT_EQ(helpStep(25).inventoryId, C::INVENTORY_KID3);
+    EXPECT_EQ(helpStep(26).inventoryId, -1);
+    EXPECT_EQ(helpStep(28).arrowLocation, -1);
     const std::vector<std::pair<int, std::pair<int, int>>> skips = {
         {3, {C::HELP_CAVEBOX, 2}}, {11, {C::HELP_PIC, 1}}, {40, {C::HELP_REVERSE, 2}}, {41, {C::HELP_ELOCK_12, 1}}};
     for (const auto& [n, skip] : skips) {
-        EXPECT_EQ(step(n).puzzleSettingsId, skip.first) << "step " << n;
-        EXPECT_EQ(step(n).puzzleSkipSteps, skip.second) << "step " << n;
+        EXPECT_EQ(helpStep(n).puzzleSettingsId, skip.first) << "step " << n;
+        EXPECT_EQ(helpStep(n).puzzleSkipSteps, skip.second) << "step " << n;
     }
-    ASSERT_EQ(step(28).extraItems.size(), 1u);
-    EXPECT_EQ(step(28).extraItems[0].elementId, Kinds::KIND_WHEEL);
-    ASSERT_EQ(step(41).extraItems.size(), 1u);
-    EXPECT_EQ(step(41).extraItems[0].positionId, "HIT_CODE");
+    ASSERT_EQ(helpStep(28).extraItems.size(), 1u);
+    EXPECT_EQ(helpStep(28).extraItems[0].elementId, Kinds::KIND_WHEEL);
+    ASSERT_EQ(helpStep(41).extraItems.size(), 1u);
+    EXPECT_EQ(helpStep(41).extraItems[0].positionId, "HIT_CODE");
     h.frames(2);
     for (int n = 1; n <= 41; ++n) {
-        const HelpItem& item = step(n);
+        const HelpItem& item = helpStep(n);
         const SElement* element = level->elementsList->findElement(item.elementId);
         ASSERT_NE(element, nullptr) << "step " << n;
         if (item.positionId == "itemKey") {

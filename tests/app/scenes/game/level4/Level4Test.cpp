@@ -558,5 +558,15 @@ TEST(Level4Data, EveryLanguageOpensTheValleyWithoutMissingData) {
     }
 }
 
+
+// A level left before its data arrived keeps nothing of what arrives later, whether its scene is kept
+// a while after its destroy or freed at once.
+TEST_F(Level4, DestroyedBeforeItsResourcesArriveKeepsNothingThatArrivesLater) {
+    for (bool freeAtOnce : {false, true}) {
+        SCOPED_TRACE(freeAtOnce ? "freed at once" : "kept a while");
+        expectLeftEarlyKeepsNothingThatArrivesLater({l4::Level4Resources::LEVEL_ATLAS_1, l4::Level4Resources::LEVEL_ATLAS_2, l4::Level4Resources::COMMON_ATLAS, l4::Level4Resources::MINI_GAMES_ATLAS}, 1, freeAtOnce);
+    }
+}
+
 } // namespace
 } // namespace com::velk::testing::level4
