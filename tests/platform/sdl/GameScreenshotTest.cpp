@@ -21,6 +21,13 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level6/Level6.h"
+#include "app/scenes/game/level6/Level6Constants.h"
+#include "app/scenes/game/level6/Level6MiniGames.h"
+#include "app/scenes/game/level6/minigames/ModelBottle.h"
+#include "app/scenes/game/level7/Level7.h"
+#include "app/scenes/game/level7/Level7Constants.h"
+#include "app/scenes/game/level7/Level7MiniGames.h"
 #include "platform/PngImage.h"
 #include "platform/sdl/GlesRenderDevice.h"
 #include "platform/sdl/SdlHost.h"
@@ -155,6 +162,45 @@ std::optional<PngImage> readPng(const std::string& file) {
     return PngImage::decode(bytes.data(), bytes.size());
 }
 
+// Runs the tour in a window width x 640 on a store of its own (removed first), leaving each stop's
+// picture in dir; returns the stops' names and adds a failure for each problem.
+std::vector<std::string> runTour(const std::string& dir, const std::string& prefsName, int width,
+                                 std::vector<Tour::Stop> stops) {
+    std::filesystem::create_directories(dir);
+    std::filesystem::remove_all(dir + "/" + prefsName);
+    std::vector<std::string> stopNames;
+    for (const Tour::Stop& stop : stops) {
+        stopNames.push_back(stop.name);
+        std::filesystem::remove(dir + "/" + stop.name + ".png");
+    }
+    EngineOptions options;
+    options.windowWidth = width;
+    options.windowHeight = 640;
+    options.dataDir = QM_DATA_DIR;
+    options.prefsDir = dir + "/" + prefsName;
+    options.frames = 6000; // a stop that never comes is reported, not waited for
+    SdlHost host(options);
+    if (!host.open()) {
+        ADD_FAILURE() << "no window";
+        return {};
+    }
+    Tour tour(host, dir, std::move(stops));
+    EXPECT_EQ(host.run(tour), 0);
+    for (const std::string& p : tour.problems) {
+        ADD_FAILURE() << p;
+    }
+    return stopNames;
+}
+
+// How many distinct colours (4 bits a channel) a sample of every seventh pixel holds.
+std::size_t colourCount(const PngImage& image) {
+    std::set<int> colours;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7) {
+        colours.insert((image.rgba[i] >> 4) << 8 | (image.rgba[i + 1] >> 4) << 4 | (image.rgba[i + 2] >> 4));
+    }
+    return colours.size();
+}
+
 } // namespace
 
 // Leaves build/screenshots/game_*.png: the title, the chapter menu, a story frame, level 1 at rest, with
@@ -162,10 +208,7 @@ std::optional<PngImage> readPng(const std::string& file) {
 // or black frame, and each differs from the one before.
 TEST(GameScreenshot, TitleChaptersStoryAndLevel1) {
     QM_REQUIRE_DISPLAY();
-    const std::string dataDir = QM_DATA_DIR;
-    const std::string dir = dataDir + "/../screenshots";
-    std::filesystem::create_directories(dir);
-    std::filesystem::remove_all(dir + "/game_prefs");
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
     std::vector<Tour::Stop> stops = {
         {"game_1_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 45},
         {"game_2_chapters", [](AppComponents& g) { goTo(g, ScenesCodes::SCENE_MENU_CHAPTERS); },
@@ -195,39 +238,141 @@ TEST(GameScreenshot, TitleChaptersStoryAndLevel1) {
          },
          40},
     };
-    std::vector<std::string> names;
-    for (const Tour::Stop& s : stops) {
-        names.push_back(s.name);
-        std::filesystem::remove(dir + "/" + s.name + ".png");
-    }
-    EngineOptions options;
-    options.windowWidth = 1137;
-    options.windowHeight = 640;
-    options.dataDir = dataDir;
-    options.prefsDir = dir + "/game_prefs";
-    options.frames = 6000; // a stop that never comes is reported, not waited for
-    std::vector<std::string> problems;
-    {
-        SdlHost host(options);
-        ASSERT_TRUE(host.open());
-        Tour tour(host, dir, std::move(stops));
-        ASSERT_EQ(host.run(tour), 0);
-        problems = tour.problems;
-    }
-    for (const std::string& p : problems) {
-        ADD_FAILURE() << p;
-    }
+    const std::vector<std::string> names = runTour(dir, "game_prefs", 1137, std::move(stops));
     std::vector<std::uint8_t> previous;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
         ASSERT_TRUE(image);
-        std::set<int> colours;
-        for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4 * 7) {
-            colours.insert((image->rgba[i] >> 4) << 8 | (image->rgba[i + 1] >> 4) << 4 | (image->rgba[i + 2] >> 4));
-        }
-        EXPECT_GT(colours.size(), 60u) << "a flat or empty frame";
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
         EXPECT_NE(image->rgba, previous) << "the same frame as the stop before";
         previous = image->rgba;
+    }
+}
+
+namespace {
+
+// The graveyard opened at a level x in the middle of the screen (the chapter menu does not open it).
+void openGraveyardAt(AppComponents& g, int levelX, int canvasWidth) {
+    auto& s = *g.gameManager.settingsManager;
+    s.activeLevel = 7;
+    s.setState(7, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
+    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+}
+
+Game* graveyardGame(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr && dynamic_cast<com::velk::quillmoor::scenes::game::level7::Level7*>(game->getLevel())
+               ? game
+               : nullptr;
+}
+
+} // namespace
+
+// Leaves build/screenshots/level7_*.png: the trap in the graveyard, the dining room with its table,
+// lantern ghosts and chandelier, and the trap switch, tic-tac-toe and knight puzzles open.
+TEST(GameScreenshot, GraveyardTrapAndDiningRoom) {
+    QM_REQUIRE_DISPLAY();
+    namespace l7 = com::velk::quillmoor::scenes::game::level7;
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    constexpr int WIDTH = 1137;
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) {
+            dynamic_cast<l7::Level7*>(graveyardGame(g)->getLevel())->miniGames->openGame(id);
+        };
+    };
+    // Leaving for the chapter menu stores where the level stood; the next opening then finds its own place.
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto puzzleOpen = [](AppComponents& g) {
+        Game* game = graveyardGame(g);
+        return game != nullptr && game->getMiniGameManager()->isActive();
+    };
+    std::vector<Tour::Stop> stops = {
+        // The settings exist once the title is up.
+        {"level7_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"level7_1_trap", [](AppComponents& g) { openGraveyardAt(g, 828, WIDTH); },
+         [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+        {"level7_2_switch", puzzle(l7::Level7Constants::MINI_GAME_TRAP_SWITCH), puzzleOpen, 20},
+        {"level7_2_menu", toMenu, onMenu, 5},
+        {"level7_3_dining_room", [](AppComponents& g) { openGraveyardAt(g, 5173, WIDTH); },
+         [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+        {"level7_4_tic_tac_toe", puzzle(l7::Level7Constants::MINI_GAME_TTT), puzzleOpen, 20},
+        {"level7_4_menu", toMenu, onMenu, 5},
+        {"level7_5_entrance", [](AppComponents& g) { openGraveyardAt(g, 2360, WIDTH); },
+         [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+        {"level7_6_knight", puzzle(l7::Level7Constants::MINI_GAME_HORSE), puzzleOpen, 20},
+        {"level7_6_menu", toMenu, onMenu, 5},
+        {"level7_7_chandelier", [](AppComponents& g) { openGraveyardAt(g, 4700, WIDTH); },
+         [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+    };
+    const std::vector<std::string> names = runTour(dir, "level7_prefs", WIDTH, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+namespace {
+
+namespace l6 = com::velk::quillmoor::scenes::game::level6;
+
+// The beach opened at a level x in the middle of the screen.
+void openBeachAt(AppComponents& g, int levelX, int canvasWidth) {
+    auto& s = *g.gameManager.settingsManager;
+    s.activeLevel = 6;
+    s.setState(6, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
+    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+}
+
+l6::Level6* beach(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l6::Level6*>(game->getLevel()) : nullptr;
+}
+
+} // namespace
+
+// Leaves build/screenshots/level6_*.png: the bottle and the boat with the monkey, the bottle, colour
+// balls and code paper close-ups, the octopus, and the sea mine beside the whale.
+TEST(GameScreenshot, BeachNearTheSea) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    constexpr int WIDTH = 1137;
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) { beach(g)->miniGames->openGame(id); };
+    };
+    auto puzzleOpen = [](AppComponents& g) {
+        return beach(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto puzzleClosed = [](AppComponents& g) {
+        return beach(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onBeach = [](AppComponents& g) { return beach(g) != nullptr; };
+    std::vector<Tour::Stop> stops = {
+        {"level6_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"level6_1_bottle_and_boat", [](AppComponents& g) { openBeachAt(g, 2930, WIDTH); }, onBeach, 60},
+        {"level6_2_bottle", puzzle(l6::Level6Constants::MINI_GAME_BOTTLE), puzzleOpen, 20},
+        {"level6_2_closed", close, puzzleClosed, 5},
+        {"level6_3_colour_balls", puzzle(l6::Level6Constants::MINI_GAME_COLOR_BALLS), puzzleOpen, 20},
+        {"level6_3_closed", close, puzzleClosed, 5},
+        // The bottle emptied by the help's skip: the paper floats beside it and shows its code.
+        {"level6_4_paper_out", [](AppComponents& g) { beach(g)->modelBottle->setGameComplete(); }, onBeach, 60},
+        {"level6_5_code", puzzle(l6::Level6Constants::MINI_GAME_BOTTLE_PAPER), puzzleOpen, 20},
+        {"level6_5_menu", toMenu, onMenu, 5},
+        {"level6_6_octopus", [](AppComponents& g) { openBeachAt(g, 4454, WIDTH); }, onBeach, 200},
+        {"level6_6_menu", toMenu, onMenu, 5},
+        {"level6_7_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
+    };
+    const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Level7Fixture.h"
+#include "Level7Solvers.h"
 #include "app/scenes/game/level7/Level7MiniGames.h"
 #include "app/scenes/game/level7/elements/ElementRip.h"
 #include "app/scenes/game/level7/minigames/MiniGameCodeLock4.h"
@@ -111,9 +112,8 @@ TEST_F(Graves, TheKeypadOpensOnThePapersCodeAsTheLastFourDigits) {
         ASSERT_NE(keypad, nullptr);
         EXPECT_EQ(keypad->helpSettingsId, C::HELP_ELOCK_12);
         for (char d : c.typed) {
-            const int digit = d - '0';
-            h.tap(static_cast<float>(cx()) - 140.0f + 94.0f * static_cast<float>((digit - 1) % 3) + 46.0f,
-                  206.0f + 94.0f * static_cast<float>((digit - 1) / 3) + 46.0f);
+            const core::misc::Vector2 key = solvers::keypadKey(d - '0');
+            h.tap(key.x, key.y);
         }
         EXPECT_EQ(keypad->isGameCompleted(), c.opens);
         EXPECT_EQ(slot(C::STATE_LOCK_12), c.opens ? 1 : 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Level7Fixture.h"
+#include "Level7Solvers.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/game/level7/Level7MiniGames.h"
 #include "app/scenes/game/level7/elements/ElementTrap.h"
@@ -60,11 +61,7 @@ protected:
         tapAt(t, static_cast<int>(p.centre.x), static_cast<int>(p.centre.y));
     }
     // A point on the switch's wheel, at the angle in degrees (clockwise from the right).
-    static core::misc::Vector2 onWheel(float degrees) {
-        const float a = degrees * std::numbers::pi_v<float> / 180.0f;
-        return {static_cast<float>(cx()) + Switch::WHEEL_X + 80.0f * std::cos(a),
-                Switch::WHEEL_Y + 80.0f * std::sin(a)};
-    }
+    static core::misc::Vector2 onWheel(float degrees) { return solvers::wheelPoint(degrees); }
     // A finger on the wheel at 0 degrees, then turned by step degrees a frame for the frames given,
     // and lifted.
     void turnWheel(float step, int frames) {
@@ -138,9 +135,8 @@ TEST_F(TrapTest, PuzzleLocksOpenOnceTheirPuzzleHasClosed) {
     h.frames(1);
     ASSERT_NE(dynamic_cast<Elock12*>(miniGame()), nullptr);
     for (char d : C::PAPER_CODE) {
-        const int digit = d - '0';
-        h.tap(static_cast<float>(cx()) - 140.0f + 94.0f * static_cast<float>((digit - 1) % 3) + 46.0f,
-              206.0f + 94.0f * static_cast<float>((digit - 1) / 3) + 46.0f);
+        const core::misc::Vector2 key = solvers::keypadKey(d - '0');
+        h.tap(key.x, key.y);
     }
     EXPECT_EQ(slot(C::STATE_LOCK_12), 1);
     int guard = 0;
@@ -160,15 +156,9 @@ TEST_F(TrapTest, PuzzleLocksOpenOnceTheirPuzzleHasClosed) {
     ASSERT_NE(dynamic_cast<CodeLock4*>(miniGame()), nullptr);
     const auto target = CodeLock4::setupGame().targetCode;
     for (int i = 0; i < 3; ++i) {
-        const int digit = target[static_cast<std::size_t>(i)];
-        const float x = static_cast<float>(cx() - 150 + 103 * i + 50);
-        // Down counts up, up counts down: whichever way is shorter.
-        if (digit == 0) {
-            continue;
+        if (const auto drag = solvers::discDrag(i, target[static_cast<std::size_t>(i)])) {
+            h.drag(drag->x, drag->fromY, drag->x, drag->toY, 10);
         }
-        const float moved = digit < 5 ? 80.0f * static_cast<float>(digit) : -80.0f * static_cast<float>(10 - digit);
-        const float from = moved > 0 ? 260.0f : 420.0f;
-        h.drag(x, from, x, from + moved, 10);
     }
     EXPECT_EQ(slot(C::STATE_LOCK_4), 1);
     guard = 0;
