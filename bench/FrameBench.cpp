@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <string>
 
@@ -99,8 +100,18 @@ void frameCost(benchmark::State& state, Situation situation, int code, int width
     }
 }
 
+// CPU time of the calling thread: unlike the clock on the wall, it does not grow while the thread waits
+// for a core on a busy machine.
+double frameThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // A level from the chapter menu's switch to the first frame with the level ready, with the longest
-// single frame of the switch (the stutter a player would see). workers 0: every picture and data
+// single frame of the switch (the stutter a player would see) and the most picture bytes uploaded in one
+// frame (what a GPU device copies in that frame, on top of it); the longest frame also in the frame
+// thread's own CPU time. workers 0: every picture and data
 // file decoded on the frame thread, one after the other, as a serial baseline.
 void levelLoading(benchmark::State& state, int width, int level, unsigned workers) {
     BenchGame g(width, workers);
@@ -112,6 +123,8 @@ void levelLoading(benchmark::State& state, int width, int level, unsigned worker
     long long frames = 0;
     double longest = 0.0;
     double longestSum = 0.0;
+    std::size_t mostUploaded = 0;
+    double longestCpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!g.openScene(ScenesCodes::SCENE_MENU_CHAPTERS)) {
@@ -127,7 +140,11 @@ void levelLoading(benchmark::State& state, int width, int level, unsigned worker
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!ready && std::chrono::steady_clock::now() < giveUp) {
             const auto before = std::chrono::steady_clock::now();
+            const std::size_t uploadedBefore = g.h.host.device.uploadedBytes();
+            const double cpuBefore = frameThreadCpuMs();
             g.h.frames(1);
+            longestCpu = std::max(longestCpu, frameThreadCpuMs() - cpuBefore);
+            mostUploaded = std::max(mostUploaded, g.h.host.device.uploadedBytes() - uploadedBefore);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
             longestHere = std::max(longestHere, took.count());
             ready = g.game() != nullptr && g.game()->isLevelReady();
@@ -145,6 +162,8 @@ void levelLoading(benchmark::State& state, int width, int level, unsigned worker
     state.counters["longest_ms"] = longest;
     state.counters["longest_avg_ms"] =
         benchmark::Counter(longestSum, benchmark::Counter::kAvgIterations);
+    state.counters["longest_cpu_ms"] = longestCpu;
+    state.counters["upload_mib"] = static_cast<double>(mostUploaded) / (1 << 20);
     state.counters["workers"] = static_cast<double>(workers);
 }
 

@@ -32,7 +32,8 @@ public:
 class Audio {
 public:
     virtual ~Audio() = default;
-    // A clip from Ogg Vorbis bytes; null (and one log line) when they do not decode.
+    // A clip from Ogg Vorbis bytes; null (and one log line) when they do not decode. Called on a
+    // worker thread, side by side with other calls to it.
     virtual std::shared_ptr<AudioClip> createClip(const std::string& name, const std::uint8_t* ogg,
                                                   std::size_t size) = 0;
     virtual std::unique_ptr<AudioSource> createSource() = 0;

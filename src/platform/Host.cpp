@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/Heap.h"
+
 namespace com::velk::platform {
+
+Host::Host() {
+    Heap::giveLargeBlocksBack();
+}
 
 Host::~Host() {
     for (auto& r : routines) {
@@ -52,14 +58,14 @@ Deferred<std::optional<Bytes>> Host::readFile(std::string relativePath) {
     return Deferred<std::optional<Bytes>>([this, path = std::move(relativePath)] { return dataFolder().read(path); });
 }
 
-Deferred<std::shared_ptr<AudioClip>> Host::loadClip(std::string relativePath) {
-    return Deferred<std::shared_ptr<AudioClip>>([this, path = std::move(relativePath)]() -> std::shared_ptr<AudioClip> {
-        auto bytes = dataFolder().read(path);
-        if (!bytes) {
-            return nullptr;
-        }
-        return audio().createClip(path, bytes->data(), bytes->size());
-    });
+OffFrame<std::shared_ptr<AudioClip>> Host::decodeClip(std::string name, std::optional<Bytes> ogg) {
+    Audio* device = &audio();
+    return OffFrame<std::shared_ptr<AudioClip>>(
+        *this,
+        [device, name = std::move(name), ogg = std::move(ogg)]() -> std::shared_ptr<AudioClip> {
+            return ogg ? device->createClip(name, ogg->data(), ogg->size()) : nullptr;
+        },
+        false);
 }
 
 void Host::submitOffFrame(std::shared_ptr<OffFrameTicket> ticket, std::function<void()> run) {
@@ -95,6 +101,16 @@ bool Host::takeOffFrame(const std::shared_ptr<OffFrameTicket>& ticket) {
     }
     if (!ticket->done.load(std::memory_order_acquire)) {
         return false;
+    }
+    if (ticket->uploadBytes > 0 && workerThreads != 0) {
+        if (uploadFrame != frames) {
+            uploadFrame = frames;
+            uploadedThisFrame = 0;
+        }
+        if (uploadedThisFrame > 0 && uploadedThisFrame + ticket->uploadBytes > uploadBytesPerFrame) {
+            return false; // this frame has had its uploads; the rest of the line waits for the next
+        }
+        uploadedThisFrame += ticket->uploadBytes;
     }
     ticket->delivered = true;
     offFrameLine.pop_front();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/AdService.h"
@@ -50,13 +51,18 @@ struct OffFrameTicket {
     std::atomic<bool> done{false};
     bool delivered = false;
     bool abandoned = false; // its routine was dropped while it waited
+    // Bytes its asker uploads to the device once it has the result (a decoded picture).
+    std::size_t uploadBytes = 0;
+    // False for a result nothing else waits on in order (a sound): without workers it is made at once.
+    bool inLine = true;
 };
 
 template <typename T>
 class OffFrame {
 public:
-    OffFrame(Host& host, std::function<T()> work) : host(host), job(std::make_shared<Job>()) {
+    OffFrame(Host& host, std::function<T()> work, bool inLine = true) : host(host), job(std::make_shared<Job>()) {
         job->work = std::move(work);
+        job->inLine = inLine;
     }
     OffFrame(OffFrame&&) = default;
     ~OffFrame() {
@@ -81,6 +87,9 @@ private:
             } catch (...) {
                 value = T{}; // out of memory: the asker sees a failed result
             }
+            if constexpr (std::is_same_v<T, DecodedPicture>) {
+                uploadBytes = value.pixels ? value.pixels->rgba.size() : 0;
+            }
             work = nullptr; // the inputs go as soon as they are used
             done.store(true, std::memory_order_release);
         }
@@ -94,8 +103,12 @@ private:
 class Host {
 public:
     static constexpr int FRAMES_PER_SECOND = 30;
+    // With workers, decoded pictures are handed over for upload up to this many bytes a frame (one
+    // larger picture alone), so that a level's atlases arriving together do not all upload in one frame.
+    static constexpr std::size_t UPLOAD_BYTES_PER_FRAME = std::size_t{8} << 20;
     using RoutineId = std::uint64_t;
 
+    Host();
     virtual ~Host();
 
     // Runs the routine up to its first co_await now; later steps resume on later frames.
@@ -107,7 +120,6 @@ public:
 
     // Awaitables for routines.
     Deferred<std::optional<Bytes>> readFile(std::string relativePath);
-    Deferred<std::shared_ptr<AudioClip>> loadClip(std::string relativePath);
     WaitUntil waitSeconds(double seconds);
     WaitUntil nextFrame();
     // Runs work on a worker thread and resumes the routine with its result on a later frame; results
@@ -120,11 +132,15 @@ public:
     OffFrame<DecodedPicture> decodePicture(Bytes png);
     // The same decode, here and now.
     static DecodedPicture decodePictureNow(const Bytes& png, int maxSide);
+    // Decodes a sound read with readFile off the frame thread; null when there were no bytes (the data
+    // folder has said why) or they do not decode (the audio says why).
+    OffFrame<std::shared_ptr<AudioClip>> decodeClip(std::string name, std::optional<Bytes> ogg);
 
     // Worker threads for off-frame jobs; 0 runs every job on the frame thread when its turn comes
     // (the serial way, for comparison). Takes effect before the first job only.
     void setWorkerThreads(unsigned count) { workerThreads = count; }
     unsigned getWorkerThreads() const { return workerThreads; }
+    void setUploadBytesPerFrame(std::size_t bytes) { uploadBytesPerFrame = bytes; }
 
     // Seconds the last frame took (the skeletal animations advance by it).
     float deltaTime() const { return frameDelta; }
@@ -150,7 +166,7 @@ protected:
     bool takeOffFrame(const std::shared_ptr<OffFrameTicket>& ticket);
     template <typename J>
     bool runAtOnce(const std::shared_ptr<J>& job) {
-        if (workerThreads != 0 || !offFrameLineIsEmpty()) {
+        if (workerThreads != 0 || (job->inLine && !offFrameLineIsEmpty())) {
             return false;
         }
         job->run();
@@ -158,6 +174,9 @@ protected:
         return true;
     }
     bool offFrameLineIsEmpty();
+    // Joins the workers (jobs not started are dropped). Backends call it first in their destructor,
+    // since jobs may use their audio.
+    void stopWorkers() { workers.reset(); }
 
     // One frame: routines, per-frame callback, drawing (post-render). Backends call it with the
     // real seconds since the previous frame, after filling inputState.
@@ -187,6 +206,9 @@ private:
     double clock = 0.0;
     std::uint64_t frames = 0;
     unsigned workerThreads = WorkerPool::defaultThreads();
+    std::size_t uploadBytesPerFrame = UPLOAD_BYTES_PER_FRAME;
+    std::uint64_t uploadFrame = 0;
+    std::size_t uploadedThisFrame = 0;
     std::deque<std::pair<std::shared_ptr<OffFrameTicket>, std::function<void()>>> offFrameLine;
     // Declared last: destroyed (its threads joined) first, while everything its jobs might reach lives.
     std::unique_ptr<WorkerPool> workers;

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace com::velk::platform {
 
@@ -11,13 +12,21 @@ Log::Sink& Log::sink() {
     return s;
 }
 
+std::mutex& Log::lock() {
+    static std::mutex m;
+    return m;
+}
+
 void Log::line(std::string_view text) {
+    // Workers log too (a sound that does not decode).
+    std::lock_guard<std::mutex> hold(lock());
     if (sink()) {
         sink()(text);
     }
 }
 
 Log::Sink Log::setSink(Sink s) {
+    std::lock_guard<std::mutex> hold(lock());
     Sink old = std::move(sink());
     sink() = std::move(s);
     return old;

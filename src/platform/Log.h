@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ public:
 
 private:
     static Sink& sink();
+    static std::mutex& lock();
 };
 
 } // namespace com::velk::platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "core/graphics/AtlasTestHost.h"
 #include "platform/Host.h"
 #include "platform/headless/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using com::velk::platform::Bytes;
 using com::velk::platform::DecodedPicture;
@@ -155,6 +157,80 @@ TEST_P(OffFrameTest, PicturesDecodeOrNameWhyNot) {
     const DecodedPicture tooLarge = Host::decodePictureNow(AtlasTestHost::png(8, 4), 4);
     EXPECT_FALSE(tooLarge.pixels.has_value());
     EXPECT_NE(tooLarge.failure.find("8x4"), std::string::npos);
+}
+
+TEST_P(OffFrameTest, SoundsDecodeOrSayWhyNot) {
+    struct Case {
+        const char* what;
+        std::optional<Bytes> bytes;
+        bool decodes;
+        int logLines;
+    };
+    const Case cases[] = {
+        {"an Ogg file", Bytes{'O', 'g', 'g', 'S', 0, 2}, true, 0},
+        {"not a sound", Bytes{1, 2, 3, 4, 5}, false, 1},
+        {"a file that could not be read", std::nullopt, false, 0}, // the data folder has said why
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        com::velk::testing::LogCapture log;
+        bool arrived = false;
+        std::shared_ptr<com::velk::platform::AudioClip> got;
+        auto run = [](Host& h, std::optional<Bytes> bytes, bool& done,
+                      std::shared_ptr<com::velk::platform::AudioClip>& out) -> Routine {
+            auto decoding = h.decodeClip("Sounds/bell.ogg", std::move(bytes));
+            out = co_await decoding;
+            done = true;
+        };
+        host.startRoutine(run(host, c.bytes, arrived, got));
+        ASSERT_TRUE(stepUntil(host, [&] { return arrived; }));
+        EXPECT_EQ(got != nullptr, c.decodes);
+        if (got) {
+            EXPECT_EQ(got->name(), "Sounds/bell.ogg");
+        }
+        EXPECT_EQ(log.count("Cannot decode sound: Sounds/bell.ogg"), c.logLines);
+    }
+}
+
+TEST(OffFrame, PicturesArrivingTogetherAreHandedOverForUploadAFewBytesAFrameInTheOrderAsked) {
+    AtlasTestHost::IdleListener listener;
+    HeadlessHost host;
+    host.setWorkerThreads(2);
+    // An 8x4 picture is 128 bytes: two do not fit one frame, one with a 2x2 picture does.
+    host.setUploadBytesPerFrame(200);
+    host.start(listener);
+    auto go = std::make_shared<std::promise<void>>();
+    std::shared_future<void> started = go->get_future().share();
+    auto finished = std::make_shared<std::atomic<int>>(0);
+    std::vector<Arrival> arrivals;
+    auto decode = [&](std::string who, Bytes png) -> Routine {
+        auto decoding = host.offFrame<DecodedPicture>([started, finished, png = std::move(png)] {
+            started.wait();
+            DecodedPicture picture = Host::decodePictureNow(png, 64);
+            ++*finished;
+            return picture;
+        });
+        DecodedPicture picture = co_await decoding;
+        arrivals.push_back({who, picture.pixels ? picture.pixels->width : 0, host.frameNumber()});
+    };
+    host.startRoutine(decode("first", AtlasTestHost::png(8, 4)));
+    host.startRoutine(decode("second", AtlasTestHost::png(8, 4)));
+    host.startRoutine(decode("small", AtlasTestHost::png(2, 2)));
+    go->set_value();
+    // All three are decoded before a frame looks at them.
+    while (finished->load() < 3) {
+        std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(stepUntil(host, [&] { return arrivals.size() == 3; }));
+    ASSERT_EQ(arrivals.size(), 3u);
+    EXPECT_EQ(arrivals[0].who, "first");
+    EXPECT_EQ(arrivals[1].who, "second");
+    EXPECT_EQ(arrivals[2].who, "small");
+    EXPECT_EQ(arrivals[0].value, 8);
+    EXPECT_EQ(arrivals[1].frame, arrivals[0].frame + 1);
+    EXPECT_EQ(arrivals[2].frame, arrivals[1].frame);
+    host.stop();
 }
 
 TEST(OffFrame, AHostGoingAwayWithJobsInFlightEndsCleanly) {

@@ -103,3 +103,33 @@ TEST(PngImage, TheHeaderSizeIsReadOnlyFromAWellFormedStart) {
     }
     EXPECT_FALSE(PngImage::readSize(nullptr, 0, w, h));
 }
+
+TEST(PngImage, PicturesWithAndWithoutAlphaDecodeToTheirRgbaBytes) {
+    // Two pixels: (10, 20, 30) and (200, 100, 50), without an alpha channel (colour type 2).
+    std::vector<std::uint8_t> rgb = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<std::uint8_t> ihdr;
+    putBigEndian(ihdr, 2);
+    putBigEndian(ihdr, 1);
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+    putChunk(rgb, "IHDR", ihdr);
+    putChunk(rgb, "IDAT", {0x78, 0x9c, 0x63, 0xe0, 0x12, 0x91, 0x3b, 0x91, 0x62, 0x04, 0x00, 0x04, 0x71, 0x01, 0x9b});
+    putChunk(rgb, "IEND", {});
+    const std::vector<std::uint8_t> withAlpha = {10, 20, 30, 128, 200, 100, 50, 0};
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> png;
+        std::vector<std::uint8_t> rgba;
+    };
+    const Case cases[] = {
+        {"with alpha", *PngImage::encode(2, 1, withAlpha.data()), withAlpha},
+        {"without alpha (opaque)", rgb, {10, 20, 30, 255, 200, 100, 50, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto image = PngImage::decode(c.png.data(), c.png.size());
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->width, 2);
+        EXPECT_EQ(image->height, 1);
+        EXPECT_EQ(image->rgba, c.rgba);
+    }
+}

@@ -37,7 +37,10 @@ void MusicLoader::loadMusic(const std::optional<std::string>& newName, bool newA
 
 platform::Routine MusicLoader::loadingRoutine(std::string path) {
     // The data folder and the decoder log a missing or broken file themselves.
-    std::shared_ptr<platform::AudioClip> clip = co_await activity.loadClip(path);
+    std::optional<platform::Bytes> ogg = co_await activity.readFile(path);
+    // Named: temporaries inside a co_await expression are not safe on every compiler.
+    auto decoding = activity.decodeClip(path, std::move(ogg));
+    std::shared_ptr<platform::AudioClip> clip = co_await decoding;
     loading = false;
     if (clip && audioSource) {
         audioSource->setClip(clip);

@@ -45,7 +45,10 @@ void SoundsLib::loadClip(const std::string& name, const std::string& path) {
 
 platform::Routine SoundsLib::clipRoutine(std::string name, std::string path) {
     // The data folder and the decoder log a missing or broken file themselves.
-    std::shared_ptr<platform::AudioClip> clip = co_await activity.loadClip(path);
+    std::optional<platform::Bytes> ogg = co_await activity.readFile(path);
+    // Named: temporaries inside a co_await expression are not safe on every compiler.
+    auto decoding = activity.decodeClip(path, std::move(ogg));
+    std::shared_ptr<platform::AudioClip> clip = co_await decoding;
     if (clip) {
         setClip(name, clip);
     }

@@ -8,6 +8,11 @@ HeadlessHost::HeadlessHost(std::string dataDir) : data(std::move(dataDir)) {
     setWorkerThreads(0);
 }
 
+HeadlessHost::~HeadlessHost() {
+    // Before the audio goes: a sound may still be decoding.
+    stopWorkers();
+}
+
 void HeadlessHost::start(HostListener& l) {
     listener = &l;
     launch(l);

@@ -17,6 +17,7 @@ namespace com::velk::platform::headless {
 class HeadlessHost : public Host {
 public:
     explicit HeadlessHost(std::string dataDir = {});
+    ~HeadlessHost() override;
 
     RenderDevice& renderDevice() override { return device; }
     Audio& audio() override { return sound; }

@@ -21,7 +21,7 @@ std::shared_ptr<Texture> RecordingRenderDevice::createTexture(const std::uint8_t
         Log::line("Cannot decode PNG image");
         return nullptr;
     }
-    return std::make_shared<HeadlessTexture>(std::move(*image));
+    return track(std::move(*image));
 }
 
 std::shared_ptr<Texture> RecordingRenderDevice::uploadTexture(PngImage image) {
@@ -29,7 +29,25 @@ std::shared_ptr<Texture> RecordingRenderDevice::uploadTexture(PngImage image) {
         Log::line("Cannot make a texture of " + std::to_string(image.width) + "x" + std::to_string(image.height));
         return nullptr;
     }
-    return std::make_shared<HeadlessTexture>(std::move(image));
+    uploaded += image.rgba.size();
+    return track(std::move(image));
+}
+
+std::shared_ptr<Texture> RecordingRenderDevice::track(PngImage image) {
+    const std::size_t bytes = image.rgba.size();
+    auto texture = std::make_shared<HeadlessTexture>(std::move(image));
+    std::erase_if(made, [](const auto& m) { return m.first.expired(); });
+    made.emplace_back(texture, bytes);
+    return texture;
+}
+
+std::size_t RecordingRenderDevice::liveTextureBytes() {
+    std::erase_if(made, [](const auto& m) { return m.first.expired(); });
+    std::size_t bytes = 0;
+    for (const auto& m : made) {
+        bytes += m.second;
+    }
+    return bytes;
 }
 
 void RecordingRenderDevice::beginFrame(int screenWidth, int screenHeight) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/RenderDevice.h"
@@ -40,11 +43,18 @@ public:
     int height() const { return screenH; }
     // When off, draws are only counted (benchmarks).
     void setRecording(bool on) { recording = on; }
+    // Pixel bytes handed to uploadTexture so far (what a GPU device would copy on the frame thread).
+    std::size_t uploadedBytes() const { return uploaded; }
+    // Pixel bytes of the textures someone still holds.
+    std::size_t liveTextureBytes();
 
 private:
     void countBatch(Kind kind, const TexturedState* state);
 
     std::vector<Draw> frameDraws;
+    std::size_t uploaded = 0;
+    std::shared_ptr<Texture> track(PngImage image);
+    std::vector<std::pair<std::weak_ptr<Texture>, std::size_t>> made;
     int clearCount = 0;
     int screenW = 0;
     int screenH = 0;

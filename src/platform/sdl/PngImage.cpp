@@ -56,10 +56,14 @@ std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t s
         SDL_FreeSurface(loaded);
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0); // bytes R, G, B, A
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
-        return std::nullopt;
+    // Pictures with an alpha channel come out as R, G, B, A bytes already: no second copy of them.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0); // bytes R, G, B, A
+        SDL_FreeSurface(loaded);
+        if (rgba == nullptr) {
+            return std::nullopt;
+        }
     }
     PngImage image;
     image.width = rgba->w;

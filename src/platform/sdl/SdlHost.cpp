@@ -14,7 +14,10 @@ namespace com::velk::platform::sdl {
 
 SdlHost::SdlHost(EngineOptions o, std::optional<InputScript> s) : options(std::move(o)), script(std::move(s)) {}
 
-SdlHost::~SdlHost() = default;
+SdlHost::~SdlHost() {
+    // Before the audio goes: a sound may still be decoding.
+    stopWorkers();
+}
 
 std::unique_ptr<Audio> SdlHost::openAudio() {
     return SdlAudio::open();

@@ -5,6 +5,7 @@
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
+#include "app/scenes/IScene.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/game/Game.h"
@@ -147,5 +148,35 @@ TEST(GameInTheApp, ALevelWhoseAtlasIsMissingSaysWhichAndTheGameEnds) {
                             " did not load, the level cannot start; the game cannot go on"),
                   1);
         EXPECT_TRUE(h.host.app.quitRequested);
+    }
+}
+
+TEST(GameInTheApp, ALevelLeftForTheChapterMenuKeepsNoneOfItsPictures) {
+    com::velk::testing::GameHarness h;
+    h.start();
+    ASSERT_TRUE(h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300));
+    auto toMenu = [&] {
+        h.scenes().setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
+        return h.runUntil([&] {
+            auto* menu = h.scenes().sceneAs<com::velk::quillmoor::scenes::IScene>();
+            return h.sceneCode() == ScenesCodes::SCENE_MENU_CHAPTERS && menu != nullptr && menu->isInitialized();
+        });
+    };
+    ASSERT_TRUE(toMenu());
+    h.frames(5);
+    const std::size_t atMenu = h.host.device.liveTextureBytes();
+    ASSERT_GT(atMenu, 0u);
+    for (int level = 1; level <= 7; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        h.game().settingsManager->activeLevel = level;
+        h.scenes().setScene(ScenesCodes::SCENE_GAME);
+        ASSERT_TRUE(h.runUntil([&] {
+            auto* game = h.scenes().sceneAs<Game>();
+            return game != nullptr && game->isLevelReady();
+        }));
+        EXPECT_GT(h.host.device.liveTextureBytes(), atMenu);
+        ASSERT_TRUE(toMenu());
+        h.frames(5);
+        EXPECT_EQ(h.host.device.liveTextureBytes(), atMenu);
     }
 }
