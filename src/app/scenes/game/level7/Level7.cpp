@@ -13,6 +13,7 @@
 #include "app/scenes/game/level7/Level7Resources.h"
 #include "app/scenes/game/level7/minigames/ModelHorse.h"
 #include "app/scenes/game/level7/minigames/ModelRip.h"
+#include "app/scenes/game/level7/minigames/ModelSlimer.h"
 #include "app/scenes/game/level7/minigames/ModelTicTacToe.h"
 #include "app/scenes/game/level7/minigames/ModelTrapSwitch.h"
 #include "app/scenes/game/level7/minigames/ModelWindow.h"
@@ -64,6 +65,7 @@ void Level7::onLevelResourcesLoaded() {
     modelTicTacToe = std::make_unique<minigames::ModelTicTacToe>(game);
     modelHorse = std::make_unique<minigames::ModelHorse>(game);
     modelTrapSwitch = std::make_unique<minigames::ModelTrapSwitch>(game);
+    modelSlimer = std::make_unique<minigames::ModelSlimer>(game);
     // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level7Elements>(this);
     const int houseWidth = levelResources->house_bg ? levelResources->house_bg->getWidth() : 0;

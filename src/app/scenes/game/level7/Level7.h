@@ -22,6 +22,7 @@ class Level7Resources;
 namespace minigames {
 class ModelHorse;
 class ModelRip;
+class ModelSlimer;
 class ModelTicTacToe;
 class ModelTrapSwitch;
 class ModelWindow;
@@ -70,6 +71,8 @@ public:
     std::unique_ptr<minigames::ModelTicTacToe> modelTicTacToe;
     std::unique_ptr<minigames::ModelHorse> modelHorse;
     std::unique_ptr<minigames::ModelTrapSwitch> modelTrapSwitch;
+    // Built after the puzzle models.
+    std::unique_ptr<minigames::ModelSlimer> modelSlimer;
     std::unique_ptr<Level7Elements> elementsList;
     float moonRotation = 0.0f;
 

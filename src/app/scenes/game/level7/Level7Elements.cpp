@@ -20,6 +20,17 @@
 #include "app/scenes/game/level7/elements/ElementWindow.h"
 #include "app/scenes/game/level7/elements/ElementZuvu.h"
 
+#include "app/scenes/game/level7/elements/ElementBarrel.h"
+#include "app/scenes/game/level7/elements/ElementBoxes.h"
+#include "app/scenes/game/level7/elements/ElementFence.h"
+#include "app/scenes/game/level7/elements/ElementPipe1.h"
+#include "app/scenes/game/level7/elements/ElementPipe2.h"
+#include "app/scenes/game/level7/elements/ElementPipe3.h"
+#include "app/scenes/game/level7/elements/ElementPipe4.h"
+#include "app/scenes/game/level7/elements/ElementSkeleton.h"
+#include "app/scenes/game/level7/elements/ElementSlimeBarrel.h"
+#include "app/scenes/game/level7/elements/ElementSlimer.h"
+
 namespace com::velk::quillmoor::scenes::game::level7 {
 
 std::vector<Level7Elements::Placement> Level7Elements::placements(int w) {
@@ -96,6 +107,27 @@ std::unique_ptr<game::common::SElement> Level7Elements::createElement(int kind, 
         return std::make_unique<elements::ElementPaper2>(level, kind, x, y);
     case KIND_PAPER3:
         return std::make_unique<elements::ElementPaper3>(level, kind, x, y);
+    // The workshop.
+    case KIND_BARREL:
+        return std::make_unique<elements::ElementBarrel>(level, kind, x, y);
+    case KIND_BOXES:
+        return std::make_unique<elements::ElementBoxes>(level, kind, x, y);
+    case KIND_FENCE:
+        return std::make_unique<elements::ElementFence>(level, kind, x, y);
+    case KIND_SKELETON:
+        return std::make_unique<elements::ElementSkeleton>(level, kind, x, y);
+    case KIND_PIPE1:
+        return std::make_unique<elements::ElementPipe1>(level, kind, x, y);
+    case KIND_PIPE2:
+        return std::make_unique<elements::ElementPipe2>(level, kind, x, y);
+    case KIND_PIPE3:
+        return std::make_unique<elements::ElementPipe3>(level, kind, x, y);
+    case KIND_PIPE4:
+        return std::make_unique<elements::ElementPipe4>(level, kind, x, y);
+    case KIND_SLIME_BARREL:
+        return std::make_unique<elements::ElementSlimeBarrel>(level, kind, x, y);
+    case KIND_SLIMER:
+        return std::make_unique<elements::ElementSlimer>(level, kind, x, y);
     default:
         return nullptr;
     }
