@@ -1,22 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "Level7Solvers.h"
 #include "app/GameManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
-#include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/level7/Level7.h"
 #include "app/scenes/game/level7/Level7Constants.h"
 #include "app/scenes/game/level7/Level7Elements.h"
+#include "app/scenes/game/level7/common/AnimationSkeleton.h"
+#include "app/scenes/game/level7/elements/ElementBarrel.h"
+#include "app/scenes/game/level7/elements/ElementBoxes.h"
 #include "app/scenes/game/level7/elements/ElementChandelier.h"
+#include "app/scenes/game/level7/elements/ElementFence.h"
 #include "app/scenes/game/level7/elements/ElementHand.h"
 #include "app/scenes/game/level7/elements/ElementHouseStart.h"
+#include "app/scenes/game/level7/elements/ElementPipe.h"
+#include "app/scenes/game/level7/elements/ElementPipe4.h"
+#include "app/scenes/game/level7/elements/ElementSkeleton.h"
+#include "app/scenes/game/level7/elements/ElementSlimeBarrel.h"
 #include "app/scenes/game/level7/elements/ElementSmallGhost.h"
 #include "app/scenes/game/level7/elements/ElementTable.h"
 #include "app/scenes/game/level7/elements/ElementTrap.h"
@@ -25,9 +31,9 @@
 #include "app/scenes/game/level7/minigames/MiniGameCodeLock4.h"
 #include "app/scenes/game/level7/minigames/MiniGameHorse.h"
 #include "app/scenes/game/level7/minigames/MiniGameTicTacToe.h"
-#include "app/scenes/game/level7/minigames/MiniGameTrapSwitch.h"
 #include "app/scenes/game/level7/minigames/ModelHorse.h"
 #include "app/scenes/game/level7/minigames/ModelRip.h"
+#include "app/scenes/game/level7/minigames/ModelSlimer.h"
 #include "app/scenes/game/level7/minigames/ModelTicTacToe.h"
 #include "app/scenes/game/level7/minigames/ModelTrapSwitch.h"
 #include "core/misc/Math.h"
@@ -66,23 +72,15 @@ Vector2 besides(ScriptedPlaythrough& p, int kind, Vector2 offset) {
 int cx() {
     return quillmoor::GameManager::GAME_WIDTH / 2;
 }
-// A dropped key, once it has come to rest, tapped where it lies.
-bool takeDroppedKey(ScriptedPlaythrough& p, const std::function<const quillmoor::scenes::game::common::ItemDropDown&()>& key,
-                    int kind, int item) {
-    p.harness().frames(90);
-    // A finger lifted where the key came out may have taken it already.
-    if (p.game()->inventory->isInventoryItemExist(item)) {
-        return true;
-    }
-    const auto* e = levelOf(p)->elementsList->findElement(kind);
-    const Vector2 at{static_cast<float>(e->getX() + key().getX()), static_cast<float>(e->getY() + key().getY() - 20)};
-    if (!key().isActive()) {
-        return p.fail("no key lies there");
-    }
-    return p.tap(at) && (p.game()->inventory->isInventoryItemExist(item) || p.fail("the key was not taken"));
+// What an element let fall, picked up where it lies once it has come to rest.
+bool pickUpAt(ScriptedPlaythrough& p, int kind, const std::string& id, int item) {
+    return p.pickUp([&p, kind, id] { return pointOf(p, kind, id); }, item);
+}
+bool holding(ScriptedPlaythrough& p, int item, const std::string& what) {
+    return p.holds(item) || p.fail(what + " is not in the inventory");
 }
 
-// The graveyard, the grave codes, the hand and the spider.
+// The graveyard, the grave codes, the hand, the spider and the skull.
 void addGraveyard(ScriptedPlaythrough& play) {
     play.add("read the code on the third grave", [](ScriptedPlaythrough& p) {
         return p.tap(besides(p, K::KIND_RIP3, {-1, 525}), -1, 2) &&
@@ -105,15 +103,59 @@ void addGraveyard(ScriptedPlaythrough& play) {
             p.pull(pointOf(p, K::KIND_HAND, "HIT_HAND"), 0.0f, -480.0f, 12);
             p.harness().frames(5);
         }
-        return levelOf(p)->modelRip->handTaken ||
-               p.fail("the hand was never pulled out");
+        return levelOf(p)->modelRip->handTaken || p.fail("the hand was never pulled out");
     });
     play.add("hold the spider until it bursts, take its key", [](ScriptedPlaythrough& p) {
         auto* tree = find<el::ElementTree>(p, K::KIND_TREE);
         return p.hold(besides(p, K::KIND_TREE, {-175, 326}), 90) &&
                (tree->isKeySearched() || p.fail("the spider did not burst")) &&
-               takeDroppedKey(p, [tree]() -> const auto& { return tree->getKey(); }, K::KIND_TREE,
-                              C::INVENTORY_KEY_SPIDER);
+               pickUpAt(p, K::KIND_TREE, "itemKey", C::INVENTORY_KEY_SPIDER);
+    });
+    play.add("take the skull off the fence", [](ScriptedPlaythrough& p) {
+        return p.tap(pointOf(p, K::KIND_FENCE, "HIT_SKULL")) && holding(p, C::INVENTORY_SKULL, "the skull");
+    });
+}
+
+void addKeyLock(ScriptedPlaythrough& play, int lock, int item) {
+    play.add("open lock " + std::to_string(lock), [lock, item](ScriptedPlaythrough& p) {
+        return p.tap(pointOf(p, K::KIND_TRAP, "HIT_LOCK_" + std::to_string(lock)), item, 2) &&
+               (find<el::ElementTrap>(p, K::KIND_TRAP)->getLock(lock).unlocked ||
+                p.fail("lock " + std::to_string(lock) + " stayed shut"));
+    });
+}
+
+// The trap's code lock and keypad, whose codes the graveyard and the house show.
+void addTrapCodes(ScriptedPlaythrough& play) {
+    play.add("set the code lock to the third grave's code", [](ScriptedPlaythrough& p) {
+        if (!p.tap(pointOf(p, K::KIND_TRAP, "HIT_LOCK_4"), -1, 2) || !p.miniGameOpen()) {
+            return p.fail("lock 4 did not open its code lock");
+        }
+        const auto* lock = dynamic_cast<mg::MiniGameCodeLock4*>(p.game()->getMiniGameManager()->getActiveGame());
+        if (lock == nullptr) {
+            return p.fail("lock 4 opened another puzzle");
+        }
+        // Each disc turned from the digit it shows to the grave's.
+        const auto target = mg::MiniGameCodeLock4::setupGame().targetCode;
+        const std::vector<int> shown = *lock->getCode();
+        for (int i = 0; i < 3; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            if (const auto drag = solvers::discDrag(i, target[at], shown[at])) {
+                p.harness().drag(drag->x, drag->fromY, drag->x, drag->toY, 10);
+            }
+        }
+        return p.waitForClose() && p.waitUntil([&] { return find<el::ElementTrap>(p, K::KIND_TRAP)->getLock(4).unlocked; },
+                                               3, "lock 4 stayed shut");
+    });
+    play.add("type the paper's code on the keypad", [](ScriptedPlaythrough& p) {
+        if (!p.tap(pointOf(p, K::KIND_TRAP, "HIT_LOCK_12"), -1, 2) || !p.miniGameOpen()) {
+            return p.fail("lock 12 did not open its keypad");
+        }
+        for (char d : C::PAPER_CODE) {
+            const Vector2 key = solvers::keypadKey(d - '0');
+            p.tapScreen(key.x, key.y);
+        }
+        return p.waitForClose() && p.waitUntil([&] { return find<el::ElementTrap>(p, K::KIND_TRAP)->getLock(12).unlocked; },
+                                               3, "lock 12 stayed shut");
     });
 }
 
@@ -153,11 +195,9 @@ void addHouse(ScriptedPlaythrough& play) {
             }
         }
         return p.waitUntil([table] { return table->isKeyChickenSearched(); }, 120, "the ghosts did not eat") &&
-               takeDroppedKey(p, [table]() -> const auto& { return table->getChickenKey(); }, K::KIND_TABLE,
-                              C::INVENTORY_KEY_CHICKEN);
+               pickUpAt(p, K::KIND_TABLE, "itemChickenKey", C::INVENTORY_KEY_CHICKEN);
     });
     play.add("solve the knight puzzle, take its key", [](ScriptedPlaythrough& p) {
-        auto* table = find<el::ElementTable>(p, K::KIND_TABLE);
         mg::ModelHorse& model = *levelOf(p)->modelHorse;
         if (!p.tap(pointOf(p, K::KIND_TABLE, "HIT_BOX"), -1, 2) || !p.miniGameOpen()) {
             return p.fail("the box did not open the knight puzzle");
@@ -170,11 +210,9 @@ void addHouse(ScriptedPlaythrough& play) {
                         mg::MiniGameHorse::MOVE_TIME);
         }
         return (model.gameCompleted || p.fail("pawns are left")) && p.waitForClose() &&
-               takeDroppedKey(p, [table]() -> const auto& { return table->getHorseKey(); }, K::KIND_TABLE,
-                              C::INVENTORY_KEY_HORSE);
+               pickUpAt(p, K::KIND_TABLE, "itemHorseKey", C::INVENTORY_KEY_HORSE);
     });
     play.add("win the tic-tac-toe, take its key", [](ScriptedPlaythrough& p) {
-        auto* wall = find<el::ElementTtt>(p, K::KIND_TTT);
         mg::ModelTicTacToe& model = *levelOf(p)->modelTicTacToe;
         if (!p.tap(pointOf(p, K::KIND_TTT, "HIT_GAME"), -1, 2) || !p.miniGameOpen()) {
             return p.fail("the wall did not open the game");
@@ -191,44 +229,128 @@ void addHouse(ScriptedPlaythrough& play) {
                         2 * mg::MiniGameTicTacToe::MOVE_TIME + 2);
         }
         return (model.gameCompleted || p.fail("the game was not won")) && p.waitForClose() &&
-               takeDroppedKey(p, [wall]() -> const auto& { return wall->getKey(); }, K::KIND_TTT, C::INVENTORY_KEY_TTT);
+               pickUpAt(p, K::KIND_TTT, "itemKey", C::INVENTORY_KEY_TTT);
     });
 }
 
-void addKeyLock(ScriptedPlaythrough& play, int lock, int item) {
-    play.add("open lock " + std::to_string(lock), [lock, item](ScriptedPlaythrough& p) {
-        return p.tap(pointOf(p, K::KIND_TRAP, "HIT_LOCK_" + std::to_string(lock)), item, 2) &&
-               (find<el::ElementTrap>(p, K::KIND_TRAP)->getLock(lock).unlocked ||
-                p.fail("lock " + std::to_string(lock) + " stayed shut"));
-    });
+// The crane's moves that clear the box key: the top box to the floor on the left, the next onto it,
+// the right one to the floor on the right and the bottom one onto that.
+enum class Crane { WHEEL, TROLLEY, TROLLEY_TO_BOX, HOOK, DROP };
+struct CraneMove {
+    Crane what;
+    int value;
+};
+constexpr CraneMove CRANE_MOVES[] = {
+    {Crane::WHEEL, 292},  {Crane::TROLLEY_TO_BOX, 0}, {Crane::HOOK, 0},   {Crane::TROLLEY, -160},
+    {Crane::WHEEL, 1110}, {Crane::DROP, 0},           {Crane::WHEEL, 720}, {Crane::TROLLEY_TO_BOX, 1},
+    {Crane::HOOK, 1},     {Crane::TROLLEY, -160},     {Crane::DROP, 1},    {Crane::WHEEL, 720},
+    {Crane::TROLLEY_TO_BOX, 2}, {Crane::HOOK, 2},     {Crane::WHEEL, 400}, {Crane::TROLLEY, 160},
+    {Crane::DROP, 2},     {Crane::TROLLEY_TO_BOX, 3}, {Crane::WHEEL, 1110}, {Crane::HOOK, 3},
+    {Crane::WHEEL, 648},  {Crane::TROLLEY, 160},      {Crane::DROP, 3},
+};
+
+bool craneMove(ScriptedPlaythrough& p, const el::ElementBoxes& crane, const CraneMove& m) {
+    solvers::CraneHands hands(p.harness(), *p.game(), crane);
+    switch (m.what) {
+    case Crane::WHEEL:
+        return hands.turnWheelTo(m.value) || p.fail("the wheel did not follow the finger");
+    case Crane::TROLLEY:
+        return hands.moveTrolleyTo(static_cast<float>(m.value)) || p.fail("the lever did not follow the finger");
+    case Crane::TROLLEY_TO_BOX:
+        return hands.moveTrolleyTo(crane.getBox(m.value).x) || p.fail("the lever did not follow the finger");
+    case Crane::HOOK:
+        hands.tapHookOnRing(m.value);
+        p.harness().frames(el::ElementBoxes::CONNECT_TIME);
+        return crane.getDraggedBoxId() == m.value || p.fail("box " + std::to_string(m.value) + " was not hooked");
+    case Crane::DROP:
+        hands.tapHookOnRing(m.value);
+        p.harness().frames(60);
+        return crane.getDraggedBoxId() == -1 || p.fail("box " + std::to_string(m.value) + " stayed on the hook");
+    }
+    return false;
 }
 
-// The trap's puzzles and the locks whose keys the graveyard and the house gave.
-void addTrapPuzzles(ScriptedPlaythrough& play) {
-    play.add("set the code lock to the third grave's code", [](ScriptedPlaythrough& p) {
-        if (!p.tap(pointOf(p, K::KIND_TRAP, "HIT_LOCK_4"), -1, 2) || !p.miniGameOpen()) {
-            return p.fail("lock 4 did not open its code lock");
-        }
-        const auto target = mg::MiniGameCodeLock4::setupGame().targetCode;
-        for (int i = 0; i < 3; ++i) {
-            if (const auto drag = solvers::discDrag(i, target[static_cast<std::size_t>(i)])) {
-                p.harness().drag(drag->x, drag->fromY, drag->x, drag->toY, 10);
+// The workshop: the slimer, the barrel, the first-aid kit and the pipes, the skeleton and the crane.
+void addWorkshop(ScriptedPlaythrough& play) {
+    play.add("make the slimer jump, take its key", [](ScriptedPlaythrough& p) {
+        return p.tap(pointOf(p, K::KIND_SLIMER, "HIT_BODY"), -1, 2) &&
+               (levelOf(p)->modelSlimer->keySearched || p.fail("the slimer let nothing fall")) &&
+               pickUpAt(p, K::KIND_SLIMER, "itemKey", C::INVENTORY_KEY_SLIMER);
+    });
+    play.add("give the barrel the apple, take its key", [](ScriptedPlaythrough& p) {
+        auto* barrel = find<el::ElementBarrel>(p, K::KIND_BARREL);
+        return p.tap(pointOf(p, K::KIND_BARREL, "HIT_BARREL"), C::INVENTORY_APPLE, 2) &&
+               p.waitUntil([barrel] { return barrel->getHandTime() == 0 && barrel->isKeySearched(); },
+                           el::ElementBarrel::HAND_TIME + 10, "the barrel did not take the apple") &&
+               pickUpAt(p, K::KIND_BARREL, "itemKey", C::INVENTORY_KEY_BARREL);
+    });
+    play.add("shake the first-aid kit empty, take its three repair pieces", [](ScriptedPlaythrough& p) {
+        auto* kit = find<el::ElementSlimeBarrel>(p, K::KIND_SLIME_BARREL);
+        for (int i = 0; i < el::ElementSlimeBarrel::ITEMS_COUNT && kit->getClicksCount() < el::ElementSlimeBarrel::ITEMS_COUNT;
+             ++i) {
+            if (!p.tap(pointOf(p, K::KIND_SLIME_BARREL, "HIT_KIT"), -1, 10)) {
+                return false;
             }
         }
-        return p.waitForClose() && p.waitUntil([&] { return find<el::ElementTrap>(p, K::KIND_TRAP)->getLock(4).unlocked; },
-                                               3, "lock 4 stayed shut");
-    });
-    play.add("type the paper's code on the keypad", [](ScriptedPlaythrough& p) {
-        if (!p.tap(pointOf(p, K::KIND_TRAP, "HIT_LOCK_12"), -1, 2) || !p.miniGameOpen()) {
-            return p.fail("lock 12 did not open its keypad");
+        if (kit->getClicksCount() < el::ElementSlimeBarrel::ITEMS_COUNT) {
+            return p.fail("the kit let out only " + std::to_string(kit->getClicksCount()) + " things");
         }
-        for (char d : C::PAPER_CODE) {
-            const Vector2 key = solvers::keypadKey(d - '0');
-            p.tapScreen(key.x, key.y);
+        for (int k = 0; k < 3; ++k) {
+            if (!pickUpAt(p, K::KIND_SLIME_BARREL, "itemFix" + std::to_string(k + 1), C::INVENTORY_FIX_1 + k)) {
+                return false;
+            }
         }
-        return p.waitForClose() && p.waitUntil([&] { return find<el::ElementTrap>(p, K::KIND_TRAP)->getLock(12).unlocked; },
-                                               3, "lock 12 stayed shut");
+        return true;
     });
+    play.add("mend the three leaking pipes", [](ScriptedPlaythrough& p) {
+        const int pipes[] = {K::KIND_PIPE1, K::KIND_PIPE2, K::KIND_PIPE3};
+        for (int k = 0; k < 3; ++k) {
+            if (!p.tap(pointOf(p, pipes[k], "HIT_HOLE"), C::INVENTORY_FIX_1 + k, 2)) {
+                return false;
+            }
+            if (!find<el::ElementPipe>(p, pipes[k])->isFixed()) {
+                return p.fail("pipe " + std::to_string(k + 1) + " still leaks");
+            }
+        }
+        return true;
+    });
+    play.add("take the key the steam lifts out of the fourth pipe", [](ScriptedPlaythrough& p) {
+        auto* pipe = find<el::ElementPipe4>(p, K::KIND_PIPE4);
+        return p.waitUntil([pipe] { return pipe->isKeySearched() && pipe->getKeyTime() == 0; },
+                           el::ElementPipe4::RISE_TIME + 10, "no key rose") &&
+               p.tap(pointOf(p, K::KIND_PIPE4, "HIT_KEY")) && holding(p, C::INVENTORY_KEY_PIPE, "the pipe key");
+    });
+    play.add("give the skeleton its hand and skull, take its key", [](ScriptedPlaythrough& p) {
+        auto* skeleton = find<el::ElementSkeleton>(p, K::KIND_SKELETON);
+        return p.tap(pointOf(p, K::KIND_SKELETON, "HIT_SKELETON"), C::INVENTORY_HAND, 5) &&
+               p.tap(pointOf(p, K::KIND_SKELETON, "HIT_SKELETON"), C::INVENTORY_SKULL, 5) &&
+               ((skeleton->getAnimation().headPlaced && skeleton->getAnimation().handPlaced) ||
+                p.fail("the skeleton did not take its parts")) &&
+               p.tap(pointOf(p, K::KIND_SKELETON, "HIT_KEY"), -1, 2) &&
+               p.waitUntil([skeleton] { return skeleton->isKeySearched(); }, el::ElementSkeleton::KEY_TIME + 10,
+                           "the skeleton kept its key") &&
+               pickUpAt(p, K::KIND_SKELETON, "itemKey", C::INVENTORY_KEY_SKELETON);
+    });
+    play.add("uncover the box key with the crane, take it", [](ScriptedPlaythrough& p) {
+        const auto* crane = find<el::ElementBoxes>(p, K::KIND_BOXES);
+        // The hook's whole run and the controls on the screen at once.
+        if (!p.centre(besides(p, K::KIND_BOXES, {50, 0}))) {
+            return false;
+        }
+        for (const CraneMove& m : CRANE_MOVES) {
+            if (!craneMove(p, *crane, m)) {
+                return false;
+            }
+        }
+        const Vector2 key = pointOf(p, K::KIND_BOXES, "HIT_KEY");
+        const Vector2 at = p.onScreen(key);
+        p.tapScreen(at.x, at.y, 2);
+        return holding(p, C::INVENTORY_KEY_BOX, "the box key");
+    });
+}
+
+// The switch and the locks whose keys the level gave, then the covers.
+void addTrapEnd(ScriptedPlaythrough& play) {
     play.add("turn the switch's wheel both ways until both bars are full", [](ScriptedPlaythrough& p) {
         if (!p.tap(pointOf(p, K::KIND_TRAP, "HIT_LOCK_11"), -1, 2) || !p.miniGameOpen()) {
             return p.fail("the switch did not open");
@@ -249,10 +371,31 @@ void addTrapPuzzles(ScriptedPlaythrough& play) {
                                                    std::to_string(model.progress[1]))) &&
                p.waitForClose();
     });
-    addKeyLock(play, 1, C::INVENTORY_KEY_SPIDER);
+    addKeyLock(play, 2, C::INVENTORY_KEY_SLIMER);
+    addKeyLock(play, 3, C::INVENTORY_KEY_BARREL);
     addKeyLock(play, 5, C::INVENTORY_KEY_HORSE);
+    addKeyLock(play, 6, C::INVENTORY_KEY_PIPE);
     addKeyLock(play, 7, C::INVENTORY_KEY_CHICKEN);
+    addKeyLock(play, 8, C::INVENTORY_KEY_SKELETON);
+    addKeyLock(play, 9, C::INVENTORY_KEY_BOX);
     addKeyLock(play, 10, C::INVENTORY_KEY_TTT);
+    play.add("open the trap's covers", [](ScriptedPlaythrough& p) {
+        auto* trap = find<el::ElementTrap>(p, K::KIND_TRAP);
+        return (!p.game()->gameTimerEnabled || p.fail("the play timer still runs with every lock open")) &&
+               p.tap(besides(p, K::KIND_TRAP, {-23, 406}), -1, 2) &&
+               (trap->getOpenTime() > 0 || p.fail("the covers did not open"));
+    });
+}
+
+// The whole level in playing order: the graveyard and the trap's codes, the house, the workshop,
+// then the trap's switch, its locks and its covers.
+void addCourse(ScriptedPlaythrough& play) {
+    addGraveyard(play);
+    addTrapCodes(play);
+    addKeyLock(play, 1, C::INVENTORY_KEY_SPIDER);
+    addHouse(play);
+    addWorkshop(play);
+    addTrapEnd(play);
 }
 
 Game* openGraveyard(GameHarness& h) {
@@ -264,44 +407,116 @@ Game* openGraveyard(GameHarness& h) {
 // help's slot stays 0.
 struct HelpWatch {
     int looks = 0;
+    int inPuzzles = 0;
     int shown = 0;
     int slotSet = 0;
     void attach(ScriptedPlaythrough& play) {
         play.watch([this](ScriptedPlaythrough& p) {
             ++looks;
+            inPuzzles += p.miniGameOpen() ? 1 : 0;
             shown += p.game()->help && !p.game()->help->buttonHidden ? 1 : 0;
             slotSet += p.game()->getState(C::STATE_ACTIVE_HELP) != 0 ? 1 : 0;
         });
     }
     void expectNeverShown() const {
         EXPECT_GT(looks, 0);
+        EXPECT_GT(inPuzzles, 0) << "never looked inside a puzzle";
         EXPECT_EQ(shown, 0);
         EXPECT_EQ(slotSet, 0);
     }
 };
 
-// The graveyard and the house played by a scripted player from a fresh save up to the trap: every
-// puzzle there solved by its own moves and every lock whose key they give opened.
-TEST(Level7Playthrough, TheGraveyardAndTheHouseOpenTheirLocksOfTheTrap) {
+void expectLevelCompleted(GameHarness& h) {
+    const std::string why = playthrough::levelCompleted(h, LEVEL);
+    EXPECT_TRUE(why.empty()) << why;
+}
+
+// From a fresh save to the closing story, every puzzle solved by its own moves through the input;
+// the help button never shows on the way.
+TEST(Level7Playthrough, FromAFreshSaveToTheClosingStoryByItsOwnMoves) {
     GameHarness h;
     Game* game = openGraveyard(h);
     ASSERT_NE(game, nullptr);
     ScriptedPlaythrough play(h);
     HelpWatch help;
     help.attach(play);
-    addGraveyard(play);
-    addHouse(play);
-    addTrapPuzzles(play);
+    addCourse(play);
     const ScriptedPlaythrough::Result result = play.play();
     ASSERT_TRUE(result.completed) << result.message;
+    EXPECT_EQ(result.actionsDone, play.size());
     auto* trap = find<el::ElementTrap>(play, K::KIND_TRAP);
-    for (int n : {1, 4, 5, 7, 10, 12}) {
-        EXPECT_TRUE(trap->getLock(n).unlocked) << n;
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_TRUE(n == 11 || trap->getLock(n).unlocked) << n;
     }
     EXPECT_TRUE(levelOf(play)->modelTrapSwitch->gameCompleted);
-    EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_HAND));
-    EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_APPLE));
     help.expectNeverShown();
+    expectLevelCompleted(h);
+}
+
+// Played to the middle of the house, stopped and started again on the stored preferences: what was
+// done stays done and the rest of the level plays on to the end.
+TEST(Level7Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
+    playthrough::Store store;
+    std::size_t half = 0;
+    {
+        GameHarness first;
+        ASSERT_NE(openGraveyard(first), nullptr);
+        ScriptedPlaythrough play(first);
+        addCourse(play);
+        // Up to the apple: the graveyard, three locks and the lantern's ghosts done.
+        for (; half < play.size(); ++half) {
+            const auto result = play.play(half, 1);
+            ASSERT_TRUE(result.completed) << result.message;
+            if (find<el::ElementTable>(play, K::KIND_TABLE)->isAppleTaken()) {
+                ++half;
+                break;
+            }
+        }
+        ASSERT_LT(half, play.size());
+        first.stop();
+        store = first.host.prefs.stored();
+    }
+
+    GameHarness second;
+    playthrough::restoreStore(second, store);
+    Game* game = openGraveyard(second);
+    ASSERT_NE(game, nullptr);
+    ScriptedPlaythrough play(second);
+    HelpWatch help;
+    help.attach(play);
+    addCourse(play);
+    // What was done stays done.
+    auto* trap = find<el::ElementTrap>(play, K::KIND_TRAP);
+    for (int n : {1, 4, 12}) {
+        EXPECT_TRUE(trap->getLock(n).unlocked) << n;
+    }
+    EXPECT_TRUE(levelOf(play)->modelRip->handTaken);
+    EXPECT_TRUE(find<el::ElementTree>(play, K::KIND_TREE)->isKeyTaken());
+    EXPECT_TRUE(find<el::ElementChandelier>(play, K::KIND_CHANDELER)->isCandleTaken());
+    EXPECT_TRUE(find<el::ElementHouseStart>(play, K::KIND_HOUSE_START)->isCandlePlaced());
+    for (int item : {C::INVENTORY_HAND, C::INVENTORY_SKULL, C::INVENTORY_APPLE, C::INVENTORY_GHOST_1,
+                     C::INVENTORY_GHOST_5}) {
+        EXPECT_TRUE(game->inventory->isInventoryItemExist(item)) << item;
+    }
+    EXPECT_FALSE(game->inventory->isInventoryItemExist(C::INVENTORY_KEY_SPIDER)) << "the spider key came back";
+    const ScriptedPlaythrough::Result result = play.play(half);
+    ASSERT_TRUE(result.completed) << result.message;
+    EXPECT_EQ(result.actionsDone, play.size() - half);
+    help.expectNeverShown();
+    expectLevelCompleted(second);
+}
+
+// A player stuck on a lock is told which action it was and why.
+TEST(Level7Playthrough, TheActionItGetsStuckOnIsNamed) {
+    GameHarness h;
+    ASSERT_NE(openGraveyard(h), nullptr);
+    ScriptedPlaythrough play(h);
+    addKeyLock(play, 1, C::INVENTORY_KEY_SPIDER);
+    const ScriptedPlaythrough::Result result = play.play();
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(result.actionsDone, 0u);
+    EXPECT_EQ(result.stuckAction, "open lock 1");
+    EXPECT_NE(result.message.find("item"), std::string::npos) << result.message;
 }
 
 } // namespace
