@@ -6,6 +6,7 @@
 
 #include "app/GameManager.h"
 #include "app/ad/VideoAdManager.h"
+#include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/HelpItem.h"
@@ -187,6 +188,22 @@ bool HelpPlaythrough::placeAt(Vector2 levelPoint, float screenX) {
                 std::to_string(screenX));
 }
 
+bool HelpPlaythrough::tapUntilDone(const HelpItem& step, int item, const std::string& what, int taps,
+                                   float atScreenX) {
+    const int limit = taps > 0 ? taps : tapsPerStep;
+    for (int attempt = 0; attempt < limit && !isDone(step); ++attempt) {
+        waitForStillTarget(step);
+        const bool shown = atScreenX >= 0.0f ? placeAt(targetOf(step), atScreenX) : showOnScreen(targetOf(step));
+        if (!shown || !(item >= 0 ? selectItem(item) : deselectItem())) {
+            return false;
+        }
+        const Vector2 at = screenPoint(targetOf(step));
+        harness.tap(at.x, at.y);
+        waitUntil([&] { return isDone(step); }, framesAfterTap);
+    }
+    return isDone(step) || fail(what);
+}
+
 bool HelpPlaythrough::tapItemBox(int itemId) {
     Inventory* inventory = game()->inventory.get();
     const int count = inventory->getCount();
@@ -358,7 +375,18 @@ HelpPlaythrough::Result HelpPlaythrough::play(int maxSteps) {
         result.videosWatched = videos;
         return result;
     };
+    // A level whose last step stays open until it ends is done once its completion runs.
+    auto levelEnding = [&] {
+        Game* g = game();
+        return g == nullptr ? harness.sceneCode() == quillmoor::scenes::ScenesCodes::SCENE_INTRO_END
+                            : g->getGameCompleteTime() > 0;
+    };
     for (int guard = 0; guard < maxSteps; ++guard) {
+        if (levelEnding()) {
+            result.completed = true;
+            result.videosWatched = videos;
+            return result;
+        }
         Game* g = game();
         if (g == nullptr || !g->isLevelReady()) {
             return stuck(0, "no game scene with a ready level is showing");
@@ -385,10 +413,16 @@ HelpPlaythrough::Result HelpPlaythrough::play(int maxSteps) {
             return stuck(0, "a hint video activated no step: " + buttonState());
         }
         const int number = h->activeHelp;
+        if (stepWatch) {
+            stepWatch(*this, *step, number);
+        }
         if (!doStep(*step, number)) {
             return stuck(number, describe(*step, number) + ": " + error);
         }
         ++result.stepsDone;
+        if (levelEnding()) {
+            continue;
+        }
         harness.frames(framesAfterStep);
     }
     return stuck(0, "more than " + std::to_string(maxSteps) + " steps without finishing the help");

@@ -51,7 +51,13 @@ public:
 
     // Replaces the standard handling of one step (1-based number in the help's list).
     void setStepAction(int stepNumber, StepAction action);
-    // Plays until no step is left or it is stuck.
+    // Called with every step (and its number) the help activates, before the step is done; for tests
+    // that look at each step's target on the way.
+    using StepWatch = std::function<void(HelpPlaythrough&, const quillmoor::scenes::game::common::HelpItem& step,
+                                         int stepNumber)>;
+    void setStepWatch(StepWatch watch) { stepWatch = std::move(watch); }
+    // Plays until no step is left, the level's completion has begun (or the scene has left for the
+    // closing story), or it is stuck.
     Result play(int maxSteps = 200);
 
     // Building blocks, also for a level's own step actions. Each returns false with a reason in
@@ -68,6 +74,11 @@ public:
     // Drags the panorama until the level point stands within 4 units of the screen x (for targets that
     // must be tapped beside the inventory row or the buttons).
     bool placeAt(core::misc::Vector2 levelPoint, float screenX);
+    // Taps the step's target with the item selected (-1: none) until the step is done, at most taps
+    // times (0: tapsPerStep), the target brought to screen x atScreenX when that is not negative;
+    // false with what as the reason when it never was.
+    bool tapUntilDone(const quillmoor::scenes::game::common::HelpItem& step, int item, const std::string& what,
+                      int taps = 0, float atScreenX = -1.0f);
     // Selects the item in the inventory bar, paging it when the item's box is not shown.
     bool selectItem(int itemId);
     // Taps the selected item's box again, so that nothing is selected.
@@ -107,6 +118,7 @@ private:
 
     GameHarness& harness;
     std::map<int, StepAction> stepActions;
+    StepWatch stepWatch;
     std::string error;
     int videos = 0;
 };

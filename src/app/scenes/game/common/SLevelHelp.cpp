@@ -65,6 +65,22 @@ HelpItem& SLevelHelp::addItem(int kind, int elementId, const std::string& positi
     return *helpList.back();
 }
 
+HelpItem& SLevelHelp::addStep(const StepRow& row) {
+    HelpItem& item = addItem(row.kind, row.element, row.position, row.arrow);
+    if (row.custom != nullptr) {
+        item.setCustomCondition(row.custom);
+    } else {
+        item.setStateCondition(row.slot, row.value);
+    }
+    if (row.icon >= 0) {
+        item.setInventory(row.icon);
+    }
+    if (row.skip >= 0) {
+        item.setSkipPuzzleSettings(row.skip, row.skipSteps);
+    }
+    return item;
+}
+
 void SLevelHelp::initSettings(int settingsId) {
     activeHelpSettingsId = settingsId;
     activeHelp = game->getState(settingsId);

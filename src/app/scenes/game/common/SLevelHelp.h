@@ -110,8 +110,27 @@ public:
     bool helpTriggered = false;
 
 protected:
+    // One step as a row of a level's table of steps.
+    struct StepRow {
+        int kind;
+        int element;
+        const char* position;
+        int arrow;
+        // Done when the slot holds the value, or, with a custom name, when checkCustomCondition says so.
+        int slot;
+        int value;
+        const char* custom;
+        // The item pictured beside the arrow, -1 for none.
+        int icon;
+        // The skip counter and the videos a skip costs; -1 for a step without a skip.
+        int skip = -1;
+        int skipSteps = 1;
+    };
+
     // Appends a step and returns it for the setters.
     HelpItem& addItem(int kind, int elementId, const std::string& positionId, int arrowLocation);
+    // Appends the step of a table row with its condition, picture and skip.
+    HelpItem& addStep(const StepRow& row);
     // Remembers the slot of the active step and reads the step from it.
     void initSettings(int activeHelpSettingsId);
     // Writes the active step to its slot; a bookkeeping write, so the steps are not re-evaluated.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,18 @@ public:
         }
         std::array<int, N> cells{};
         std::copy_n(stored->begin(), N, cells.begin());
+        return cells;
+    }
+
+    // A field indexed by column, then row, as row-by-row cells for its array slot.
+    template <std::size_t W, std::size_t H>
+    static core::misc::IntArray toCells(const std::array<std::array<int, H>, W>& field) {
+        auto cells = std::make_shared<std::vector<int>>(W * H);
+        for (std::size_t y = 0; y < H; ++y) {
+            for (std::size_t x = 0; x < W; ++x) {
+                (*cells)[y * W + x] = field[x][y];
+            }
+        }
         return cells;
     }
 

@@ -22,17 +22,7 @@ Level4Help::Level4Help(Level4* owner) : SLevelHelp(owner->game), level(owner) {
     }
     initSettings(C::STATE_ACTIVE_HELP);
 
-    struct Step {
-        int kind;
-        int element;
-        const char* position;
-        int arrow;
-        int slot;
-        int value;
-        const char* custom;
-        int icon;
-    };
-    const Step steps[] = {
+    const StepRow steps[] = {
         {KIND_TAKE, E::KIND_CAVE, "HIT_TORCH", 0, C::STATE_TORCH_TAKEN, 1, nullptr, -1},
         {KIND_CLICK, E::KIND_BOXCAVE, "HIT_FIREPLACE", 0, C::STATE_BOXCAVE_FIRE, 1, nullptr, C::INVENTORY_TORCH},
         {KIND_PUZZLE, E::KIND_BOXCAVE, "HIT_BOX", 0, -1, 0, "ModelBoxCave", -1},
@@ -75,16 +65,8 @@ Level4Help::Level4Help(Level4* owner) : SLevelHelp(owner->game), level(owner) {
         {KIND_PUZZLE, E::KIND_CAVE, "HIT_LOCK_10", 0, -1, 0, "ModelReverse", -1},
         {KIND_PUZZLE, E::KIND_CAVE, "HIT_LOCK_12", 0, C::STATE_ELOCK_12, 1, nullptr, -1},
     };
-    for (const Step& s : steps) {
-        auto& item = addItem(s.kind, s.element, s.position, s.arrow);
-        if (s.custom != nullptr) {
-            item.setCustomCondition(s.custom);
-        } else {
-            item.setStateCondition(s.slot, s.value);
-        }
-        if (s.icon >= 0) {
-            item.setInventory(s.icon);
-        }
+    for (const StepRow& s : steps) {
+        addStep(s);
     }
     // Skips: the box and the ball board after two views, the picture and the keypad after one.
     helpList[2]->setSkipPuzzleSettings(C::HELP_CAVEBOX, 2);

@@ -8,6 +8,8 @@
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/minigames/MiniGameBricks.h"
+#include "app/scenes/game/level5/minigames/MiniGameCatcher.h"
+#include "app/scenes/game/level5/minigames/MiniGameColorBricks.h"
 #include "app/scenes/game/level5/minigames/MiniGameFridgeLock.h"
 #include "app/scenes/game/level5/minigames/MiniGamePaper.h"
 #include "app/scenes/game/level5/minigames/MiniGamePrinter.h"
@@ -35,6 +37,12 @@ void Level5MiniGames::openGame(int gameId) {
     case C::MINI_GAME_BRICKS:
         miniGame = std::make_unique<minigames::MiniGameBricks>(level, level->modelBricks.get());
         break;
+    case C::MINI_GAME_CATCHER:
+        miniGame = std::make_unique<minigames::MiniGameCatcher>(level, level->modelCatcher.get());
+        break;
+    case C::MINI_GAME_COLOR_BRICKS:
+        miniGame = std::make_unique<minigames::MiniGameColorBricks>(level, level->modelColorBricks.get());
+        break;
     case C::MINI_GAME_PRINTER_1:
     case C::MINI_GAME_PRINTER_2:
         miniGame = std::make_unique<minigames::MiniGamePrinter>(
@@ -42,11 +50,6 @@ void Level5MiniGames::openGame(int gameId) {
             gameId == C::MINI_GAME_PRINTER_1 ? minigames::MiniGamePrinter::PRINT_ID_TSHIRT1
                                              : minigames::MiniGamePrinter::PRINT_ID_TSHIRT2);
         break;
-    case C::MINI_GAME_CATCHER:
-    case C::MINI_GAME_COLOR_BRICKS:
-        // The shop's puzzles come with the elements that open them.
-        platform::Log::line("Level 5: the mini-game " + std::to_string(gameId) + " is not in this build yet");
-        return;
     default:
         platform::Log::line("Level 5: there is no mini-game " + std::to_string(gameId));
         return;

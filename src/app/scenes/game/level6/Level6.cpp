@@ -11,6 +11,12 @@
 #include "app/scenes/game/level6/Level6Help.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
 #include "app/scenes/game/level6/Level6Resources.h"
+#include "app/scenes/game/level6/minigames/ModelBottle.h"
+#include "app/scenes/game/level6/minigames/ModelColorBalls.h"
+#include "app/scenes/game/level6/minigames/ModelLines.h"
+#include "app/scenes/game/level6/minigames/ModelMine.h"
+#include "app/scenes/game/level6/minigames/ModelRod.h"
+#include "app/scenes/game/level6/minigames/ModelShip.h"
 #include "app/scenes/game/level6/minigames/ModelSkullsPuzzle.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
@@ -52,6 +58,12 @@ void Level6::onLevelResourcesLoaded() {
     miniGames = std::make_unique<Level6MiniGames>(this);
     // The models read their slots before the elements that show them are built.
     modelSkullsPuzzle = std::make_unique<minigames::ModelSkullsPuzzle>(game);
+    modelBottle = std::make_unique<minigames::ModelBottle>(game);
+    modelColorBalls = std::make_unique<minigames::ModelColorBalls>(game);
+    modelLines = std::make_unique<minigames::ModelLines>(game);
+    modelMine = std::make_unique<minigames::ModelMine>(game);
+    modelShip = std::make_unique<minigames::ModelShip>(game);
+    modelRod = std::make_unique<minigames::ModelRod>(game);
     // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level6Elements>(this);
     elementsList->addAll();

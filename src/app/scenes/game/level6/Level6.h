@@ -17,8 +17,14 @@ class Game;
 namespace com::velk::quillmoor::scenes::game::level6 {
 
 namespace minigames {
+class ModelBottle;
+class ModelColorBalls;
+class ModelLines;
+class ModelMine;
+class ModelRod;
+class ModelShip;
 class ModelSkullsPuzzle;
-}
+} // namespace minigames
 
 class Level6Elements;
 class Level6MiniGames;
@@ -64,6 +70,12 @@ public:
     std::unique_ptr<Level6Resources> levelResources;
     std::unique_ptr<Level6MiniGames> miniGames;
     std::unique_ptr<minigames::ModelSkullsPuzzle> modelSkullsPuzzle;
+    std::unique_ptr<minigames::ModelBottle> modelBottle;
+    std::unique_ptr<minigames::ModelColorBalls> modelColorBalls;
+    std::unique_ptr<minigames::ModelLines> modelLines;
+    std::unique_ptr<minigames::ModelMine> modelMine;
+    std::unique_ptr<minigames::ModelShip> modelShip;
+    std::unique_ptr<minigames::ModelRod> modelRod;
     std::unique_ptr<Level6Elements> elementsList;
     // The swell's phase, and the sea's offset from its rest line that the elements afloat share.
     float waterTime = 0.0f;

@@ -4,10 +4,17 @@
 #include "app/scenes/game/level6/Level6Resources.h"
 #include "app/scenes/game/level6/elements/ElementBeacon.h"
 #include "app/scenes/game/level6/elements/ElementBird.h"
+#include "app/scenes/game/level6/elements/ElementBoat.h"
+#include "app/scenes/game/level6/elements/ElementBottle.h"
+#include "app/scenes/game/level6/elements/ElementMine.h"
+#include "app/scenes/game/level6/elements/ElementOctopus.h"
 #include "app/scenes/game/level6/elements/ElementPalm1.h"
 #include "app/scenes/game/level6/elements/ElementPalm2.h"
 #include "app/scenes/game/level6/elements/ElementRock.h"
 #include "app/scenes/game/level6/elements/ElementSand.h"
+#include "app/scenes/game/level6/elements/ElementShip.h"
+#include "app/scenes/game/level6/elements/ElementSkeleton.h"
+#include "app/scenes/game/level6/elements/ElementWhale.h"
 #include "app/scenes/game/level6/elements/ElementTreasure.h"
 #include "app/scenes/game/level6/elements/ElementVarod.h"
 #include "app/scenes/game/level6/elements/ElementZuvu.h"
@@ -53,8 +60,22 @@ std::unique_ptr<game::common::SElement> Level6Elements::createElement(int kind, 
         return std::make_unique<elements::ElementPalm2>(level, kind, x, y);
     case KIND_BIRD:
         return std::make_unique<elements::ElementBird>(level, kind, x, y);
+    case KIND_BOTTLE:
+        return std::make_unique<elements::ElementBottle>(level, kind, x, y);
+    case KIND_BOAT:
+        return std::make_unique<elements::ElementBoat>(level, kind, x, y);
     case KIND_BEACON:
         return std::make_unique<elements::ElementBeacon>(level, kind, x, y);
+    case KIND_OCTOPUS:
+        return std::make_unique<elements::ElementOctopus>(level, kind, x, y);
+    case KIND_MINE:
+        return std::make_unique<elements::ElementMine>(level, kind, x, y);
+    case KIND_SKELETON:
+        return std::make_unique<elements::ElementSkeleton>(level, kind, x, y);
+    case KIND_SHIP:
+        return std::make_unique<elements::ElementShip>(level, kind, x, y);
+    case KIND_WHALE:
+        return std::make_unique<elements::ElementWhale>(level, kind, x, y);
     default:
         return nullptr;
     }

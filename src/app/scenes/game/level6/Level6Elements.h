@@ -53,7 +53,7 @@ public:
     // placements.
     void addAll();
 
-    // Nothing for a kind the beach does not have (or whose element is not built yet).
+    // Nothing for a kind the beach does not have.
     std::unique_ptr<game::common::SElement> createElement(int kind, int x, int y) override;
 
     Level6* level;

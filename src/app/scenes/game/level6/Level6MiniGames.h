@@ -10,8 +10,7 @@ class Level6MiniGames {
 public:
     explicit Level6MiniGames(Level6* level);
 
-    // Ids are the MINI_GAME_ constants of Level6Constants; any other id, or one whose puzzle the
-    // beach does not have yet, opens nothing and says so.
+    // Ids are the MINI_GAME_ constants of Level6Constants; any other id opens nothing and says so.
     void openGame(int gameId);
 
     Level6* level;

@@ -67,18 +67,6 @@ bool ready(HelpPlaythrough& p, const HelpItem& step, int item) {
     return item >= 0 ? p.selectItem(item) : p.deselectItem();
 }
 
-bool tapTarget(HelpPlaythrough& p, GameHarness& h, const HelpItem& step, int item, const std::string& what) {
-    for (int attempt = 0; attempt < p.tapsPerStep && !p.isDone(step); ++attempt) {
-        if (!ready(p, step, item)) {
-            return false;
-        }
-        const Vector2 at = p.screenPoint(p.targetOf(step));
-        h.tap(at.x, at.y);
-        p.waitUntil([&] { return p.isDone(step); }, p.framesAfterTap);
-    }
-    return p.isDone(step) || p.fail(what);
-}
-
 // The valley's steps that one plain tap on the target does not do.
 void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
     // The razor shaves the foam it is drawn over: one stroke through every blob.
@@ -123,11 +111,11 @@ void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
         return p.isDone(step) || p.fail("the rex's baby was not taken while held out");
     });
     // The egg's baby is taken with the hand; the step pictures the baby that the nest step then uses.
-    play.setStepAction(25, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        return tapTarget(p, h, step, -1, "the pterodactyl's baby was not taken");
+    play.setStepAction(25, [](HelpPlaythrough& p, const HelpItem& step) {
+        return p.tapUntilDone(step, -1, "the pterodactyl's baby was not taken");
     });
-    play.setStepAction(26, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        return tapTarget(p, h, step, C::INVENTORY_KID3, "the third baby did not go into the nest");
+    play.setStepAction(26, [](HelpPlaythrough& p, const HelpItem& step) {
+        return p.tapUntilDone(step, C::INVENTORY_KID3, "the third baby did not go into the nest");
     });
     // The runner: pulled out of its bush, then, once it runs past the wheel's side, carried onto it
     // from outside the wheel's circle (a press inside it turns the wheel).
@@ -180,17 +168,8 @@ void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
         return p.isDone(step) || p.fail("the radish was not pulled out");
     });
     // The diamond hangs in the inventory bar's band: it is tapped left of the bar's boxes and arrows.
-    play.setStepAction(34, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        for (int attempt = 0; attempt < 3 && !p.isDone(step); ++attempt) {
-            p.waitForStillTarget(step);
-            if (!p.deselectItem() || !p.placeAt(p.targetOf(step), 50.0f)) {
-                return false;
-            }
-            const Vector2 at = p.screenPoint(p.targetOf(step));
-            h.tap(at.x, at.y);
-            p.waitUntil([&] { return p.isDone(step); }, p.framesAfterTap);
-        }
-        return p.isDone(step) || p.fail("the diamond in the tree was not taken");
+    play.setStepAction(34, [](HelpPlaythrough& p, const HelpItem& step) {
+        return p.tapUntilDone(step, -1, "the diamond in the tree was not taken", 3, 50.0f);
     });
 }
 

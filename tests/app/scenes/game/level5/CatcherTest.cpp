@@ -5,6 +5,7 @@
 #include "Level5Fixture.h"
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/level5/elements/ElementCatcher.h"
+#include "app/scenes/game/level5/minigames/MiniGameCatcher.h"
 #include "app/scenes/game/level5/minigames/ModelCatcher.h"
 #include "support/LogCapture.h"
 
@@ -12,6 +13,7 @@ namespace com::velk::testing::level5 {
 namespace {
 
 using l5::elements::ElementCatcher;
+using l5::minigames::MiniGameCatcher;
 
 class ShopCatcher : public Level5Fixture {};
 
@@ -36,11 +38,10 @@ TEST_F(ShopCatcher, CoinGameToyAndFlute) {
     EXPECT_TRUE(cabinet->isCoinPlaced());
     EXPECT_FALSE(game->inventory->isInventoryItemExist(C::INVENTORY_COIN));
     EXPECT_EQ(slot(C::STATE_CATCHER_COIN_PLACED), 1);
-    {
-        LogCapture log;
-        ASSERT_TRUE(tapElement(*cabinet, 2, 252));
-        EXPECT_EQ(log.count("Level 5: the mini-game 2"), 1) << "it asks for the claw game";
-    }
+    ASSERT_TRUE(tapElement(*cabinet, 2, 252));
+    EXPECT_NE(dynamic_cast<MiniGameCatcher*>(miniGame()), nullptr) << "the claw game opens";
+    game->closeMiniGame();
+    h.frames(2);
 
     ASSERT_TRUE(tapElement(*cabinet, 85, 138));
     EXPECT_TRUE(cabinet->isFluteTaken());
@@ -52,11 +53,8 @@ TEST_F(ShopCatcher, CoinGameToyAndFlute) {
     h.frames(1);
     EXPECT_TRUE(cabinet->getToy().isActive());
     h.frames(60);
-    {
-        LogCapture log;
-        EXPECT_FALSE(tapElement(*cabinet, 2, 230));
-        EXPECT_EQ(log.count("Level 5: the mini-game 2"), 0);
-    }
+    EXPECT_FALSE(tapElement(*cabinet, 2, 230));
+    EXPECT_FALSE(miniGameOpen()) << "a won game opens no more";
     const core::misc::Vector2 toy = cabinet->getPosition("itemToy");
     ASSERT_TRUE(tapElement(*cabinet, static_cast<int>(toy.x) - cabinet->getX(), static_cast<int>(toy.y)));
     EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_TOY));

@@ -131,8 +131,8 @@ TEST_F(Level5, ResourcesReportOnceWhateverTheOrder) {
     EXPECT_EQ(log.count("Incorrect"), 0);
 }
 
-// The mini-game table: the keypad and the shopping list open and keep the shop's music (the others
-// will switch to the puzzle track); the puzzles not in yet log and open nothing.
+// The mini-game table: the keypad and the shopping list open and keep the shop's music, the puzzles
+// switch to the puzzle track; an id without a mini-game logs and opens nothing.
 TEST_F(Level5, MiniGameTable) {
     ASSERT_TRUE(openShop());
     for (int id = C::MINI_GAME_FRIDGE_LOCK; id <= C::MINI_GAME_COLOR_BRICKS; ++id) {
@@ -148,24 +148,28 @@ TEST_F(Level5, MiniGameTable) {
         game->closeMiniGame();
         h.frames(2);
     }
-    // The printer opens with the puzzle music for either t-shirt.
-    for (int id : {C::MINI_GAME_PRINTER_1, C::MINI_GAME_PRINTER_2}) {
+    // The puzzles switch to the puzzle track and count the help's skips.
+    const std::pair<int, int> puzzles[] = {{C::MINI_GAME_CATCHER, C::HELP_CATCHER},
+                                           {C::MINI_GAME_PRINTER_1, C::HELP_PRINTER},
+                                           {C::MINI_GAME_PRINTER_2, C::HELP_PRINTER},
+                                           {C::MINI_GAME_BRICKS, C::HELP_BRICKS},
+                                           {C::MINI_GAME_COLOR_BRICKS, C::HELP_COLOR_BRICKS}};
+    for (const auto& [id, helpId] : puzzles) {
         const int musicIns = plays("snd_music_in");
         level->miniGames->openGame(id);
         const auto* opened = game->getMiniGameManager()->getActiveGame();
         ASSERT_NE(opened, nullptr) << "id " << id;
-        EXPECT_EQ(opened->helpSettingsId, C::HELP_PRINTER);
+        EXPECT_EQ(opened->helpSettingsId, helpId);
         EXPECT_EQ(plays("snd_music_in"), musicIns + 1);
         game->closeMiniGame();
         h.frames(2);
     }
     LogCapture log;
-    for (int id : {-1, 2, 6, 7}) {
+    for (int id : {-1, 7}) {
         level->miniGames->openGame(id);
         EXPECT_FALSE(game->getMiniGameManager()->isActive()) << "id " << id;
     }
     EXPECT_EQ(log.count("Level 5: there is no mini-game"), 2);
-    EXPECT_EQ(log.count("is not in this build yet"), 2);
 }
 
 // The backdrop moves exactly with the elements and its tile divides the panorama, so it repeats without

@@ -8,6 +8,7 @@
 #include "app/scenes/game/common/SMiniGame.h"
 #include "app/scenes/game/level5/elements/ElementToys.h"
 #include "app/scenes/game/level5/minigames/MiniGameBricks.h"
+#include "app/scenes/game/level5/minigames/MiniGameColorBricks.h"
 #include "app/scenes/game/level5/minigames/ModelBricks.h"
 #include "app/scenes/game/level5/minigames/ModelColorBricks.h"
 #include "support/LogCapture.h"
@@ -152,9 +153,12 @@ TEST_F(ShopToys, TapTable) {
     EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_BRICKS));
     EXPECT_FALSE(tapElement(*toys, -73, 540)) << "the solved pyramid opens nothing";
 
-    // The wall: not solved, it would open its puzzle (not in this build: nothing opens, the tap is taken).
+    // The wall: not solved, it opens its puzzle, also before the missing brick is added.
     select(-1);
     EXPECT_TRUE(tapElement(*toys, -73, 320));
+    EXPECT_NE(dynamic_cast<l5::minigames::MiniGameColorBricks*>(miniGame()), nullptr);
+    game->closeMiniGame();
+    h.frames(2);
     select(C::INVENTORY_COLOR_BRICK);
     ASSERT_TRUE(tapElement(*toys, -73, 320));
     EXPECT_FALSE(game->inventory->isInventoryItemExist(C::INVENTORY_COLOR_BRICK));

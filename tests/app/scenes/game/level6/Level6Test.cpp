@@ -52,8 +52,8 @@ public:
 };
 
 // The beach opens as the game scene expects: its length, its start on a fresh save, its inventory
-// pictures, its music, a help without steps, and the sand strip then the elements in their add
-// order (the cats, the sand and the bird are built already; kinds still to come yield nothing).
+// pictures, its music, its help offering the first hint, and the sand strip then the elements in their add
+// order, every one of the eighteen kinds built and standing at y 0.
 TEST_F(Level6, OpensFreshWithItsStripPlacementsMusicAndPictures) {
     LogCapture log;
     ASSERT_TRUE(startGame());
@@ -73,7 +73,7 @@ TEST_F(Level6, OpensFreshWithItsStripPlacementsMusicAndPictures) {
     EXPECT_EQ(game->inventory->getItemsSprite(), level->levelResources->inventory.get());
     EXPECT_EQ(game->inventory->getItemsSprite()->getTotalFrames(), 21);
     ASSERT_NE(game->help, nullptr);
-    EXPECT_TRUE(game->help->buttonHidden);
+    EXPECT_FALSE(game->help->buttonHidden);
 
     const auto* music = h.game().resourcesManager->musicManager.get();
     EXPECT_EQ(music->getLayerNames(), (std::vector<std::string>{"main", "minigame"}));
@@ -97,8 +97,7 @@ TEST_F(Level6, OpensFreshWithItsStripPlacementsMusicAndPictures) {
     RecordingElements recorder(level);
     recorder.addAll();
     EXPECT_EQ(recorder.added, expected);
-    for (int kind : {Kinds::KIND_VAROD, Kinds::KIND_ZUVU, Kinds::KIND_SAND_1, Kinds::KIND_SAND_2, Kinds::KIND_SAND_3,
-                     Kinds::KIND_BIRD}) {
+    for (int kind = Kinds::KIND_VAROD; kind <= Kinds::KIND_WHALE; ++kind) {
         const SElement* e = level->elementsList->findElement(kind);
         ASSERT_NE(e, nullptr) << "kind " << kind;
         EXPECT_EQ(e->getY(), 0);

@@ -5,6 +5,7 @@
 
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/DragTurn.h"
 #include "app/scenes/game/common/ElementParts.h"
 #include "app/scenes/game/common/ILevel.h"
 #include "app/scenes/game/common/ItemDropDown.h"
@@ -59,22 +60,10 @@ void ElementMaze::update() {
             dragged = false;
             model->saveState();
         } else if (!model->gameCompleted) {
-            const float cx = static_cast<float>(b + TURN_X);
-            const float cy = static_cast<float>(TURN_Y);
-            const float a1 = std::atan2(action.startPosition.y - cy, action.startPosition.x - cx);
-            const float a2 = std::atan2(action.currentPosition.y - cy, action.currentPosition.x - cx);
-            const float r = startRotation + Common::getAnglesStep(a1, a2) *
-                                                static_cast<float>(Common::getAnglesDir(a1, a2)) * -180.0f /
-                                                std::numbers::pi_v<float>;
-            float c = static_cast<float>(Common::mod(static_cast<int>(std::trunc(r)), 360));
-            float m = model->rotation;
-            if (m + 180.0f < c) {
-                c -= 360.0f;
-            } else if (m - 180.0f > c) {
-                c += 360.0f;
-            }
-            m += (c - m) * 0.5f;
-            model->setRotation(static_cast<float>(Common::mod(static_cast<int>(std::trunc(m)), 360)));
+            const core::misc::Vector2 centre{static_cast<float>(b + TURN_X), static_cast<float>(TURN_Y)};
+            const float m = game::common::DragTurn::halfWayTo(model->rotation, startRotation, centre,
+                                                              action.startPosition, action.currentPosition);
+            model->setRotation(m);
         }
     }
     if (!model->gameCompleted) {

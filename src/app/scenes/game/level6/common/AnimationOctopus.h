@@ -16,6 +16,10 @@ public:
 
     // The base's first idle run, played at TIME_SCALE.
     void initialize() override;
+    // Where leg 0..3's tip is, relative to the armature's origin; (0, 0) for a tip the data lacks.
+    core::misc::Vector2 legTip(int leg);
+    // The number (1..4) of the first leg whose tip the data lacks, 0 when all are there.
+    int missingLegTip() const;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level6::common

@@ -38,13 +38,7 @@ int ModelSkullsPuzzle::cell(int x, int y) const {
 }
 
 void ModelSkullsPuzzle::saveState() {
-    auto cells = std::make_shared<std::vector<int>>(static_cast<std::size_t>(CELLS));
-    for (int y = 0; y < FIELD_HEIGHT; ++y) {
-        for (int x = 0; x < FIELD_WIDTH; ++x) {
-            (*cells)[static_cast<std::size_t>(y * FIELD_WIDTH + x)] = cell(x, y);
-        }
-    }
-    game->setArrState(C::ARR_STATE_SKULLS_PUZZLE, cells);
+    game->setArrState(C::ARR_STATE_SKULLS_PUZZLE, StoredBoard::toCells(field));
     game->setState(C::STATE_SKULLS_PUZZLE_COMPLETED, gameCompleted ? 1 : 0);
     game->saveState(true);
 }
