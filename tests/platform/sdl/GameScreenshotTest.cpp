@@ -21,6 +21,10 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level6/Level6.h"
+#include "app/scenes/game/level6/Level6Constants.h"
+#include "app/scenes/game/level6/Level6MiniGames.h"
+#include "app/scenes/game/level6/minigames/ModelBottle.h"
 #include "app/scenes/game/level7/Level7.h"
 #include "app/scenes/game/level7/Level7Constants.h"
 #include "app/scenes/game/level7/Level7MiniGames.h"
@@ -303,6 +307,68 @@ TEST(GameScreenshot, GraveyardTrapAndDiningRoom) {
          [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level7_prefs", WIDTH, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+namespace {
+
+namespace l6 = com::velk::quillmoor::scenes::game::level6;
+
+// The beach opened at a level x in the middle of the screen.
+void openBeachAt(AppComponents& g, int levelX, int canvasWidth) {
+    auto& s = *g.gameManager.settingsManager;
+    s.activeLevel = 6;
+    s.setState(6, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
+    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+}
+
+l6::Level6* beach(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l6::Level6*>(game->getLevel()) : nullptr;
+}
+
+} // namespace
+
+// Leaves build/screenshots/level6_*.png: the bottle and the boat with the monkey, the bottle, colour
+// balls and code paper close-ups, the octopus, and the sea mine beside the whale.
+TEST(GameScreenshot, BeachNearTheSea) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    constexpr int WIDTH = 1137;
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) { beach(g)->miniGames->openGame(id); };
+    };
+    auto puzzleOpen = [](AppComponents& g) {
+        return beach(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto puzzleClosed = [](AppComponents& g) {
+        return beach(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onBeach = [](AppComponents& g) { return beach(g) != nullptr; };
+    std::vector<Tour::Stop> stops = {
+        {"level6_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"level6_1_bottle_and_boat", [](AppComponents& g) { openBeachAt(g, 2930, WIDTH); }, onBeach, 60},
+        {"level6_2_bottle", puzzle(l6::Level6Constants::MINI_GAME_BOTTLE), puzzleOpen, 20},
+        {"level6_2_closed", close, puzzleClosed, 5},
+        {"level6_3_colour_balls", puzzle(l6::Level6Constants::MINI_GAME_COLOR_BALLS), puzzleOpen, 20},
+        {"level6_3_closed", close, puzzleClosed, 5},
+        // The bottle emptied by the help's skip: the paper floats beside it and shows its code.
+        {"level6_4_paper_out", [](AppComponents& g) { beach(g)->modelBottle->setGameComplete(); }, onBeach, 60},
+        {"level6_5_code", puzzle(l6::Level6Constants::MINI_GAME_BOTTLE_PAPER), puzzleOpen, 20},
+        {"level6_5_menu", toMenu, onMenu, 5},
+        {"level6_6_octopus", [](AppComponents& g) { openBeachAt(g, 4454, WIDTH); }, onBeach, 200},
+        {"level6_6_menu", toMenu, onMenu, 5},
+        {"level6_7_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
+    };
+    const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");

@@ -235,8 +235,11 @@ TEST_F(Level6, StripsAndCloudsCoverTheCanvasAtAnyScroll) {
         GameManager::GAME_WIDTH = c.width;
         game->levelX = c.levelX;
         for (const auto& [sprite, parralax] : {std::pair{r.bg_water.get(), 1.1f}, std::pair{r.background.get(), 0.8f}}) {
+            // Plain copies: clang refuses to capture a structured binding in a lambda.
+            const auto* strip = sprite;
+            const float k = parralax;
             const auto tiles =
-                drawn([&](GameCanvas& canvas) { level->drawTiledBg(canvas, sprite, 565.0f, parralax); }, c.width);
+                drawn([&](GameCanvas& canvas) { level->drawTiledBg(canvas, strip, 565.0f, k); }, c.width);
             ASSERT_FALSE(tiles.empty());
             std::vector<float> lefts;
             for (const auto& t : tiles) {

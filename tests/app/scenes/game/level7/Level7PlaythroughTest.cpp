@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "Level7Solvers.h"
@@ -160,7 +161,7 @@ void addTrapCodes(ScriptedPlaythrough& play) {
 }
 
 // The house: the ghosts, the candle, the table, the knight and the tic-tac-toe.
-void addHouse(ScriptedPlaythrough& play) {
+void addHouse(ScriptedPlaythrough& play, std::size_t* afterApple) {
     for (int kind : {K::KIND_SMALL_GHOST_1, K::KIND_SMALL_GHOST_2, K::KIND_SMALL_GHOST_3}) {
         play.add("catch small ghost " + std::to_string(kind - K::KIND_SMALL_GHOST_1 + 1), [kind](ScriptedPlaythrough& p) {
             auto* ghost = find<el::ElementSmallGhost>(p, kind);
@@ -187,6 +188,7 @@ void addHouse(ScriptedPlaythrough& play) {
         auto* table = find<el::ElementTable>(p, K::KIND_TABLE);
         return p.tap(pointOf(p, K::KIND_TABLE, "HIT_APPLE")) && (table->isAppleTaken() || p.fail("no apple"));
     });
+    *afterApple = play.size();
     play.add("feed the five ghosts the chicken, take its key", [](ScriptedPlaythrough& p) {
         auto* table = find<el::ElementTable>(p, K::KIND_TABLE);
         for (int g = 0; g < el::ElementTable::GHOSTS_COUNT; ++g) {
@@ -349,8 +351,8 @@ void addWorkshop(ScriptedPlaythrough& play) {
     });
 }
 
-// The switch and the locks whose keys the level gave, then the covers.
-void addTrapEnd(ScriptedPlaythrough& play) {
+// The trap's switch and the locks whose keys the graveyard and the house gave.
+void addTrapSwitchAndLocks(ScriptedPlaythrough& play) {
     play.add("turn the switch's wheel both ways until both bars are full", [](ScriptedPlaythrough& p) {
         if (!p.tap(pointOf(p, K::KIND_TRAP, "HIT_LOCK_11"), -1, 2) || !p.miniGameOpen()) {
             return p.fail("the switch did not open");
@@ -371,31 +373,47 @@ void addTrapEnd(ScriptedPlaythrough& play) {
                                                    std::to_string(model.progress[1]))) &&
                p.waitForClose();
     });
+    addKeyLock(play, 1, C::INVENTORY_KEY_SPIDER);
+    addKeyLock(play, 5, C::INVENTORY_KEY_HORSE);
+    addKeyLock(play, 7, C::INVENTORY_KEY_CHICKEN);
+    addKeyLock(play, 10, C::INVENTORY_KEY_TTT);
+}
+
+// The locks whose keys the workshop gave, then the covers.
+void addTrapEnd(ScriptedPlaythrough& play) {
     addKeyLock(play, 2, C::INVENTORY_KEY_SLIMER);
     addKeyLock(play, 3, C::INVENTORY_KEY_BARREL);
-    addKeyLock(play, 5, C::INVENTORY_KEY_HORSE);
     addKeyLock(play, 6, C::INVENTORY_KEY_PIPE);
-    addKeyLock(play, 7, C::INVENTORY_KEY_CHICKEN);
     addKeyLock(play, 8, C::INVENTORY_KEY_SKELETON);
     addKeyLock(play, 9, C::INVENTORY_KEY_BOX);
-    addKeyLock(play, 10, C::INVENTORY_KEY_TTT);
     play.add("open the trap's covers", [](ScriptedPlaythrough& p) {
         auto* trap = find<el::ElementTrap>(p, K::KIND_TRAP);
-        return (!p.game()->gameTimerEnabled || p.fail("the play timer still runs with every lock open")) &&
+        return (trap->allLocksRemoved() || p.fail("a lock of the trap is still shut")) &&
+               (!p.game()->gameTimerEnabled || p.fail("the play timer still runs with every lock open")) &&
                p.tap(besides(p, K::KIND_TRAP, {-23, 406}), -1, 2) &&
                (trap->getOpenTime() > 0 || p.fail("the covers did not open"));
     });
 }
 
-// The whole level in playing order: the graveyard and the trap's codes, the house, the workshop,
-// then the trap's switch, its locks and its covers.
-void addCourse(ScriptedPlaythrough& play) {
+// Where a course can be stopped: after the apple (halfway through the house), and where the workshop
+// begins (the graveyard, the house and the trap's puzzles done).
+struct Marks {
+    std::size_t afterApple = 0;
+    std::size_t workshop = 0;
+};
+
+// The whole level in a player's order: the graveyard, the house, the trap's codes, switch and the
+// locks those opened, the workshop, its locks and the covers.
+Marks addCourse(ScriptedPlaythrough& play) {
+    Marks marks;
     addGraveyard(play);
+    addHouse(play, &marks.afterApple);
     addTrapCodes(play);
-    addKeyLock(play, 1, C::INVENTORY_KEY_SPIDER);
-    addHouse(play);
+    addTrapSwitchAndLocks(play);
+    marks.workshop = play.size();
     addWorkshop(play);
     addTrapEnd(play);
+    return marks;
 }
 
 Game* openGraveyard(GameHarness& h) {
@@ -426,21 +444,47 @@ struct HelpWatch {
     }
 };
 
+// Opens the level on the harness's store and lays out the whole course, watched for the help.
+Marks startCourse(GameHarness& h, ScriptedPlaythrough& play, HelpWatch& help) {
+    openGraveyard(h);
+    help.attach(play);
+    return addCourse(play);
+}
+
 void expectLevelCompleted(GameHarness& h) {
     const std::string why = playthrough::levelCompleted(h, LEVEL);
     EXPECT_TRUE(why.empty()) << why;
 }
 
-// From a fresh save to the closing story, every puzzle solved by its own moves through the input;
-// the help button never shows on the way.
-TEST(Level7Playthrough, FromAFreshSaveToTheClosingStoryByItsOwnMoves) {
+// The graveyard and the house played by a scripted player from a fresh save up to the workshop: every
+// puzzle there solved by its own moves and every lock whose key they give opened.
+TEST(Level7Playthrough, TheGraveyardAndTheHouseOpenTheirLocksOfTheTrap) {
     GameHarness h;
-    Game* game = openGraveyard(h);
-    ASSERT_NE(game, nullptr);
     ScriptedPlaythrough play(h);
     HelpWatch help;
-    help.attach(play);
-    addCourse(play);
+    const Marks marks = startCourse(h, play, help);
+    Game* game = play.game();
+    ASSERT_NE(game, nullptr);
+    const ScriptedPlaythrough::Result result = play.play(0, marks.workshop);
+    ASSERT_TRUE(result.completed) << result.message;
+    auto* trap = find<el::ElementTrap>(play, K::KIND_TRAP);
+    for (int n : {1, 4, 5, 7, 10, 12}) {
+        EXPECT_TRUE(trap->getLock(n).unlocked) << n;
+    }
+    EXPECT_TRUE(levelOf(play)->modelTrapSwitch->gameCompleted);
+    EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_HAND));
+    EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_APPLE));
+    help.expectNeverShown();
+}
+
+// From a fresh save to the closing story, every puzzle solved by its own moves through the input: the
+// level counts one completion with a best time, and the help button never showed on the way.
+TEST(Level7Playthrough, FromAFreshSaveToTheClosingStory) {
+    GameHarness h;
+    ScriptedPlaythrough play(h);
+    HelpWatch help;
+    startCourse(h, play, help);
+    ASSERT_NE(play.game(), nullptr);
     const ScriptedPlaythrough::Result result = play.play();
     ASSERT_TRUE(result.completed) << result.message;
     EXPECT_EQ(result.actionsDone, play.size());
@@ -453,57 +497,77 @@ TEST(Level7Playthrough, FromAFreshSaveToTheClosingStoryByItsOwnMoves) {
     expectLevelCompleted(h);
 }
 
-// Played to the middle of the house, stopped and started again on the stored preferences: what was
-// done stays done and the rest of the level plays on to the end.
-TEST(Level7Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
-    playthrough::Store store;
-    std::size_t half = 0;
-    {
-        GameHarness first;
-        ASSERT_NE(openGraveyard(first), nullptr);
-        ScriptedPlaythrough play(first);
-        addCourse(play);
-        // Up to the apple: the graveyard, three locks and the lantern's ghosts done.
-        for (; half < play.size(); ++half) {
-            const auto result = play.play(half, 1);
+// Played to a point, stopped and started again on what reached the store: what was done stays done
+// and the rest of the level plays on to the end.
+TEST(Level7Playthrough, StoppedHalfwayAndRestartedItGoesOnToTheEnd) {
+    struct Stop {
+        const char* name;
+        std::size_t Marks::*at;
+        std::function<void(ScriptedPlaythrough&, Game&)> stillDone;
+    };
+    const Stop stops[] = {
+        {"after the apple", &Marks::afterApple,
+         [](ScriptedPlaythrough& play, Game& game) {
+             EXPECT_TRUE(levelOf(play)->modelRip->handTaken);
+             EXPECT_TRUE(find<el::ElementTree>(play, K::KIND_TREE)->isKeyTaken());
+             EXPECT_TRUE(find<el::ElementFence>(play, K::KIND_FENCE)->isSkullTaken());
+             EXPECT_TRUE(find<el::ElementChandelier>(play, K::KIND_CHANDELER)->isCandleTaken());
+             EXPECT_TRUE(find<el::ElementHouseStart>(play, K::KIND_HOUSE_START)->isCandlePlaced());
+             EXPECT_TRUE(find<el::ElementTable>(play, K::KIND_TABLE)->isAppleTaken());
+             for (int item : {C::INVENTORY_KEY_SPIDER, C::INVENTORY_HAND, C::INVENTORY_SKULL, C::INVENTORY_APPLE,
+                              C::INVENTORY_GHOST_1, C::INVENTORY_GHOST_5}) {
+                 EXPECT_TRUE(game.inventory->isInventoryItemExist(item)) << item;
+             }
+         }},
+        {"where the workshop begins", &Marks::workshop,
+         [](ScriptedPlaythrough& play, Game& game) {
+             auto* trap = find<el::ElementTrap>(play, K::KIND_TRAP);
+             for (int n : {1, 4, 5, 7, 10, 12}) {
+                 EXPECT_TRUE(trap->getLock(n).unlocked) << n;
+             }
+             EXPECT_TRUE(levelOf(play)->modelTrapSwitch->gameCompleted);
+             EXPECT_TRUE(levelOf(play)->modelTicTacToe->gameCompleted);
+             EXPECT_TRUE(levelOf(play)->modelHorse->gameCompleted);
+             EXPECT_TRUE(levelOf(play)->modelRip->handTaken);
+             EXPECT_TRUE(find<el::ElementHouseStart>(play, K::KIND_HOUSE_START)->isCandlePlaced());
+             EXPECT_TRUE(find<el::ElementTable>(play, K::KIND_TABLE)->isKeyChickenSearched());
+             for (int item : {C::INVENTORY_HAND, C::INVENTORY_APPLE}) {
+                 EXPECT_TRUE(game.inventory->isInventoryItemExist(item)) << item;
+             }
+             EXPECT_FALSE(game.inventory->isInventoryItemExist(C::INVENTORY_KEY_SPIDER)) << "a used key came back";
+         }},
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        playthrough::Store store;
+        std::size_t half = 0;
+        // Watches both games.
+        HelpWatch help;
+        {
+            GameHarness first;
+            ScriptedPlaythrough play(first);
+            half = startCourse(first, play, help).*(stop.at);
+            ASSERT_NE(play.game(), nullptr);
+            ASSERT_GT(half, 0u);
+            const ScriptedPlaythrough::Result result = play.play(0, half);
             ASSERT_TRUE(result.completed) << result.message;
-            if (find<el::ElementTable>(play, K::KIND_TABLE)->isAppleTaken()) {
-                ++half;
-                break;
-            }
+            first.stop();
+            store = first.host.prefs.stored();
         }
-        ASSERT_LT(half, play.size());
-        first.stop();
-        store = first.host.prefs.stored();
-    }
 
-    GameHarness second;
-    playthrough::restoreStore(second, store);
-    Game* game = openGraveyard(second);
-    ASSERT_NE(game, nullptr);
-    ScriptedPlaythrough play(second);
-    HelpWatch help;
-    help.attach(play);
-    addCourse(play);
-    // What was done stays done.
-    auto* trap = find<el::ElementTrap>(play, K::KIND_TRAP);
-    for (int n : {1, 4, 12}) {
-        EXPECT_TRUE(trap->getLock(n).unlocked) << n;
+        GameHarness second;
+        playthrough::restoreStore(second, store);
+        ScriptedPlaythrough play(second);
+        startCourse(second, play, help);
+        Game* game = play.game();
+        ASSERT_NE(game, nullptr);
+        stop.stillDone(play, *game);
+        const ScriptedPlaythrough::Result result = play.play(half);
+        ASSERT_TRUE(result.completed) << result.message;
+        EXPECT_EQ(result.actionsDone, play.size() - half);
+        help.expectNeverShown();
+        expectLevelCompleted(second);
     }
-    EXPECT_TRUE(levelOf(play)->modelRip->handTaken);
-    EXPECT_TRUE(find<el::ElementTree>(play, K::KIND_TREE)->isKeyTaken());
-    EXPECT_TRUE(find<el::ElementChandelier>(play, K::KIND_CHANDELER)->isCandleTaken());
-    EXPECT_TRUE(find<el::ElementHouseStart>(play, K::KIND_HOUSE_START)->isCandlePlaced());
-    for (int item : {C::INVENTORY_HAND, C::INVENTORY_SKULL, C::INVENTORY_APPLE, C::INVENTORY_GHOST_1,
-                     C::INVENTORY_GHOST_5}) {
-        EXPECT_TRUE(game->inventory->isInventoryItemExist(item)) << item;
-    }
-    EXPECT_FALSE(game->inventory->isInventoryItemExist(C::INVENTORY_KEY_SPIDER)) << "the spider key came back";
-    const ScriptedPlaythrough::Result result = play.play(half);
-    ASSERT_TRUE(result.completed) << result.message;
-    EXPECT_EQ(result.actionsDone, play.size() - half);
-    help.expectNeverShown();
-    expectLevelCompleted(second);
 }
 
 // A player stuck on a lock is told which action it was and why.
