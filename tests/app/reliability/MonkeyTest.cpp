@@ -19,28 +19,29 @@
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SMiniGame.h"
-#include "app/scenes/game/level1/Level1.h"
-#include "app/scenes/game/level1/Level1Constants.h"
-#include "app/scenes/game/level1/Level1MiniGames.h"
 #include "core/misc/Math.h"
 #include "platform/sdl/FilePreferences.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
+#include "support/harness/LevelMiniGames.h"
 
 using com::velk::core::misc::Math;
 using com::velk::platform::sdl::FilePreferences;
 using com::velk::quillmoor::GameManager;
 using com::velk::quillmoor::managers::SettingsManager;
 using com::velk::quillmoor::scenes::game::Game;
-using com::velk::quillmoor::scenes::game::level1::Level1;
-using com::velk::quillmoor::scenes::game::level1::Level1Constants;
 using com::velk::quillmoor::scenes::ScenesCodes;
 using com::velk::testing::GameHarness;
+namespace levels = com::velk::testing::levels;
 
 namespace {
 
 // A scene that has not come up after this many frames (with the screen shown) is stuck.
 constexpr int STUCK_FRAMES = 900;
+// The seven levels of the chapters menu.
+constexpr int LEVELS = 7;
+// Where a level's mini-game ids mostly lie; the rarer higher ones are the fuzzer's.
+constexpr int LIKELY_MINI_GAME_IDS = 12;
 
 struct MonkeyRun {
     unsigned seed;
@@ -118,14 +119,16 @@ MonkeyReport runMonkey(const MonkeyRun& run) {
             game.host.app.width = size[0];
             game.host.app.height = size[1];
             hidden = size[0] == 0 || size[1] == 0;
-        } else if (what < 76 && booted(game)) {
-            // Jumps reach the scenes a random walk would take long to find, level 1 among them, and
-            // in the room its puzzles, which random taps seldom open.
+        } else if (what < 82 && booted(game)) {
+            // Jumps reach what a random walk would take long to find: every level, and in a level its
+            // puzzles, which random taps seldom open.
             auto* level = game.scenes().sceneAs<Game>();
-            auto* room = level != nullptr && level->isLevelReady() ? dynamic_cast<Level1*>(level->getLevel()) : nullptr;
-            if (room != nullptr && !level->getMiniGameManager()->isActive() && pick(0, 1) == 0) {
-                room->miniGames->openGame(pick(Level1Constants::MINI_GAME_ELOCK_12, Level1Constants::MINI_GAME_FISHING));
+            if (level != nullptr && level->isLevelReady() && !level->getMiniGameManager()->isActive() && pick(0, 3) != 0) {
+                levels::openMiniGame(*level, pick(0, LIKELY_MINI_GAME_IDS - 1));
                 game.frames(1);
+            } else if (pick(0, 1) == 0) {
+                game.game().settingsManager->activeLevel = pick(1, LEVELS);
+                game.scenes().setScene(ScenesCodes::SCENE_GAME);
             } else {
                 game.scenes().setScene(pick(ScenesCodes::SCENE_INTRO_LOGO, ScenesCodes::SCENE_GAME));
             }
@@ -198,24 +201,29 @@ TEST(Monkey, ShortRunsOfRandomInputThroughEveryScene) {
         levels.merge(report.levels);
         miniGames.merge(report.miniGames);
     }
-    // Every scene came up at least once, level 1 (the game scene) among them.
+    // Every scene came up at least once, and every level in the game scene.
     for (int code = ScenesCodes::SCENE_INTRO_PRELOAD; code <= ScenesCodes::SCENE_GAME; ++code) {
         EXPECT_EQ(scenes.count(code), 1u) << "scene " << code << " never came up";
     }
-    EXPECT_EQ(levels.count(1), 1u) << "level 1 never came up";
-    EXPECT_GE(miniGames.size(), 3u) << "hardly any mini-game was opened";
+    for (int level = 1; level <= LEVELS; ++level) {
+        EXPECT_EQ(levels.count(level), 1u) << "level " << level << " never came up";
+    }
+    EXPECT_GE(miniGames.size(), static_cast<std::size_t>(2 * LEVELS)) << "hardly any mini-game was opened";
 }
 
 // The long form: ctest -L monkey-long (not part of the default run).
 TEST(Monkey, DISABLED_LongRunsOfRandomInputThroughEveryScene) {
     const char* runs = std::getenv("QM_MONKEY_RUNS");
     const int count = runs != nullptr && std::atoi(runs) > 0 ? std::atoi(runs) : 20;
+    // Several processes can share the long run, each from its own first seed.
+    const char* first = std::getenv("QM_MONKEY_FIRST_SEED");
+    const unsigned firstSeed = first != nullptr && std::atoi(first) > 0 ? static_cast<unsigned>(std::atoi(first)) : 100u;
     std::uint64_t frames = 0;
     int actions = 0;
     std::set<int> levels;
     std::set<std::string> miniGames;
     for (int i = 0; i < count; ++i) {
-        const unsigned seed = 100u + static_cast<unsigned>(i);
+        const unsigned seed = firstSeed + static_cast<unsigned>(i);
         SCOPED_TRACE(seed);
         MonkeyReport report = runMonkey({seed, 20000, i % 2 == 1});
         frames += report.frames;
@@ -228,8 +236,8 @@ TEST(Monkey, DISABLED_LongRunsOfRandomInputThroughEveryScene) {
     ::testing::Test::RecordProperty("frames", std::to_string(frames));
     EXPECT_EQ(actions, count * 20000);
     EXPECT_GE(frames, static_cast<std::uint64_t>(actions));
-    EXPECT_EQ(levels.count(1), 1u);
-    EXPECT_GE(miniGames.size(), 2u);
+    EXPECT_EQ(levels.size(), static_cast<std::size_t>(LEVELS));
+    EXPECT_GE(miniGames.size(), static_cast<std::size_t>(4 * LEVELS));
 }
 
 // The settings menu built before start-up has made the managers (a scene jump the monkey once made)

@@ -27,6 +27,8 @@
 #include "app/scenes/SScene.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/introMain/IntroMain.h"
+#include "app/scenes/menuChapters/MenuChapters.h"
+#include "app/scenes/menuChapters/RestartMenu.h"
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
 #include "app/scenes/game/Game.h"
@@ -264,14 +266,16 @@ SaveScript makeScript(const TitleProbe& probe) {
     return script;
 }
 
-std::string fillerStore() {
+nlohmann::ordered_json fillerJson() {
     nlohmann::ordered_json store = nlohmann::ordered_json::object();
     store["soundsEnabled"] = 1;
     for (int i = 0; i < FILLER_KEYS; ++i) {
         store["filler" + std::to_string(i)] = fillerValue(i);
     }
-    return store.dump();
+    return store;
 }
+
+std::string fillerStore() { return fillerJson().dump(); }
 
 // Empty when the store reads back whole: valid, with every filler key and a sound setting of 0 or 1.
 std::string checkWhole(const fs::path& prefsDir) {
@@ -526,3 +530,250 @@ TEST(SaveSafety, AMissingOrBrokenPackFileIsReportedAndTheGameCarriesOnOrEnds) {
         EXPECT_EQ(countLinesWith(run.log, "Sanitizer"), 0) << run.log;
     }
 }
+
+namespace {
+
+using com::velk::quillmoor::managers::SettingsManager;
+using com::velk::quillmoor::scenes::game::Game;
+using com::velk::quillmoor::scenes::menuChapters::MenuChapters;
+using com::velk::quillmoor::scenes::menuChapters::RestartMenu;
+
+constexpr float CENTRE_X = WINDOW_WIDTH / 2.0f;
+constexpr float CENTRE_Y = WINDOW_HEIGHT / 2.0f;
+// The inventory row: a drag there moves the panorama and starts no element's own drag.
+constexpr float SWEEP_Y = 60.0f;
+constexpr int SWEEP_STEPS = 10;
+constexpr int LEVEL_CYCLES = 3;
+// Frames by which the real loop may lag the headless one at each stage: its files load on workers, in
+// wall time, so a busy machine takes more frames for them.
+constexpr int STAGE_MARGIN = 120;
+// After the last back key: the settings' quiet spell before their save, and some.
+constexpr int SAVE_WAIT = 120;
+
+std::string levelKey(int level, int slot) {
+    return "level_" + std::to_string(level) + "_state" + std::to_string(slot);
+}
+
+// A started level, open because the one before it was finished, the chapter menu on it.
+std::vector<std::pair<std::string, int>> levelKeys(int level) {
+    std::vector<std::pair<std::string, int>> keys{{"activeLevel", level},
+                                                  {levelKey(level, SettingsManager::STATE_LEVEL_STARTED), 2}};
+    if (level > 1) {
+        keys.emplace_back("level_" + std::to_string(level - 1) + "_bestTime", 600);
+    }
+    return keys;
+}
+
+// The level's keys and the filler that makes each save take a while.
+nlohmann::ordered_json levelStore(int level) {
+    nlohmann::ordered_json store = fillerJson();
+    for (const auto& [key, value] : levelKeys(level)) {
+        store[key] = value;
+    }
+    return store;
+}
+
+// Playing a level from the title: a tap on the title, on the chapter card, on the dialog's continue
+// button; then, cycle after cycle, a sweep of the panorama and the back key, which leaves the level and
+// saves its time and offset. The frames each stage takes and the button's place are found headless on
+// the same canvas and store.
+struct LevelProbe {
+    std::string why; // empty when every stage came up
+    float continueX = 0;
+    float continueY = 0;
+    int titleReady = 0;     // frames from the launch
+    int chaptersReady = 0;  // frames after the title's tap
+    int dialogReady = 0;    // after the card's tap
+    int levelReady = 0;     // after the continue button's tap
+    int backInChapters = 0; // after the back key
+};
+
+LevelProbe probeLevel(int level) {
+    LevelProbe probe;
+    GameHarness h(WINDOW_WIDTH, WINDOW_HEIGHT);
+    for (const auto& [key, value] : levelKeys(level)) {
+        h.host.prefs.setInt(key, value);
+    }
+    h.start();
+    auto up = [&](int code) {
+        auto* scene = h.scenes().sceneAs<SScene>();
+        return h.sceneCode() == code && scene != nullptr && scene->isInitialized() && !scene->isAnimated();
+    };
+    auto until = [&](const std::function<bool()>& ready, int& frames, const char* stage) {
+        for (frames = 1; frames <= 1500; ++frames) {
+            h.frames(1);
+            if (ready()) {
+                return true;
+            }
+        }
+        probe.why = std::string("headless, ") + stage + " never came";
+        return false;
+    };
+    auto dialog = [&] {
+        auto* menu = h.scenes().sceneAs<MenuChapters>();
+        return menu != nullptr && menu->getRestartMenu() != nullptr && menu->getRestartMenu()->isActive();
+    };
+    auto levelUp = [&] {
+        auto* game = h.scenes().sceneAs<Game>();
+        return game != nullptr && game->isLevelReady() && !game->isAnimated();
+    };
+    if (!until([&] { return up(ScenesCodes::SCENE_INTRO_MAIN); }, probe.titleReady, "the title")) {
+        return probe;
+    }
+    h.tap(CENTRE_X, CENTRE_Y);
+    if (!until([&] { return up(ScenesCodes::SCENE_MENU_CHAPTERS); }, probe.chaptersReady, "the chapter menu")) {
+        return probe;
+    }
+    h.tap(CENTRE_X, CENTRE_Y);
+    if (!until(dialog, probe.dialogReady, "the continue dialog")) {
+        return probe;
+    }
+    // The continue button's middle: the middle of the canvas points it takes.
+    const RestartMenu& menu = *h.scenes().sceneAs<MenuChapters>()->getRestartMenu();
+    float sumX = 0;
+    float sumY = 0;
+    int hits = 0;
+    for (int y = 0; y < WINDOW_HEIGHT; y += 4) {
+        for (int x = 0; x < WINDOW_WIDTH; x += 4) {
+            if (menu.checkButtonCollision(RestartMenu::BUTTON_CONTINUE, static_cast<float>(x), static_cast<float>(y))) {
+                sumX += static_cast<float>(x);
+                sumY += static_cast<float>(y);
+                ++hits;
+            }
+        }
+    }
+    if (hits == 0) {
+        probe.why = "headless, the continue button takes no point";
+        return probe;
+    }
+    probe.continueX = sumX / static_cast<float>(hits);
+    probe.continueY = sumY / static_cast<float>(hits);
+    h.tap(probe.continueX, probe.continueY);
+    if (!until(levelUp, probe.levelReady, "the level")) {
+        return probe;
+    }
+    h.back();
+    until([&] { return up(ScenesCodes::SCENE_MENU_CHAPTERS); }, probe.backInChapters, "the chapter menu after the level");
+    return probe;
+}
+
+struct LevelScript {
+    std::string text;
+    int lastFrame = 0;
+};
+
+LevelScript makeLevelScript(const LevelProbe& probe) {
+    std::ostringstream out;
+    int f = 0;
+    auto tap = [&](float x, float y) {
+        out << f << " down " << x << " " << y << "\n" << f + 1 << " up " << x << " " << y << "\n";
+        f += 2;
+    };
+    auto enter = [&] {
+        tap(CENTRE_X, CENTRE_Y);
+        f += probe.dialogReady + STAGE_MARGIN;
+        tap(probe.continueX, probe.continueY);
+        f += probe.levelReady + STAGE_MARGIN;
+    };
+    f = probe.titleReady + STAGE_MARGIN;
+    tap(CENTRE_X, CENTRE_Y);
+    f += probe.chaptersReady + STAGE_MARGIN;
+    enter();
+    for (int cycle = 0; cycle < LEVEL_CYCLES; ++cycle) {
+        // Across the panorama and back a little: a new offset to store.
+        out << f << " down 600 " << SWEEP_Y << "\n";
+        for (int i = 1; i <= SWEEP_STEPS; ++i) {
+            out << f + i << " move " << 600 - 40 * i << " " << SWEEP_Y << "\n";
+        }
+        out << f + SWEEP_STEPS + 1 << " up 200 " << SWEEP_Y << "\n";
+        f += SWEEP_STEPS + 30;
+        out << f << " back\n";
+        f += 1 + probe.backInChapters + STAGE_MARGIN;
+        if (cycle + 1 < LEVEL_CYCLES) {
+            enter();
+        }
+    }
+    LevelScript script;
+    script.text = out.str();
+    script.lastFrame = f + SAVE_WAIT;
+    return script;
+}
+
+// The level's stored play time, or -1 when the store is not readable.
+int storedPlayTime(const fs::path& prefsDir, int level) {
+    const auto store = nlohmann::ordered_json::parse(readAll(prefsDir / "prefs.json"), nullptr, false);
+    const auto it = store.is_object() ? store.find(levelKey(level, SettingsManager::STATE_GAME_TIME)) : store.end();
+    if (it == store.end()) {
+        return store.is_object() ? 0 : -1;
+    }
+    return it->is_number_integer() ? it->get<int>() : -1;
+}
+
+// Plays the level on the real executable, killed on random saves; after each kill the store reads back
+// whole and holds at least the play time that the earlier runs' finished saves left.
+void killWhilePlaying(int level, int kills, unsigned seed) {
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs a display (./test provides one)";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const LevelProbe probe = probeLevel(level);
+    ASSERT_EQ(probe.why, "");
+    const LevelScript script = makeLevelScript(probe);
+    TempDir dir;
+    ASSERT_FALSE(dir.path.empty());
+    const fs::path prefs = dir.path / "prefs";
+    fs::create_directories(prefs);
+    writeAll(dir.path / "input.txt", script.text);
+    auto options = gameOptions(prefs, QM_DATA_DIR, script.lastFrame + 30);
+    options.insert(options.end(), {"--input", (dir.path / "input.txt").string()});
+    const int runMs = static_cast<int>(script.lastFrame * FRAME_MS) + 60000;
+
+    // Uninterrupted, the script enters the level every cycle, and each visit's time is saved.
+    writeAll(prefs / "prefs.json", levelStore(level).dump());
+    Launch whole = runGame(options, dir.path / "log.txt", {-1, 0}, prefs, runMs);
+    ASSERT_EQ(whole.exitCode, 0) << whole.log;
+    ASSERT_EQ(checkWhole(prefs), "") << whole.log;
+    const int played = storedPlayTime(prefs, level);
+    // The level was played and its time saved. On a busy machine a visit may start late and be cut
+    // short by the back key, so only that some play reached the store is certain.
+    ASSERT_GT(played, 0) << "the script never played the level; log:\n" << whole.log;
+    ASSERT_GE(whole.writes, 1) << "the visits were never saved; log:\n" << whole.log;
+
+    std::mt19937 random(seed);
+    // A busy machine may save fewer times in a later run: a single kill lands on the first save, which
+    // every run reaches; many kills spread over all of them.
+    std::uniform_int_distribution<int> whichSave(1, kills == 1 ? 1 : whole.writes);
+    std::uniform_int_distribution<int> pause(0, 3000);
+    int killed = 0;
+    for (int i = 0; i < kills; ++i) {
+        const KillPlan plan{whichSave(random), pause(random)};
+        SCOPED_TRACE("level " + std::to_string(level) + ", kill " + std::to_string(i) + " on save " +
+                     std::to_string(plan.onWrite) + " after " + std::to_string(plan.pauseMicros) + " us");
+        const int before = storedPlayTime(prefs, level);
+        Launch run = runGame(options, dir.path / "log.txt", plan, prefs, runMs);
+        ASSERT_TRUE(run.killed || (run.exitCode == 0 && run.signal == 0))
+            << "exit code " << run.exitCode << ", signal " << run.signal << "\n" << run.log;
+        killed += run.killed ? 1 : 0;
+        ASSERT_EQ(checkWhole(prefs), "") << run.log;
+        EXPECT_GE(storedPlayTime(prefs, level), before) << "a finished save's progress was lost\n" << run.log;
+    }
+    std::printf("level %d: %d runs, %d killed\n", level, kills, killed);
+    ::testing::Test::RecordProperty("kills", killed);
+    EXPECT_GE(killed * 2, kills) << "only " << killed << " of " << kills << " runs were killed";
+}
+
+class SaveSafetyInLevel : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(SaveSafetyInLevel, TheStoreAndTheLevelsProgressSurviveAKillWhilePlaying) {
+    killWhilePlaying(GetParam(), 1, 100u + static_cast<unsigned>(GetParam()));
+}
+
+// The long form: ctest -L monkey-long (30 kills in each level).
+TEST_P(SaveSafetyInLevel, DISABLED_TheStoreAndTheLevelsProgressSurviveManyKillsWhilePlaying) {
+    killWhilePlaying(GetParam(), 30, 2000u + static_cast<unsigned>(GetParam()));
+}
+
+// Level 7's chapter card only announces it: a player cannot open it from the menu.
+INSTANTIATE_TEST_SUITE_P(EveryOpenLevel, SaveSafetyInLevel, ::testing::Range(1, 7));

@@ -1,5 +1,7 @@
 #include "LevelPlaythrough.h"
 
+#include <climits>
+#include <optional>
 #include <variant>
 
 #include "app/GameManager.h"
@@ -57,6 +59,65 @@ std::string levelCompleted(GameHarness& h, int level) {
         return "no best time was stored";
     }
     return "";
+}
+
+std::string playToTheEnd(GameHarness& h, const Course& course, HelpPlaythrough::Result* result) {
+    if (openLevel(h, course.level) == nullptr) {
+        return "level " + std::to_string(course.level) + " never came to rest";
+    }
+    HelpPlaythrough play(h);
+    if (course.addActions) {
+        course.addActions(play, h);
+    }
+    const HelpPlaythrough::Result played = play.play();
+    if (result != nullptr) {
+        *result = played;
+    }
+    if (!played.completed) {
+        return played.message;
+    }
+    std::string why;
+    if (course.finish && !course.finish(h, play, why)) {
+        return why;
+    }
+    return levelCompleted(h, course.level);
+}
+
+std::vector<std::pair<std::string, Store>> hostileStores(int level) {
+    const std::string p = "level_" + std::to_string(level) + "_";
+    auto everyArray = [&](int length, auto valueAt) {
+        Store store;
+        for (int id = 0; id < SettingsManager::ARR_STATES_COUNT; ++id) {
+            const std::string j = std::to_string(id);
+            store[p + "arrLength" + j] = length;
+            for (int k = 0; k < length; ++k) {
+                if (const auto value = valueAt(k)) {
+                    store[p + "arrState" + j + "_" + std::to_string(k)] = *value;
+                }
+            }
+        }
+        return store;
+    };
+    auto some = [](int v) { return std::optional<int>(v); };
+    std::vector<std::pair<std::string, Store>> stores;
+    stores.emplace_back("every array cut to one element", everyArray(1, [&](int) { return some(1); }));
+    stores.emplace_back("every array at the store's bound, of the largest numbers",
+                        everyArray(SettingsManager::MAX_ARR_LENGTH, [&](int k) { return some(k % 2 == 0 ? INT_MAX : INT_MIN); }));
+    stores.emplace_back("every array of nine negative numbers", everyArray(9, [&](int k) { return some(-1 - k); }));
+    stores.emplace_back("every array longer than what is stored of it",
+                        everyArray(40, [&](int k) { return k < 3 ? some(2) : std::nullopt; }));
+    Store items;
+    items[p + "inventoryCount"] = SettingsManager::MAX_ITEMS_COUNT + 5;
+    for (int i = 0; i < SettingsManager::MAX_ITEMS_COUNT; i += 2) {
+        items[p + "inventory" + std::to_string(i)] = i % 4 == 0 ? 9999 : -7;
+    }
+    stores.emplace_back("unknown items in the bar and a count beyond it", items);
+    Store counters;
+    counters[p + "state" + std::to_string(SettingsManager::STATE_LEVEL_STARTED)] = 2;
+    counters[p + "state" + std::to_string(SettingsManager::STATE_LEVEL_X)] = INT_MIN;
+    counters[p + "state" + std::to_string(SettingsManager::STATE_GAME_TIME)] = -5000;
+    stores.emplace_back("a panorama offset and a game time out of range", counters);
+    return stores;
 }
 
 } // namespace com::velk::testing::playthrough

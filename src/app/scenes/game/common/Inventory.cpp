@@ -9,11 +9,13 @@
 #include "app/scenes/game/SceneResources.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
+#include "platform/Log.h"
 
 namespace com::velk::quillmoor::scenes::game::common {
 
 using core::graphics::SimpleSprite;
 using core::misc::Common;
+using platform::Log;
 using managers::SettingsManager;
 
 namespace {
@@ -29,6 +31,33 @@ Inventory::Inventory(Game* owner) : game(owner) {}
 
 void Inventory::setItemsSprite(std::shared_ptr<const SimpleSprite> sprite) {
     itemsSprite = std::move(sprite);
+    dropUnknownItems();
+}
+
+void Inventory::dropUnknownItems() {
+    const int level = game->levelId;
+    if (!itemsSprite || level < 0 || level >= SettingsManager::LEVELS_COUNT) {
+        return;
+    }
+    // Every item of the level has its picture; an id beyond them can only come from a broken save.
+    const int known = itemsSprite->getTotalFrames();
+    SettingsManager& settings = *game->settingsManager;
+    auto& list = settings.inventoryList[level];
+    int kept = 0;
+    const int n = getCount();
+    for (int i = 0; i < n; ++i) {
+        if (list[i] >= 0 && list[i] < known) {
+            list[kept++] = list[i];
+        }
+    }
+    if (kept == n) {
+        return;
+    }
+    Log::line("Inventory: level " + std::to_string(level) + " held " + std::to_string(n - kept) +
+              " item(s) it has no item for; they are dropped");
+    std::fill(list.begin() + kept, list.end(), 0);
+    settings.inventoryCount[level] = kept;
+    settings.saveState();
 }
 
 int Inventory::getCount() const {

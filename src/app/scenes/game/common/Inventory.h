@@ -54,6 +54,8 @@ public:
     int activeItem = NONE;
 
 private:
+    // Drops held ids the level has no item (no picture) for; a bar of them would keep real items out.
+    void dropUnknownItems();
     int indexOf(int id) const;
     int boxesCount() const;
     int firstBoxX() const;

@@ -157,6 +157,10 @@ void addLevel1Actions(HelpPlaythrough& play, GameHarness& h) {
 }
 
 // The level's end as it is stored and shown.
+com::velk::testing::playthrough::Course course() {
+    return {LEVEL, addLevel1Actions, finishFridge};
+}
+
 void expectLevelCompleted(GameHarness& h) {
     const std::string why = com::velk::testing::playthrough::levelCompleted(h, LEVEL);
     EXPECT_TRUE(why.empty()) << why;
@@ -367,18 +371,21 @@ TEST(Level1Help, ASkippedPuzzleIsSolvedAndAnnouncedOnlyWhenTheRoomKnowsIt) {
 
 TEST(Level1Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheLocks) {
     GameHarness h;
-    Game* game = openLevel1(h);
-    ASSERT_NE(game, nullptr);
-    HelpPlaythrough play(h);
-    addLevel1Actions(play, h);
-    const HelpPlaythrough::Result result = play.play();
-    ASSERT_TRUE(result.completed) << result.message;
+    HelpPlaythrough::Result result;
+    ASSERT_EQ(com::velk::testing::playthrough::playToTheEnd(h, course(), &result), "");
     EXPECT_EQ(result.stepsDone, 37);
     // Every puzzle skipped: 1 + 1 + 2 + 1 + 2 + 2 + 1 paid skips.
     EXPECT_EQ(result.videosWatched, 37 + 10);
-    std::string why;
-    ASSERT_TRUE(finishFridge(h, play, why)) << why;
-    expectLevelCompleted(h);
+}
+
+// A broken save never costs the player the level: it opens on each and the help still leads to the end.
+TEST(Level1Playthrough, FromBrokenSavesItStillOpensAndGoesToTheEnd) {
+    for (const auto& [name, store] : com::velk::testing::playthrough::hostileStores(LEVEL)) {
+        SCOPED_TRACE(name);
+        GameHarness h;
+        com::velk::testing::playthrough::restoreStore(h, store);
+        EXPECT_EQ(com::velk::testing::playthrough::playToTheEnd(h, course()), "");
+    }
 }
 
 TEST(Level1Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {

@@ -174,6 +174,17 @@ TEST(Level2Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheCage)
     expectLevelCompleted(h);
 }
 
+// A broken save never costs the player the level: it opens on each and the help still leads to the end.
+TEST(Level2Playthrough, FromBrokenSavesItStillOpensAndGoesToTheEnd) {
+    const playthrough::Course course{LEVEL, addLevel2Actions, finishCage};
+    for (const auto& [name, store] : playthrough::hostileStores(LEVEL)) {
+        SCOPED_TRACE(name);
+        GameHarness h;
+        playthrough::restoreStore(h, store);
+        EXPECT_EQ(playthrough::playToTheEnd(h, course), "");
+    }
+}
+
 TEST(Level2Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
     // Up to the stone taken from the balloon board, with the three bags on the balloon.
     constexpr int HALF = 21;

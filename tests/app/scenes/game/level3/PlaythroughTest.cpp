@@ -150,6 +150,20 @@ TEST(Level3Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheLocks
     expectLevelCompleted(h);
 }
 
+// A broken save never costs the player the level: it opens on each and the help still leads to the end.
+TEST(Level3Playthrough, FromBrokenSavesItStillOpensAndGoesToTheEnd) {
+    const com::velk::testing::playthrough::Course course{LEVEL, [](HelpPlaythrough& play, GameHarness& h) {
+                play.dragY = DRAG_LANE;
+                addLevel3Actions(play, h);
+            }, finishDoor};
+    for (const auto& [name, store] : com::velk::testing::playthrough::hostileStores(LEVEL)) {
+        SCOPED_TRACE(name);
+        GameHarness h;
+        com::velk::testing::playthrough::restoreStore(h, store);
+        EXPECT_EQ(com::velk::testing::playthrough::playToTheEnd(h, course), "");
+    }
+}
+
 TEST(Level3Playthrough, SavedAfterTheLeverAndRestartedItGoesOnToTheEnd) {
     // Up to the lever: the stone has dropped but not rolled.
     constexpr int HALF = 25;

@@ -218,6 +218,10 @@ bool finishCave(GameHarness& h, HelpPlaythrough& play, std::string& why) {
     return true;
 }
 
+com::velk::testing::playthrough::Course course() {
+    return {LEVEL, addLevel4Actions, finishCave};
+}
+
 void expectLevelCompleted(GameHarness& h) {
     const std::string why = com::velk::testing::playthrough::levelCompleted(h, LEVEL);
     EXPECT_TRUE(why.empty()) << why;
@@ -225,18 +229,21 @@ void expectLevelCompleted(GameHarness& h) {
 
 TEST(Level4Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheLocks) {
     GameHarness h;
-    Game* game = openLevel4(h);
-    ASSERT_NE(game, nullptr);
-    HelpPlaythrough play(h);
-    addLevel4Actions(play, h);
-    const HelpPlaythrough::Result result = play.play();
-    ASSERT_TRUE(result.completed) << result.message;
+    HelpPlaythrough::Result result;
+    ASSERT_EQ(com::velk::testing::playthrough::playToTheEnd(h, course(), &result), "");
     EXPECT_EQ(result.stepsDone, STEPS);
     // Every puzzle skipped: 2 + 1 + 2 + 1 paid skips.
     EXPECT_EQ(result.videosWatched, STEPS + 6);
-    std::string why;
-    ASSERT_TRUE(finishCave(h, play, why)) << why;
-    expectLevelCompleted(h);
+}
+
+// A broken save never costs the player the level: it opens on each and the help still leads to the end.
+TEST(Level4Playthrough, FromBrokenSavesItStillOpensAndGoesToTheEnd) {
+    for (const auto& [name, store] : com::velk::testing::playthrough::hostileStores(LEVEL)) {
+        SCOPED_TRACE(name);
+        GameHarness h;
+        com::velk::testing::playthrough::restoreStore(h, store);
+        EXPECT_EQ(com::velk::testing::playthrough::playToTheEnd(h, course()), "");
+    }
 }
 
 TEST(Level4Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {

@@ -259,6 +259,18 @@ TEST(Level5Playthrough, EveryArrowPointsWhereATapIsTaken) {
     }
 }
 
+// A broken save never costs the player the level: it opens on each and the help still leads to the end.
+TEST(Level5Playthrough, FromBrokenSavesItStillOpensAndGoesToTheEnd) {
+    for (const auto& [name, store] : com::velk::testing::playthrough::hostileStores(LEVEL)) {
+        SCOPED_TRACE(name);
+        ShopPlay shop(store);
+        ASSERT_NE(shop.game, nullptr);
+        const HelpPlaythrough::Result result = shop.play.play();
+        ASSERT_TRUE(result.completed) << result.message;
+        expectLevelCompleted(shop.h);
+    }
+}
+
 TEST(Level5Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
     // Up to the hat taken from the rack, the pig wearing her printed t-shirt.
     constexpr int HALF = 45;

@@ -179,6 +179,17 @@ TEST(Level6Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheLocks
     expectLevelCompleted(h);
 }
 
+// A broken save never costs the player the level: it opens on each and the help still leads to the end.
+TEST(Level6Playthrough, FromBrokenSavesItStillOpensAndGoesToTheEnd) {
+    const com::velk::testing::playthrough::Course course{LEVEL, addLevel6Actions, finishChest};
+    for (const auto& [name, store] : com::velk::testing::playthrough::hostileStores(LEVEL)) {
+        SCOPED_TRACE(name);
+        GameHarness h;
+        com::velk::testing::playthrough::restoreStore(h, store);
+        EXPECT_EQ(com::velk::testing::playthrough::playToTheEnd(h, course), "");
+    }
+}
+
 TEST(Level6Playthrough, StoppedHalfwayAndRestartedItGoesOnToTheEnd) {
     // Up to the fish taken by the help's skip, still held.
     constexpr int HALF = 23;
