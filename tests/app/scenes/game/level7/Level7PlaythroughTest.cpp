@@ -570,6 +570,26 @@ TEST(Level7Playthrough, StoppedHalfwayAndRestartedItGoesOnToTheEnd) {
     }
 }
 
+// A broken save never costs the player the level: it opens on each and the scripted player still
+// takes it to the end.
+TEST(Level7Playthrough, FromBrokenSavesItStillOpensAndGoesToTheEnd) {
+    for (const auto& [name, store] : playthrough::hostileStores(LEVEL)) {
+        SCOPED_TRACE(name);
+        GameHarness h;
+        playthrough::restoreStore(h, store);
+        ScriptedPlaythrough play(h);
+        HelpWatch help;
+        startCourse(h, play, help);
+        ASSERT_NE(play.game(), nullptr);
+        const ScriptedPlaythrough::Result result = play.play();
+        EXPECT_TRUE(result.completed) << result.message;
+        if (result.completed) {
+            help.expectNeverShown();
+            expectLevelCompleted(h);
+        }
+    }
+}
+
 // A player stuck on a lock is told which action it was and why.
 TEST(Level7Playthrough, TheActionItGetsStuckOnIsNamed) {
     GameHarness h;
