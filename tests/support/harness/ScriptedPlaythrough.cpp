@@ -94,6 +94,26 @@ bool ScriptedPlaythrough::tapMoving(const std::function<Vector2()>& where, const
     return taken() || fail("tapped " + std::to_string(tries) + " times, never taken");
 }
 
+bool ScriptedPlaythrough::holds(int item) const {
+    const Game* g = game();
+    return g != nullptr && g->inventory->isInventoryItemExist(item);
+}
+
+bool ScriptedPlaythrough::pickUp(const std::function<Vector2()>& where, int item, int maxFrames) {
+    constexpr int STILL_FRAMES = 5;
+    Vector2 last = where();
+    int still = 0;
+    const bool landed = waitUntil(
+        [&] {
+            const Vector2 now = where();
+            still = now.x == last.x && now.y == last.y ? still + 1 : 0;
+            last = now;
+            return still >= STILL_FRAMES || holds(item);
+        },
+        maxFrames, "what fell never came to rest");
+    return landed && tapMoving(where, [this, item] { return holds(item); });
+}
+
 bool ScriptedPlaythrough::hold(Vector2 levelPoint, int frames) {
     if (!helper.showOnScreen(levelPoint) || !helper.deselectItem()) {
         return fail(helper.lastError());

@@ -60,6 +60,10 @@ public:
     // up to `tries` taps until taken() holds.
     bool tapMoving(const std::function<core::misc::Vector2()>& where, const std::function<bool()>& taken, int item = -1,
                    int tries = 6);
+    // For a dropped thing: waits until the point where it lies has stood still for a few frames, then
+    // taps it until the item is in the inventory.
+    bool pickUp(const std::function<core::misc::Vector2()>& where, int item, int maxFrames = 150);
+    bool holds(int item) const;
     // Presses on the level point, keeps the finger there for the frames and lifts it.
     bool hold(core::misc::Vector2 levelPoint, int frames);
     // Presses on the level point and moves the finger by (dx, dy) in steps, one frame each, then lifts it.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Level7Fixture.h"
+#include "Level7Solvers.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/level7/elements/ElementBoxes.h"
 #include "core/misc/GameAction.h"
@@ -18,7 +19,6 @@ using core::misc::Vector2;
 
 constexpr int CRANE_X = 4050;
 constexpr int LEVER[2] = {262, 417};
-constexpr float WHEEL_RADIUS = 30.0f;
 // Boxes out of the way of the ones a case looks at.
 constexpr Vector2 AWAY_1{1000.0f, 442.0f};
 constexpr Vector2 AWAY_2{1400.0f, 442.0f};
@@ -111,55 +111,14 @@ protected:
         ASSERT_TRUE(open({}, CRANE_X, boards));
         ASSERT_NE(crane(), nullptr);
     }
-    Vector2 wheelPoint(const Boxes& b, float degrees) {
-        const float a = degrees * 3.14159265f / 180.0f;
-        return {static_cast<float>(sx(b, 0)) + Boxes::WHEEL_X + WHEEL_RADIUS * std::cos(a),
-                Boxes::WHEEL_Y + WHEEL_RADIUS * std::sin(a)};
-    }
+    solvers::CraneHands hands() { return solvers::CraneHands(h, *game, *crane()); }
+    Vector2 wheelPoint(const Boxes& b, float degrees) { return solvers::CraneHands(h, *game, b).wheelPoint(degrees); }
     // Turns the big wheel by finger, a little each frame, until it stands at the target or stops.
-    void turnWheelTo(int target) {
-        Boxes& b = *crane();
-        const Vector2 start = wheelPoint(b, static_cast<float>(b.getRotation()));
-        h.press(start.x, start.y);
-        ASSERT_TRUE(b.isRotating());
-        int last = b.getRotation();
-        int stuck = 0;
-        for (int i = 0; i < 300 && std::abs(target - b.getRotation()) > 2 && stuck < 5; ++i) {
-            const int step = std::clamp(target - b.getRotation(), -20, 20);
-            const Vector2 p = wheelPoint(b, static_cast<float>(b.getRotation() + step));
-            h.moveTo(p.x, p.y);
-            stuck = b.getRotation() == last ? stuck + 1 : 0;
-            last = b.getRotation();
-        }
-        const Vector2 end = wheelPoint(b, static_cast<float>(b.getRotation()));
-        h.release(end.x, end.y);
-        ASSERT_FALSE(b.isRotating());
-    }
+    void turnWheelTo(int target) { ASSERT_TRUE(hands().turnWheelTo(target)); }
     // Holds the lever pushed until the trolley stands at the target (to 2 units) or stops.
-    void moveTrolleyTo(float target) {
-        Boxes& b = *crane();
-        const float lx = static_cast<float>(sx(b, LEVER[0]));
-        h.press(lx, LEVER[1]);
-        ASSERT_TRUE(b.isPultDragged());
-        float last = b.getWheelPosition().x;
-        int stuck = 0;
-        for (int i = 0; i < 300 && std::abs(target - b.getWheelPosition().x) >= 2.0f && stuck < 5; ++i) {
-            h.moveTo(lx + (target > b.getWheelPosition().x ? 25.0f : -25.0f), LEVER[1]);
-            stuck = b.getWheelPosition().x == last ? stuck + 1 : 0;
-            last = b.getWheelPosition().x;
-        }
-        h.release(lx, LEVER[1]);
-        ASSERT_FALSE(b.isPultDragged());
-    }
+    void moveTrolleyTo(float target) { ASSERT_TRUE(hands().moveTrolleyTo(target)); }
     // A tap where the hook and the box's ring overlap.
-    void tapHookOnRing(int boxId) {
-        Boxes& b = *crane();
-        const Vector2 hook = b.getHookPosition();
-        const auto& box = b.getBox(boxId);
-        const float ringY = box.y + 10.0f;
-        const float hookY = hook.y + 40.0f;
-        tapAt(b, static_cast<int>((hook.x + box.x) / 2.0f), static_cast<int>((ringY + hookY) / 2.0f));
-    }
+    void tapHookOnRing(int boxId) { hands().tapHookOnRing(boxId); }
     void hookBox(int boxId) {
         tapHookOnRing(boxId);
         ASSERT_EQ(crane()->getDraggedBoxId(), boxId);

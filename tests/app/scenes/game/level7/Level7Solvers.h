@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "app/scenes/game/Game.h"
+#include "app/scenes/game/level7/elements/ElementBoxes.h"
 #include "app/scenes/game/level7/minigames/MiniGameTrapSwitch.h"
 #include "app/scenes/game/level7/minigames/ModelTicTacToe.h"
 #include "core/misc/Types.h"
+#include "support/harness/GameHarness.h"
 
 namespace com::velk::testing::level7 {
 
@@ -158,18 +162,19 @@ inline core::misc::Vector2 keypadKey(int digit) {
     return {halfWidth() - 140.0f + 94.0f * static_cast<float>((digit - 1) % 3) + 46.0f,
             206.0f + 94.0f * static_cast<float>((digit - 1) / 3) + 46.0f};
 }
-// The drag that turns disc `disc` of the code lock from 0 to `digit`: down counts up, up counts
-// down, whichever is shorter (none for 0). The x, the start and end y.
+// The drag that turns disc `disc` of the code lock from `from` to `digit`: down counts up, up counts
+// down, whichever is shorter (none when it shows the digit already). The x, the start and end y.
 struct DiscDrag {
     float x;
     float fromY;
     float toY;
 };
-inline std::optional<DiscDrag> discDrag(int disc, int digit) {
-    if (digit == 0) {
+inline std::optional<DiscDrag> discDrag(int disc, int digit, int shown = 0) {
+    const int turns = ((digit - shown) % 10 + 10) % 10;
+    if (turns == 0) {
         return std::nullopt;
     }
-    const float moved = digit < 5 ? 80.0f * static_cast<float>(digit) : -80.0f * static_cast<float>(10 - digit);
+    const float moved = turns < 5 ? 80.0f * static_cast<float>(turns) : -80.0f * static_cast<float>(10 - turns);
     const float from = moved > 0 ? 260.0f : 420.0f;
     return DiscDrag{halfWidth() - 150.0f + 103.0f * static_cast<float>(disc) + 50.0f, from, from + moved};
 }
@@ -179,6 +184,81 @@ inline core::misc::Vector2 wheelPoint(float degrees) {
     const float a = degrees * 3.14159265f / 180.0f;
     return {halfWidth() + Switch::WHEEL_X + 80.0f * std::cos(a), Switch::WHEEL_Y + 80.0f * std::sin(a)};
 }
+
+
+// The crane's controls worked by one finger through the game's input: the big wheel turned round its
+// centre a little each frame, the lever held pushed towards where the trolley should go, and a tap
+// where the hook meets a box's ring, which hooks the box or lets it go. The crane must be on screen.
+class CraneHands {
+public:
+    using Boxes = quillmoor::scenes::game::level7::elements::ElementBoxes;
+    static constexpr float WHEEL_RADIUS = 30.0f;
+    static constexpr float LEVER_X = 262.0f;
+    static constexpr float LEVER_Y = 417.0f;
+
+    CraneHands(GameHarness& harness, const quillmoor::scenes::game::Game& game, const Boxes& crane)
+        : h(harness), g(game), b(crane) {}
+
+    float screenX(float localX) const { return static_cast<float>(g.getDrawX(b.getX())) + localX; }
+    core::misc::Vector2 wheelPoint(float degrees) const {
+        const float a = degrees * 3.14159265f / 180.0f;
+        return {screenX(Boxes::WHEEL_X) + WHEEL_RADIUS * std::cos(a), Boxes::WHEEL_Y + WHEEL_RADIUS * std::sin(a)};
+    }
+    // Turns the wheel until it stands within 2 degrees of the target or stops turning (the hook or
+    // its box rests on something). False when the wheel did not take the finger or kept turning
+    // after it was lifted.
+    bool turnWheelTo(int target) {
+        const core::misc::Vector2 start = wheelPoint(static_cast<float>(b.getRotation()));
+        h.press(start.x, start.y);
+        if (!b.isRotating()) {
+            return false;
+        }
+        int last = b.getRotation();
+        int stuck = 0;
+        for (int i = 0; i < 300 && std::abs(target - b.getRotation()) > 2 && stuck < 5; ++i) {
+            const int step = std::clamp(target - b.getRotation(), -20, 20);
+            const core::misc::Vector2 p = wheelPoint(static_cast<float>(b.getRotation() + step));
+            h.moveTo(p.x, p.y);
+            stuck = b.getRotation() == last ? stuck + 1 : 0;
+            last = b.getRotation();
+        }
+        const core::misc::Vector2 end = wheelPoint(static_cast<float>(b.getRotation()));
+        h.release(end.x, end.y);
+        return !b.isRotating();
+    }
+    // Holds the lever pushed until the trolley stands within 2 units of the target or stops; false
+    // when the lever did not take the finger or kept it.
+    bool moveTrolleyTo(float target) {
+        const float lx = screenX(LEVER_X);
+        h.press(lx, LEVER_Y);
+        if (!b.isPultDragged()) {
+            return false;
+        }
+        float last = b.getWheelPosition().x;
+        int stuck = 0;
+        for (int i = 0; i < 300 && std::abs(target - b.getWheelPosition().x) >= 2.0f && stuck < 5; ++i) {
+            h.moveTo(lx + (target > b.getWheelPosition().x ? 25.0f : -25.0f), LEVER_Y);
+            stuck = b.getWheelPosition().x == last ? stuck + 1 : 0;
+            last = b.getWheelPosition().x;
+        }
+        h.release(lx, LEVER_Y);
+        return !b.isPultDragged();
+    }
+    // A tap where the hook and the box's ring overlap.
+    void tapHookOnRing(int boxId) {
+        const core::misc::Vector2 hook = b.getHookPosition();
+        const auto& box = b.getBox(boxId);
+        const float ringY = box.y + 10.0f;
+        const float hookY = hook.y + 40.0f;
+        h.tap(screenX(static_cast<float>(static_cast<int>((hook.x + box.x) / 2.0f))),
+              static_cast<float>(static_cast<int>((ringY + hookY) / 2.0f)));
+    }
+
+private:
+    GameHarness& h;
+    const quillmoor::scenes::game::Game& g;
+    const Boxes& b;
+};
 
 } // namespace solvers
 } // namespace com::velk::testing::level7
