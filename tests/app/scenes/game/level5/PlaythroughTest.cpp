@@ -20,6 +20,7 @@
 #include "app/scenes/game/level5/minigames/ModelPig.h"
 #include "core/misc/Common.h"
 #include "core/misc/Types.h"
+#include "core/misc/Math.h"
 #include "support/harness/GameHarness.h"
 #include "support/harness/HelpPlaythrough.h"
 #include "support/harness/LevelPlaythrough.h"
@@ -190,6 +191,8 @@ void expectTimerStoppedAtTheFullCart(GameHarness& h, int fullCartTime) {
 // help player with the shop's own step actions.
 struct ShopPlay {
     explicit ShopPlay(const com::velk::testing::playthrough::Store& store = {}) {
+        // Where thrown fruit falls and where the coin lies are the random source's: one seed, one game.
+        com::velk::core::misc::Math::seed(7);
         com::velk::testing::playthrough::restoreStore(h, store);
         game = com::velk::testing::playthrough::openLevel(h, LEVEL);
         addLevel5Actions(play, h, fullCartTime);
