@@ -9,6 +9,7 @@
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/game/Game.h"
+#include "core/misc/Math.h"
 
 namespace com::velk::testing::playthrough {
 
@@ -62,6 +63,8 @@ std::string levelCompleted(GameHarness& h, int level) {
 }
 
 std::string playToTheEnd(GameHarness& h, const Course& course, HelpPlaythrough::Result* result) {
+    // What moves at random in a level is the random source's: one seed, one course.
+    core::misc::Math::seed(1);
     if (openLevel(h, course.level) == nullptr) {
         return "level " + std::to_string(course.level) + " never came to rest";
     }
