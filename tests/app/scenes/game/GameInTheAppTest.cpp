@@ -136,7 +136,9 @@ TEST(GameInTheApp, ALevelWhoseAtlasIsMissingSaysWhichAndTheGameEnds) {
         const char* atlas;
     };
     const Case cases[] = {{1, "level1_0/images"},        {2, "level2_miniGames/images"},
-                          {3, "level3_0/images"},        {4, "level4_1/images"}};
+                          {3, "level3_0/images"},        {4, "level4_1/images"},
+                          {5, "level5_0/images"},        {6, "level6_miniGames/images"},
+                          {7, "level7_0/images"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);
         com::velk::testing::LogCapture log;

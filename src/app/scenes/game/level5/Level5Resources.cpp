@@ -57,7 +57,7 @@ const std::vector<Part> PIG_PARTS = {
 
 } // namespace
 
-Level5Resources::Level5Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL) {}
+Level5Resources::Level5Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 5) {}
 
 Level5Resources::~Level5Resources() = default;
 
@@ -87,10 +87,6 @@ void Level5Resources::atlasArrived(const std::string& url, const std::shared_ptr
         atlasData1 = atlas;
         makeSprites();
     }
-}
-
-std::string Level5Resources::atlasFailedMessage(const std::string& url) const {
-    return "Level 5: the atlas " + url + " did not load, the level cannot start";
 }
 
 void Level5Resources::makeSprites() {

@@ -69,7 +69,7 @@ const std::vector<Part> WHALE_PARTS = {
 
 } // namespace
 
-Level6Resources::Level6Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL) {}
+Level6Resources::Level6Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 6) {}
 
 Level6Resources::~Level6Resources() = default;
 
@@ -106,10 +106,6 @@ void Level6Resources::atlasArrived(const std::string& url, const std::shared_ptr
         atlasData2 = atlas;
         makeSprites2();
     }
-}
-
-std::string Level6Resources::atlasFailedMessage(const std::string& url) const {
-    return "Level 6: the atlas " + url + " did not load, the level cannot start";
 }
 
 void Level6Resources::makeSprites1() {

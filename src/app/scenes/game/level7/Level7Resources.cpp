@@ -66,7 +66,7 @@ const std::vector<Part> SKELETON_PARTS = {
 
 } // namespace
 
-Level7Resources::Level7Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL) {}
+Level7Resources::Level7Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 7) {}
 
 Level7Resources::~Level7Resources() = default;
 
@@ -98,10 +98,6 @@ void Level7Resources::atlasArrived(const std::string& url, const std::shared_ptr
         atlasData1 = atlas;
         makeLevelSprites();
     }
-}
-
-std::string Level7Resources::atlasFailedMessage(const std::string& url) const {
-    return "Level 7: the atlas " + url + " did not load, the level cannot start";
 }
 
 void Level7Resources::makeLevelSprites() {

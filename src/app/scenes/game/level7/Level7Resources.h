@@ -171,7 +171,6 @@ public:
 
 protected:
     void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    std::string atlasFailedMessage(const std::string& url) const override;
     bool otherLoadsDone() const override;
     bool initLoaded() override;
 
