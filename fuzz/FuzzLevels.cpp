@@ -1,6 +1,8 @@
 // A level opened on a hostile save: random values in its slots, arrays of any length the store admits,
 // any inventory; then random taps, drags and back presses, and every one of its mini-games opened.
 // One headless game serves all inputs (a level per input), as a player's game moves between levels.
+// The data pack does not change between inputs, only the stored state does: its files and decoded
+// pictures are kept after their first read, so an input pays for playing, not for decoding.
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/MiniGameManager.h"
+#include "platform/PngImage.h"
 #include "support/harness/GameHarness.h"
 #include "support/harness/LevelMiniGames.h"
 
@@ -71,6 +74,7 @@ bool sceneUp(int code) {
 
 void boot() {
     game = std::make_unique<GameHarness>(1600, 1280, QM_DATA_DIR);
+    game->host.data.keepReads(true);
     game->start();
     if (!game->runUntil([] { return game->game().settingsManager != nullptr && sceneUp(ScenesCodes::SCENE_INTRO_MAIN); },
                         SCENE_FRAMES)) {
@@ -99,8 +103,14 @@ void writeHostileState(Reader& in, SettingsManager& settings, int level) {
     }
 }
 
+bool levelUp() {
+    auto* g = game->scenes().sceneAs<Game>();
+    return g != nullptr && g->isLevelReady();
+}
+
+// Ends early once the level has closed: what is left of the input would only tap about the menus.
 void play(Reader& in, int frames) {
-    for (int spent = 0; spent < frames && in.more() && game->host.running();) {
+    for (int spent = 0; spent < frames && in.more() && game->host.running() && levelUp();) {
         const int what = in.below(16);
         const float x = in.unit() * 1400.0f;
         const float y = in.unit() * 640.0f;
@@ -126,6 +136,7 @@ void play(Reader& in, int frames) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fz::silenceLog();
+    com::velk::platform::PngImage::keepDecoded(true);
     boot();
     return 0;
 }
@@ -135,20 +146,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!game->host.running()) {
         boot();
     }
-    // Out of any level first, so that nothing the last level still writes lands on the new state.
-    game->scenes().setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
-    if (!game->runUntil([] { return sceneUp(ScenesCodes::SCENE_MENU_CHAPTERS); }, SCENE_FRAMES)) {
-        std::abort();
+    // Out of any level first, so that nothing the last level still writes lands on the new state (the
+    // last input may have left it for the menu already).
+    if (!sceneUp(ScenesCodes::SCENE_MENU_CHAPTERS)) {
+        game->scenes().setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
+        if (!game->runUntil([] { return sceneUp(ScenesCodes::SCENE_MENU_CHAPTERS); }, SCENE_FRAMES)) {
+            std::abort();
+        }
     }
     SettingsManager& settings = *game->game().settingsManager;
     const int level = 1 + in.below(LEVELS);
     writeHostileState(in, settings, level);
     settings.activeLevel = level;
     game->scenes().setScene(ScenesCodes::SCENE_GAME);
-    if (!game->runUntil([] {
-            auto* g = game->scenes().sceneAs<Game>();
-            return g != nullptr && g->isLevelReady();
-        }, SCENE_FRAMES)) {
+    if (!game->runUntil(levelUp, SCENE_FRAMES)) {
         // A level that never comes up on a hostile save is a finding too, unless it went on to the
         // end of the level (a save that says it is finished) or back to the menus.
         if (game->sceneCode() == ScenesCodes::SCENE_GAME) {

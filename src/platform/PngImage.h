@@ -29,6 +29,10 @@ struct PngImage {
 
     // Sets the decoder up once, on the calling thread, so that threads may then decode side by side.
     static void prepareDecoding();
+    // For a process that decodes one unchanging data pack over and over (the fuzzer): while on, every
+    // picture decoded is kept, and the same bytes are answered with a copy of it. Off (the default)
+    // drops what was kept.
+    static void keepDecoded(bool on);
 
     std::vector<std::uint8_t> readRect(int x, int y, int w, int h) const;
 };

@@ -133,3 +133,28 @@ TEST(PngImage, PicturesWithAndWithoutAlphaDecodeToTheirRgbaBytes) {
         EXPECT_EQ(image->rgba, c.rgba);
     }
 }
+
+TEST(PngImage, KeptPicturesAnswerOnlyTheirOwnBytes) {
+    // Two files of one size and header that differ in a pixel: a kept picture found by its size or header
+    // would hand the first one's pixels to the second.
+    const std::vector<std::uint8_t> first = {1, 2, 3, 255, 4, 5, 6, 255};
+    const std::vector<std::uint8_t> second = {1, 2, 3, 255, 4, 5, 7, 255};
+    const auto firstPng = *PngImage::encode(2, 1, first.data());
+    const auto secondPng = *PngImage::encode(2, 1, second.data());
+    PngImage::keepDecoded(true);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "decoded" : "kept");
+        auto a = PngImage::decode(firstPng.data(), firstPng.size());
+        auto b = PngImage::decode(secondPng.data(), secondPng.size());
+        ASSERT_TRUE(a.has_value());
+        ASSERT_TRUE(b.has_value());
+        EXPECT_EQ(a->rgba, first);
+        EXPECT_EQ(b->rgba, second);
+        // A kept picture still answers to the caller's own bound.
+        EXPECT_FALSE(PngImage::decode(firstPng.data(), firstPng.size(), 1).has_value());
+    }
+    PngImage::keepDecoded(false);
+    auto again = PngImage::decode(secondPng.data(), secondPng.size());
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->rgba, second);
+}

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 namespace com::velk::platform {
 
@@ -13,6 +16,38 @@ namespace {
 
 std::uint32_t readBigEndian(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+// Pictures kept by keepDecoded, found by a hash of their file bytes and told apart by the bytes.
+struct KeptPicture {
+    std::vector<std::uint8_t> bytes;
+    PngImage image;
+};
+std::mutex keptMutex;
+bool keeping = false;
+std::unordered_multimap<std::size_t, KeptPicture> kept;
+
+std::size_t hashOf(const std::uint8_t* data, std::size_t size) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+std::optional<PngImage> findKept(std::size_t hash, const std::uint8_t* data, std::size_t size) {
+    std::lock_guard<std::mutex> lock(keptMutex);
+    auto [from, to] = kept.equal_range(hash);
+    for (auto it = from; it != to; ++it) {
+        const auto& bytes = it->second.bytes;
+        if (bytes.size() == size && std::memcmp(bytes.data(), data, size) == 0) {
+            return it->second.image;
+        }
+    }
+    return std::nullopt;
+}
+
+void keep(std::size_t hash, const std::uint8_t* data, std::size_t size, const PngImage& image) {
+    std::lock_guard<std::mutex> lock(keptMutex);
+    if (keeping) {
+        kept.emplace(hash, KeptPicture{std::vector<std::uint8_t>(data, data + size), image});
+    }
 }
 
 } // namespace
@@ -42,6 +77,17 @@ std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t s
         size > static_cast<std::size_t>(std::numeric_limits<int>::max()) || claimedWidth > maxSide ||
         claimedHeight > maxSide) {
         return std::nullopt;
+    }
+    bool keepIt = false;
+    {
+        std::lock_guard<std::mutex> lock(keptMutex);
+        keepIt = keeping;
+    }
+    const std::size_t hash = keepIt ? hashOf(data, size) : 0;
+    if (keepIt) {
+        if (auto image = findKept(hash, data, size)) {
+            return image;
+        }
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (rw == nullptr) {
@@ -77,6 +123,9 @@ std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t s
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    if (keepIt) {
+        keep(hash, data, size, image);
+    }
     return image;
 }
 
@@ -139,6 +188,14 @@ std::vector<std::uint8_t> PngImage::readRect(int x, int y, int w, int h) const {
         }
     }
     return out;
+}
+
+void PngImage::keepDecoded(bool on) {
+    std::lock_guard<std::mutex> lock(keptMutex);
+    keeping = on;
+    if (!on) {
+        kept.clear();
+    }
 }
 
 void PngImage::prepareDecoding() {
