@@ -7,25 +7,6 @@
 
 namespace com::velk::platform::headless {
 
-namespace {
-
-// In one block: a byte at a time costs a call per byte, which instrumented builds make slow.
-std::optional<Bytes> readWhole(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || !std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-} // namespace
-
 std::optional<Bytes> DirectoryDataFolder::read(const std::string& relativePath) {
     ++reads;
     if (!isSafePath(relativePath)) {
@@ -43,10 +24,21 @@ std::optional<Bytes> DirectoryDataFolder::read(const std::string& relativePath) 
     if (auto k = kept.find(relativePath); k != kept.end()) {
         return k->second;
     }
-    if (!root.empty()) {
-        if (auto bytes = readWhole(root + "/" + relativePath)) {
+    const std::string path = root + "/" + relativePath;
+    std::error_code error;
+    // A folder opens as a stream too, and would read as an empty file.
+    if (!root.empty() && std::filesystem::is_regular_file(path, error)) {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            // In chunks, as the SDL folder reads: a byte at a time cost a level's load milliseconds on
+            // the frame thread.
+            Bytes bytes;
+            char chunk[1 << 16];
+            while (in.read(chunk, sizeof(chunk)) || in.gcount() > 0) {
+                bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+            }
             if (keep) {
-                kept[relativePath] = *bytes;
+                kept[relativePath] = bytes;
             }
             return bytes;
         }

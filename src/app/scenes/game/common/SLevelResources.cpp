@@ -93,24 +93,6 @@ void SLevelResources::releaseSounds() {
     releaseSoundsLibs();
 }
 
-bool SLevelResources::soundsAndLoadersDone(std::span<const LoaderField> loaders) const {
-    if (destroyed || !soundsLoaded()) {
-        return false;
-    }
-    for (const LoaderField loader : loaders) {
-        if (!*loader || !(*loader)->loaded) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void SLevelResources::releaseLoaders(std::span<const LoaderField> loaders) {
-    for (const LoaderField loader : loaders) {
-        releaseLoader(*loader);
-    }
-}
-
 void SLevelResources::releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader) {
     if (!loader) {
         return;
@@ -134,28 +116,6 @@ ArmatureComponent::SpritesTable SLevelResources::makePartsTable(const std::vecto
         partSprites.push_back(std::move(sprite));
     }
     return table;
-}
-
-bool SLevelResources::armaturesLoaded(std::span<const LoaderSlot> loaders) {
-    for (const LoaderSlot loader : loaders) {
-        if (!*loader || !(*loader)->loaded) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void SLevelResources::releaseArmatures(std::span<const LoaderSlot> loaders) const {
-    for (const LoaderSlot loader : loaders) {
-        if (!*loader) {
-            continue;
-        }
-        if (!ready) {
-            loader->reset();
-        } else {
-            (*loader)->destroy();
-        }
-    }
 }
 
 } // namespace com::velk::quillmoor::scenes::game::common

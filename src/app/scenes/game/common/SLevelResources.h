@@ -62,27 +62,14 @@ protected:
     // way; after it the armatures built from it keep its data, and it only stops.
     void releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader);
 
-    using LoaderField = std::unique_ptr<core::graphics::ArmatureLoader>*;
-    // Not destroyed, the sound library in and every loader's data read.
-    bool soundsAndLoadersDone(std::span<const LoaderField> loaders) const;
-    // releaseLoader of each.
-    void releaseLoaders(std::span<const LoaderField> loaders);
-
     // The sprites kept with the resources, which outlive every armature drawn with them.
     core::graphics::ArmatureComponent::SpritesTable makePartsTable(
         const std::vector<PartCut>& parts, const std::shared_ptr<core::graphics::TexturesAtlas>& levelAtlas,
         const std::shared_ptr<core::graphics::TexturesAtlas>& commonAtlas);
 
-    using LoaderSlot = std::unique_ptr<core::graphics::ArmatureLoader>*;
-    // Whether every loader exists and has its data in.
-    static bool armaturesLoaded(std::span<const LoaderSlot> loaders);
-    // Before readiness the loaders are freed, which stops the reads still on their way; afterwards the
-    // level's armatures still use their data, so they are only stopped and go with the level.
-    void releaseArmatures(std::span<const LoaderSlot> loaders) const;
-
     // One armature: its loader and the file it reads.
     struct ArmatureFile {
-        LoaderSlot loader;
+        std::unique_ptr<core::graphics::ArmatureLoader>* loader;
         const char* file;
     };
     // The whole of a level's load: a loader for each armature, the atlases in the order given, the sound

@@ -74,21 +74,7 @@ Level6Resources::Level6Resources(managers::ResourcesManager* resources) : SLevel
 Level6Resources::~Level6Resources() = default;
 
 void Level6Resources::load() {
-    for (auto* loader : loaders) {
-        *loader = makeAnimationLoader();
-    }
-    requestAtlas(COMMON_ATLAS);
-    requestAtlas(LEVEL_ATLAS_1);
-    requestAtlas(LEVEL_ATLAS_2);
-    requestAtlas(MINI_GAMES_ATLAS);
-    loadSounds();
-    varodAnimationLoader->load(VAROD_ARMATURE);
-    zuvuAnimationLoader->load(ZUVU_ARMATURE);
-    birdAnimationLoader->load(BIRD_ARMATURE);
-    monkeyAnimationLoader->load(MONKEY_ARMATURE);
-    octopusAnimationLoader->load(OCTOPUS_ARMATURE);
-    skeletonAnimationLoader->load(SKELETON_ARMATURE);
-    whaleAnimationLoader->load(WHALE_ARMATURE);
+    loadLevel({COMMON_ATLAS, LEVEL_ATLAS_1, LEVEL_ATLAS_2, MINI_GAMES_ATLAS}, armatures);
 }
 
 void Level6Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
@@ -252,7 +238,7 @@ void Level6Resources::makeSprites2() {
 }
 
 bool Level6Resources::otherLoadsDone() const {
-    return soundsAndLoadersDone(loaders);
+    return soundsAndLoadersDone(armatures);
 }
 
 bool Level6Resources::initLoaded() {
@@ -266,29 +252,19 @@ bool Level6Resources::initLoaded() {
                                                       &OCTOPUS_PARTS, &skeletonParts, &WHALE_PARTS};
     for (int i = 0; i < LOADERS_COUNT; ++i) {
         auto table = makePartsTable(*tables[i], atlasData1, commonAtlas);
-        if (loaders[i] == &skeletonAnimationLoader) {
+        if (armatures[i].loader == &skeletonAnimationLoader) {
             table[SKELETON_HAND_POINT] = skeleton_bomb.get();
         }
         // Data that does not parse has been logged by its loader; that creature then stays empty and
         // the rest of the beach still plays.
-        (*loaders[i])->init("", 1.0f, std::move(table));
+        (*armatures[i].loader)->init("", 1.0f, std::move(table));
     }
     ready = true;
     return true;
 }
 
 void Level6Resources::destroy() {
-    if (destroyed) {
-        return;
-    }
-    destroyed = true;
-    releaseSounds();
-    TexturesAtlas::destroy(atlasData1);
-    TexturesAtlas::destroy(atlasData2);
-    TexturesAtlas::destroy(commonAtlas);
-    TexturesAtlas::destroy(miniGamesAtlas);
-    releaseAtlas();
-    releaseLoaders(loaders);
+    destroyLevel({&atlasData1, &atlasData2, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level6
