@@ -75,17 +75,10 @@ void Level7Resources::load() {
 }
 
 void Level7Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    if (destroyed) {
-        return;
-    }
-    if (url == COMMON_ATLAS) {
-        commonAtlas = atlas;
-    } else if (url == MINI_GAMES_ATLAS) {
-        miniGamesAtlas = atlas;
-    } else if (url == LEVEL_ATLAS) {
-        atlasData1 = atlas;
-        makeLevelSprites();
-    }
+    keepAtlas(url, atlas,
+              {{COMMON_ATLAS, &commonAtlas},
+               {MINI_GAMES_ATLAS, &miniGamesAtlas},
+               {LEVEL_ATLAS, &atlasData1, [this] { makeLevelSprites(); }}});
 }
 
 void Level7Resources::makeLevelSprites() {
