@@ -120,6 +120,11 @@ void SLevelResources::releaseLoader(std::unique_ptr<core::graphics::ArmatureLoad
     }
 }
 
+std::unique_ptr<SimpleSprite> SLevelResources::cut(const std::shared_ptr<TexturesAtlas>& atlas, const char* name,
+                                                   int cols, int rows) {
+    return std::make_unique<SimpleSprite>(atlas, name, cols, rows);
+}
+
 ArmatureComponent::SpritesTable SLevelResources::makePartsTable(const std::vector<PartCut>& parts,
                                                                 const std::shared_ptr<TexturesAtlas>& levelAtlas,
                                                                 const std::shared_ptr<TexturesAtlas>& commonAtlas) {

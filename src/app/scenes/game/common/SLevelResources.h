@@ -63,6 +63,9 @@ protected:
     // way; after it the armatures built from it keep its data, and it only stops.
     void releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader);
 
+    // A sprite of cols x rows frames cut from the atlas region name.
+    static std::unique_ptr<core::graphics::SimpleSprite> cut(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas,
+                                                             const char* name, int cols, int rows);
     // The sprites kept with the resources, which outlive every armature drawn with them.
     core::graphics::ArmatureComponent::SpritesTable makePartsTable(
         const std::vector<PartCut>& parts, const std::shared_ptr<core::graphics::TexturesAtlas>& levelAtlas,

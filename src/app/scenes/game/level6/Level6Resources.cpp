@@ -14,10 +14,6 @@ using core::graphics::TexturesAtlas;
 
 namespace {
 
-std::unique_ptr<SimpleSprite> cut(const std::shared_ptr<TexturesAtlas>& atlas, const char* name, int cols, int rows) {
-    return std::make_unique<SimpleSprite>(atlas, name, cols, rows);
-}
-
 using Part = game::common::SLevelResources::PartCut;
 
 // Part tables, by image name. The cats wear the beach's hats; Zuvu also has the beach's body, and
