@@ -5,7 +5,7 @@ QM_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libvorbis-dev fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
+  libfreetype-dev libpng-dev libvorbis-dev fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
   xvfb xauth
 )
 

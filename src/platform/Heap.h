@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace com::velk::platform {
 
 // How the process's heap treats the game's large blocks (decoded pictures, sound samples).
@@ -12,6 +14,13 @@ public:
     // and a picture decoded on a worker leaves its pages behind in that worker's pool after its level
     // is left. Safe to call more than once.
     static void giveLargeBlocksBack();
+
+    // Blocks from this size up are worth backing with huge pages.
+    static constexpr std::size_t HUGE_PAGE_BYTES = std::size_t{2} << 20;
+    // Asks the system to back a fresh large block with huge pages where it can: a decoded picture's
+    // 16 MiB otherwise costs four thousand page faults, which took longer than copying it. Call before
+    // the block is first written. Nothing happens for smaller blocks or where the system has no such pages.
+    static void preferHugePages(void* block, std::size_t bytes);
 };
 
 } // namespace com::velk::platform

@@ -61,7 +61,7 @@ Deferred<std::optional<Bytes>> Host::readFile(std::string relativePath) {
 OffFrame<std::shared_ptr<AudioClip>> Host::decodeClip(std::string name, std::optional<Bytes> ogg) {
     Audio* device = &audio();
     return OffFrame<std::shared_ptr<AudioClip>>(
-        *this,
+        *this, nullptr,
         [device, name = std::move(name), ogg = std::move(ogg)]() -> std::shared_ptr<AudioClip> {
             return ogg ? device->createClip(name, ogg->data(), ogg->size()) : nullptr;
         },
@@ -92,12 +92,25 @@ bool Host::takeOffFrame(const std::shared_ptr<OffFrameTicket>& ticket) {
     while (!offFrameLine.empty() && offFrameLine.front().first->abandoned) {
         offFrameLine.pop_front();
     }
-    if (offFrameLine.empty() || offFrameLine.front().first != ticket) {
-        return false;
-    }
-    if (auto& run = offFrameLine.front().second) {
-        run(); // no workers: the job runs here, in its turn
-        run = nullptr;
+    auto mine = offFrameLine.begin();
+    if (workerThreads == 0) {
+        if (mine == offFrameLine.end() || mine->first != ticket) {
+            return false;
+        }
+        if (auto& run = mine->second) {
+            run(); // no workers: the job runs here, in its turn
+            run = nullptr;
+        }
+    } else {
+        for (; mine != offFrameLine.end() && mine->first != ticket; ++mine) {
+            const OffFrameTicket& earlier = *mine->first;
+            if (earlier.line != nullptr && earlier.line == ticket->line && !earlier.abandoned) {
+                return false; // an earlier answer of its line is still to come
+            }
+        }
+        if (mine == offFrameLine.end()) {
+            return false;
+        }
     }
     if (!ticket->done.load(std::memory_order_acquire)) {
         return false;
@@ -113,13 +126,13 @@ bool Host::takeOffFrame(const std::shared_ptr<OffFrameTicket>& ticket) {
         uploadedThisFrame += ticket->uploadBytes;
     }
     ticket->delivered = true;
-    offFrameLine.pop_front();
+    offFrameLine.erase(mine);
     return true;
 }
 
-OffFrame<DecodedPicture> Host::decodePicture(Bytes png) {
+OffFrame<DecodedPicture> Host::decodePicture(OffFrameLine line, Bytes png) {
     const int maxSide = renderDevice().maxTextureSide();
-    return offFrame<DecodedPicture>([png = std::move(png), maxSide] { return decodePictureNow(png, maxSide); });
+    return offFrame<DecodedPicture>(line, [png = std::move(png), maxSide] { return decodePictureNow(png, maxSide); });
 }
 
 DecodedPicture Host::decodePictureNow(const Bytes& png, int maxSide) {

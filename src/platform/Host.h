@@ -45,8 +45,12 @@ struct DecodedPicture {
     std::string failure;
 };
 
+// Results that must reach their routines in the order asked share a line: an asker whose answers are
+// ordered (all armature loads, one provider's texts) names one; null orders a job with nothing else.
+using OffFrameLine = const void*;
+
 // One job handed to the workers: its result is handed back on the frame thread in the order the jobs
-// were asked for, one routine at a time.
+// of its line were asked for, one routine at a time.
 struct OffFrameTicket {
     std::atomic<bool> done{false};
     bool delivered = false;
@@ -55,14 +59,19 @@ struct OffFrameTicket {
     std::size_t uploadBytes = 0;
     // False for a result nothing else waits on in order (a sound): without workers it is made at once.
     bool inLine = true;
+    // With workers, the ticket waits only for earlier tickets of the same line (without workers every
+    // job runs in the order asked, one after the other).
+    OffFrameLine line = nullptr;
 };
 
 template <typename T>
 class OffFrame {
 public:
-    OffFrame(Host& host, std::function<T()> work, bool inLine = true) : host(host), job(std::make_shared<Job>()) {
+    OffFrame(Host& host, OffFrameLine line, std::function<T()> work, bool inLine = true)
+        : host(host), job(std::make_shared<Job>()) {
         job->work = std::move(work);
         job->inLine = inLine;
+        job->line = line;
     }
     OffFrame(OffFrame&&) = default;
     ~OffFrame() {
@@ -122,14 +131,15 @@ public:
     Deferred<std::optional<Bytes>> readFile(std::string relativePath);
     WaitUntil waitSeconds(double seconds);
     WaitUntil nextFrame();
-    // Runs work on a worker thread and resumes the routine with its result on a later frame; results
-    // reach their routines in the order asked. work must own everything it uses.
+    // Runs work on a worker thread and resumes the routine with its result on a later frame; results of
+    // one line reach their routines in the order asked, while other lines go on. work must own
+    // everything it uses.
     template <typename T>
-    OffFrame<T> offFrame(std::function<T()> work) {
-        return OffFrame<T>(*this, std::move(work));
+    OffFrame<T> offFrame(OffFrameLine line, std::function<T()> work) {
+        return OffFrame<T>(*this, line, std::move(work));
     }
     // Decodes PNG bytes off the frame thread into pixels the render device can take.
-    OffFrame<DecodedPicture> decodePicture(Bytes png);
+    OffFrame<DecodedPicture> decodePicture(OffFrameLine line, Bytes png);
     // The same decode, here and now.
     static DecodedPicture decodePictureNow(const Bytes& png, int maxSide);
     // Decodes a sound read with readFile off the frame thread; null when there were no bytes (the data
@@ -162,7 +172,8 @@ protected:
     friend class OffFrame;
     // Queues the job: on a worker, or (no workers) run when it is first in line.
     void submitOffFrame(std::shared_ptr<OffFrameTicket> ticket, std::function<void()> run);
-    // True once the ticket's result may be handed over: done, and every earlier ticket handed over or dropped.
+    // True once the ticket's result may be handed over: done, and every earlier ticket of its line (without
+    // workers: every earlier ticket) handed over or dropped.
     bool takeOffFrame(const std::shared_ptr<OffFrameTicket>& ticket);
     template <typename J>
     bool runAtOnce(const std::shared_ptr<J>& job) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RectPacker.h"
 #include "Random.h"
 
@@ -11,12 +13,18 @@ bool isPowerOfTwo(int v) {
     return v > 0 && (v & (v - 1)) == 0;
 }
 
-// Every placed rectangle, grown by the gutter, inside the texture and apart from every other.
+// Every placed rectangle, grown by the gutter, inside the texture and apart from every other; the width
+// a power of two, the height no more than the rows in use need.
 void expectSoundLayout(const std::vector<RectPacker::Size>& sizes, const RectPacker::Result& r, int gutter) {
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(r.positions.size(), sizes.size());
     EXPECT_TRUE(isPowerOfTwo(r.width)) << r.width;
-    EXPECT_TRUE(isPowerOfTwo(r.height)) << r.height;
+    EXPECT_EQ(r.height % RectPacker::HEIGHT_STEP, 0) << r.height;
+    int used = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        used = std::max(used, r.positions[i].y + sizes[i].height + gutter);
+    }
+    EXPECT_LT(r.height - used, RectPacker::HEIGHT_STEP);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const auto& p = r.positions[i];
         EXPECT_GE(p.x, gutter) << i;
@@ -34,7 +42,7 @@ void expectSoundLayout(const std::vector<RectPacker::Size>& sizes, const RectPac
 
 } // namespace
 
-TEST(RectPacker, LayoutsKeepGuttersInsidePowerOfTwoTextures) {
+TEST(RectPacker, LayoutsKeepGuttersInsideTexturesCutToTheirRows) {
     struct Case {
         const char* name;
         std::vector<RectPacker::Size> sizes;
@@ -62,6 +70,12 @@ TEST(RectPacker, ChoosesTheSmallestTextureThatHolds) {
     EXPECT_EQ(RectPacker::pack({{60, 60}}).width, 64);
     const RectPacker::Result bigger = RectPacker::pack({{61, 60}});
     EXPECT_EQ(bigger.width * bigger.height, 128 * 64);
+    // A 2048 x 1024 page with two rows in use (602 and 102 high with their gutters, and the top gutter):
+    // it ends at 706, rounded up to 708.
+    const RectPacker::Result cut = RectPacker::pack({{1000, 600}, {1000, 600}, {1000, 100}});
+    ASSERT_TRUE(cut.ok);
+    EXPECT_EQ(cut.width, 2048);
+    EXPECT_EQ(cut.height, 708);
 }
 
 TEST(RectPacker, RefusesWhatCannotFitAndEmptySizes) {

@@ -33,13 +33,16 @@ struct Arrival {
     std::uint64_t frame;
 };
 
+const char LINE = 0;
+const char OTHER_LINE = 0;
+
 // Like a loader, which reads its file on a later frame before it hands the bytes on.
 Routine waitFor(Host& host, std::string who, std::function<int()> work, std::vector<Arrival>& log,
-                bool waitAFrame = true) {
+                bool waitAFrame = true, const void* line = &LINE) {
     if (waitAFrame) {
         co_await host.nextFrame();
     }
-    auto job = host.offFrame<int>(std::move(work));
+    auto job = host.offFrame<int>(line, std::move(work));
     const int value = co_await job;
     log.push_back({who, value, host.frameNumber()});
 }
@@ -95,6 +98,46 @@ TEST_P(OffFrameTest, ResultsReachTheirRoutinesOnLaterFramesInTheOrderAsked) {
     }
 }
 
+TEST_P(OffFrameTest, AnotherLineIsNotHeldUpBehindASlowJob) {
+    // With workers a result of another line (or of none) goes on while a slow job runs; without
+    // workers every job runs in its turn, so the order asked stays the order of arrival.
+    auto release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    const bool threaded = GetParam() > 0;
+    host.startRoutine(waitFor(
+        host, "slow",
+        [released, threaded] {
+            if (threaded) {
+                released.wait();
+            }
+            return 1;
+        },
+        arrivals));
+    host.startRoutine(waitFor(host, "behind", [] { return 2; }, arrivals));
+    host.startRoutine(waitFor(host, "other", [] { return 3; }, arrivals, true, &OTHER_LINE));
+    host.startRoutine(waitFor(host, "lineless", [] { return 4; }, arrivals, true, nullptr));
+    if (threaded) {
+        ASSERT_TRUE(stepUntil(host, [&] { return arrivals.size() == 2; }));
+        for (int i = 0; i < 10; ++i) {
+            host.step();
+        }
+        ASSERT_EQ(arrivals.size(), 2u); // "behind" waits for the slow one of its line
+        EXPECT_EQ(arrivals[0].who == "other" ? arrivals[1].who : arrivals[0].who, "lineless");
+        release->set_value();
+    }
+    ASSERT_TRUE(stepUntil(host, [&] { return arrivals.size() == 4; }));
+    std::vector<std::string> order;
+    for (const auto& a : arrivals) {
+        order.push_back(a.who);
+    }
+    if (threaded) {
+        EXPECT_EQ(order[2], "slow");
+        EXPECT_EQ(order[3], "behind");
+    } else {
+        EXPECT_EQ(order, (std::vector<std::string>{"slow", "behind", "other", "lineless"}));
+    }
+}
+
 TEST_P(OffFrameTest, ARoutineDroppedWhileWaitingGivesUpItsTurnAndGetsNothing) {
     auto started = std::make_shared<std::promise<void>>();
     std::future<void> jobStarted = started->get_future();
@@ -140,7 +183,7 @@ TEST_P(OffFrameTest, PicturesDecodeOrNameWhyNot) {
         SCOPED_TRACE(c.what);
         std::optional<DecodedPicture> got;
         auto run = [](Host& h, Bytes bytes, std::optional<DecodedPicture>& out) -> Routine {
-            auto decoding = h.decodePicture(std::move(bytes));
+            auto decoding = h.decodePicture(&LINE, std::move(bytes));
             out = co_await decoding;
         };
         host.startRoutine(run(host, c.bytes, got));
@@ -204,7 +247,7 @@ TEST(OffFrame, PicturesArrivingTogetherAreHandedOverForUploadAFewBytesAFrameInTh
     auto finished = std::make_shared<std::atomic<int>>(0);
     std::vector<Arrival> arrivals;
     auto decode = [&](std::string who, Bytes png) -> Routine {
-        auto decoding = host.offFrame<DecodedPicture>([started, finished, png = std::move(png)] {
+        auto decoding = host.offFrame<DecodedPicture>(&LINE, [started, finished, png = std::move(png)] {
             started.wait();
             DecodedPicture picture = Host::decodePictureNow(png, 64);
             ++*finished;

@@ -124,9 +124,13 @@ RectPacker::Result RectPacker::pack(const std::vector<Size>& sizes, int gutter, 
             continue;
         }
         if (tryPack(sizes, order, gutter, c.width, c.height, positions)) {
+            int used = 0;
+            for (std::size_t i = 0; i < sizes.size(); ++i) {
+                used = std::max(used, positions[i].y + sizes[i].height + gutter);
+            }
             result.ok = true;
             result.width = c.width;
-            result.height = c.height;
+            result.height = std::min(c.height, (used + HEIGHT_STEP - 1) / HEIGHT_STEP * HEIGHT_STEP);
             result.positions = positions;
             return result;
         }

@@ -5,11 +5,14 @@
 namespace datagen {
 
 // Deterministic skyline packing of rectangles into the smallest power-of-two texture that holds them,
-// with a gutter around every rectangle (also along the texture's edges, which wrap when sampled).
+// with a gutter around every rectangle (also along the texture's edges). The texture's height is then
+// cut down to the rows in use (a multiple of HEIGHT_STEP): a page filled just over half would otherwise
+// be decoded, uploaded and kept in memory at twice its size.
 class RectPacker {
 public:
     static constexpr int GUTTER = 2;
     static constexpr int MAX_SIDE = 4096;
+    static constexpr int HEIGHT_STEP = 4;
 
     struct Size {
         int width = 0;

@@ -48,7 +48,7 @@ platform::Routine ArmatureLoader::loadArmatureJson(ArmatureLoader* self, std::st
         // Parsed on a worker; a failed read still waits its turn, so loaders answer in the order asked.
         // Named: temporaries inside a co_await expression are not safe on every compiler.
         auto parsing = self->activity.offFrame<std::optional<nlohmann::ordered_json>>(
-            [text = std::move(bytes)]() -> std::optional<nlohmann::ordered_json> {
+            &ARMATURES_LINE, [text = std::move(bytes)]() -> std::optional<nlohmann::ordered_json> {
                 if (!text) {
                     return std::nullopt;
                 }

@@ -58,6 +58,8 @@ protected:
                                                        platform::skeleton::Armature& armature) override;
 
 private:
+    // Every armature load answers in the order asked; its address names their line of results.
+    static inline const char ARMATURES_LINE = 0;
     static platform::Routine loadArmatureJson(ArmatureLoader* self, std::string path);
     std::string dataPath() const { return "Animations/" + url + ".json"; }
 

@@ -149,7 +149,8 @@ platform::Routine BitmapFontLoader::run(std::string loadUrl) {
         co_return;
     }
     // Named: temporaries inside a co_await expression are not safe on every compiler.
-    auto decoding = activity.decodePicture(std::move(*png));
+    // Font loads answer in the order asked, like every other loader of their kind.
+    auto decoding = activity.decodePicture(&FONTS_LINE, std::move(*png));
     platform::DecodedPicture picture = co_await decoding;
     finish(TexturesAtlasLoader::attachPicture(activity.renderDevice(), std::move(picture), pngPath,
                                               "Cannot decode glyph font image: ", *texturesAtlas));

@@ -50,6 +50,8 @@ public:
     misc::Event<BitmapFontLoader&> onBitmapFontLoaded;
 
 private:
+    // Every font load answers in the order asked; its address names their line of results.
+    static inline const char FONTS_LINE = 0;
     platform::Routine run(std::string url);
     void finish(bool ok);
 

@@ -105,7 +105,9 @@ platform::Routine TexturesAtlasLoader::run(std::string loadUrl) {
         co_return;
     }
     // The awaitables are named: temporaries inside a co_await expression are not safe on every compiler.
-    auto parsing = activity.offFrame<nlohmann::ordered_json>([bytes = std::move(*text)] { return parseJson(bytes); });
+    // The provider puts its answers in order, so each atlas goes its own way (its own line).
+    auto parsing =
+        activity.offFrame<nlohmann::ordered_json>(this, [bytes = std::move(*text)] { return parseJson(bytes); });
     const nlohmann::ordered_json table = co_await parsing;
     if (!readRegionTable(table, jsonPath, *texturesAtlas)) {
         finish(false);
@@ -117,7 +119,7 @@ platform::Routine TexturesAtlasLoader::run(std::string loadUrl) {
         finish(false);
         co_return;
     }
-    auto decoding = activity.decodePicture(std::move(*png));
+    auto decoding = activity.decodePicture(this, std::move(*png));
     platform::DecodedPicture picture = co_await decoding;
     finish(attachPicture(activity.renderDevice(), std::move(picture), pngPath, "Cannot decode texture atlas image: ",
                          *texturesAtlas));

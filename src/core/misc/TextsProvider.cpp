@@ -58,7 +58,7 @@ platform::Routine TextsProvider::run(std::string path) {
     const bool read = text.has_value();
     // Named: temporaries inside a co_await expression are not safe on every compiler.
     auto parsing = activity.offFrame<std::optional<nlohmann::ordered_json>>(
-        [bytes = std::move(text)]() -> std::optional<nlohmann::ordered_json> {
+        this, [bytes = std::move(text)]() -> std::optional<nlohmann::ordered_json> {
             if (!bytes) {
                 return std::nullopt;
             }

@@ -1,7 +1,6 @@
 #include "platform/headless/DirectoryDataFolder.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/Log.h"
 
@@ -24,7 +23,14 @@ std::optional<Bytes> DirectoryDataFolder::read(const std::string& relativePath) 
     if (!root.empty()) {
         std::ifstream in(root + "/" + relativePath, std::ios::binary);
         if (in) {
-            return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            // In chunks, as the SDL folder reads: a byte at a time cost a level's load milliseconds on
+            // the frame thread.
+            Bytes bytes;
+            char chunk[1 << 16];
+            while (in.read(chunk, sizeof(chunk)) || in.gcount() > 0) {
+                bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+            }
+            return bytes;
         }
     }
     Log::line("Cannot read data file: " + relativePath);

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/Heap.h"
+
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -43,6 +46,7 @@ std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t s
         claimedHeight > maxSide) {
         return std::nullopt;
     }
+    prepareDecoding();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (rw == nullptr) {
         return std::nullopt;
@@ -68,12 +72,14 @@ std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t s
     PngImage image;
     image.width = rgba->w;
     image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    image.rgba.reserve(rowBytes * static_cast<std::size_t>(rgba->h));
+    Heap::preferHugePages(image.rgba.data(), image.rgba.capacity());
     SDL_LockSurface(rgba);
+    // Appended row by row: the bytes are written once, never first filled with zeros.
     for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(row) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch;
+        image.rgba.insert(image.rgba.end(), from, from + rowBytes);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -141,9 +147,33 @@ std::vector<std::uint8_t> PngImage::readRect(int x, int y, int w, int h) const {
     return out;
 }
 
+namespace {
+
+// SDL's own blocks (a decoded picture's surface) with the same huge-page advice as ours. The system
+// allocator stays underneath, so blocks taken before the switch are freed the same way.
+void* adviseMalloc(std::size_t bytes) {
+    void* block = std::malloc(bytes);
+    Heap::preferHugePages(block, bytes);
+    return block;
+}
+void* adviseCalloc(std::size_t count, std::size_t size) {
+    return std::calloc(count, size); // zeroed by the allocator already: too late for advice
+}
+void* adviseRealloc(void* block, std::size_t bytes) {
+    return std::realloc(block, bytes);
+}
+void adviseFree(void* block) {
+    std::free(block);
+}
+
+} // namespace
+
 void PngImage::prepareDecoding() {
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
+    std::call_once(once, [] {
+        SDL_SetMemoryFunctions(adviseMalloc, adviseCalloc, adviseRealloc, adviseFree);
+        IMG_Init(IMG_INIT_PNG);
+    });
 }
 
 } // namespace com::velk::platform

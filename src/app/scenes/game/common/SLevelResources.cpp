@@ -67,6 +67,22 @@ void SLevelResources::destroyLevel(std::initializer_list<std::shared_ptr<Texture
     }
 }
 
+void SLevelResources::keepAtlas(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas,
+                                std::initializer_list<AtlasField> fields) {
+    if (destroyed) {
+        return;
+    }
+    for (const AtlasField& f : fields) {
+        if (url == f.url) {
+            *f.field = atlas;
+            if (f.cutSprites) {
+                f.cutSprites();
+            }
+            return;
+        }
+    }
+}
+
 std::vector<SLevelResources::PartCut> SLevelResources::partsByName(std::initializer_list<const char*> plain,
                                                                    std::initializer_list<const char*> faces,
                                                                    bool fromCommon) {
@@ -93,24 +109,6 @@ void SLevelResources::releaseSounds() {
     releaseSoundsLibs();
 }
 
-bool SLevelResources::soundsAndLoadersDone(std::span<const LoaderField> loaders) const {
-    if (destroyed || !soundsLoaded()) {
-        return false;
-    }
-    for (const LoaderField loader : loaders) {
-        if (!*loader || !(*loader)->loaded) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void SLevelResources::releaseLoaders(std::span<const LoaderField> loaders) {
-    for (const LoaderField loader : loaders) {
-        releaseLoader(*loader);
-    }
-}
-
 void SLevelResources::releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader) {
     if (!loader) {
         return;
@@ -120,6 +118,11 @@ void SLevelResources::releaseLoader(std::unique_ptr<core::graphics::ArmatureLoad
     } else {
         loader->destroy();
     }
+}
+
+std::unique_ptr<SimpleSprite> SLevelResources::cut(const std::shared_ptr<TexturesAtlas>& atlas, const char* name,
+                                                   int cols, int rows) {
+    return std::make_unique<SimpleSprite>(atlas, name, cols, rows);
 }
 
 ArmatureComponent::SpritesTable SLevelResources::makePartsTable(const std::vector<PartCut>& parts,
@@ -134,28 +137,6 @@ ArmatureComponent::SpritesTable SLevelResources::makePartsTable(const std::vecto
         partSprites.push_back(std::move(sprite));
     }
     return table;
-}
-
-bool SLevelResources::armaturesLoaded(std::span<const LoaderSlot> loaders) {
-    for (const LoaderSlot loader : loaders) {
-        if (!*loader || !(*loader)->loaded) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void SLevelResources::releaseArmatures(std::span<const LoaderSlot> loaders) const {
-    for (const LoaderSlot loader : loaders) {
-        if (!*loader) {
-            continue;
-        }
-        if (!ready) {
-            loader->reset();
-        } else {
-            (*loader)->destroy();
-        }
-    }
 }
 
 } // namespace com::velk::quillmoor::scenes::game::common

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -62,27 +63,17 @@ protected:
     // way; after it the armatures built from it keep its data, and it only stops.
     void releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader);
 
-    using LoaderField = std::unique_ptr<core::graphics::ArmatureLoader>*;
-    // Not destroyed, the sound library in and every loader's data read.
-    bool soundsAndLoadersDone(std::span<const LoaderField> loaders) const;
-    // releaseLoader of each.
-    void releaseLoaders(std::span<const LoaderField> loaders);
-
+    // A sprite of cols x rows frames cut from the atlas region name.
+    static std::unique_ptr<core::graphics::SimpleSprite> cut(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas,
+                                                             const char* name, int cols, int rows);
     // The sprites kept with the resources, which outlive every armature drawn with them.
     core::graphics::ArmatureComponent::SpritesTable makePartsTable(
         const std::vector<PartCut>& parts, const std::shared_ptr<core::graphics::TexturesAtlas>& levelAtlas,
         const std::shared_ptr<core::graphics::TexturesAtlas>& commonAtlas);
 
-    using LoaderSlot = std::unique_ptr<core::graphics::ArmatureLoader>*;
-    // Whether every loader exists and has its data in.
-    static bool armaturesLoaded(std::span<const LoaderSlot> loaders);
-    // Before readiness the loaders are freed, which stops the reads still on their way; afterwards the
-    // level's armatures still use their data, so they are only stopped and go with the level.
-    void releaseArmatures(std::span<const LoaderSlot> loaders) const;
-
     // One armature: its loader and the file it reads.
     struct ArmatureFile {
-        LoaderSlot loader;
+        std::unique_ptr<core::graphics::ArmatureLoader>* loader;
         const char* file;
     };
     // The whole of a level's load: a loader for each armature, the atlases in the order given, the sound
@@ -94,6 +85,17 @@ protected:
     // whatever arrives afterwards is dropped.
     void destroyLevel(std::initializer_list<std::shared_ptr<core::graphics::TexturesAtlas>*> atlases,
                       std::span<const ArmatureFile> armatures);
+    // One atlas of the level: its url, the field that keeps it and, for the level's own atlases, the
+    // cutting of their sprites once it is in.
+    struct AtlasField {
+        const char* url;
+        std::shared_ptr<core::graphics::TexturesAtlas>* field;
+        std::function<void()> cutSprites = {};
+    };
+    // Keeps an atlas that arrived in the field its url names and cuts its sprites; once destroyed,
+    // whatever arrives is dropped.
+    void keepAtlas(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas,
+                   std::initializer_list<AtlasField> fields);
     // Plain parts then three-frame eye and mouth sheets, all cut from the same atlas under their own names.
     static std::vector<PartCut> partsByName(std::initializer_list<const char*> plain,
                                             std::initializer_list<const char*> faces, bool fromCommon);

@@ -62,31 +62,14 @@ Level5Resources::Level5Resources(managers::ResourcesManager* resources) : SLevel
 Level5Resources::~Level5Resources() = default;
 
 void Level5Resources::load() {
-    for (auto* loader : loaders) {
-        *loader = makeAnimationLoader();
-    }
-    requestAtlas(COMMON_ATLAS);
-    requestAtlas(LEVEL_ATLAS);
-    requestAtlas(MINI_GAMES_ATLAS);
-    loadSounds();
-    varodAnimationLoader->load(VAROD_ARMATURE);
-    zuvuAnimationLoader->load(ZUVU_ARMATURE);
-    cashierAnimationLoader->load(CASHIER_ARMATURE);
-    pigAnimationLoader->load(PIG_ARMATURE);
+    loadLevel({COMMON_ATLAS, LEVEL_ATLAS, MINI_GAMES_ATLAS}, armatures);
 }
 
 void Level5Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    if (destroyed) {
-        return;
-    }
-    if (url == COMMON_ATLAS) {
-        commonAtlas = atlas;
-    } else if (url == MINI_GAMES_ATLAS) {
-        miniGamesAtlas = atlas;
-    } else {
-        atlasData1 = atlas;
-        makeSprites();
-    }
+    keepAtlas(url, atlas,
+              {{COMMON_ATLAS, &commonAtlas},
+               {MINI_GAMES_ATLAS, &miniGamesAtlas},
+               {LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}});
 }
 
 void Level5Resources::makeSprites() {
@@ -207,15 +190,7 @@ void Level5Resources::makeSprites() {
 }
 
 bool Level5Resources::otherLoadsDone() const {
-    if (destroyed || !soundsLoaded()) {
-        return false;
-    }
-    for (const auto* loader : loaders) {
-        if (!*loader || !(*loader)->loaded) {
-            return false;
-        }
-    }
-    return true;
+    return soundsAndLoadersDone(armatures);
 }
 
 bool Level5Resources::initLoaded() {
@@ -223,34 +198,14 @@ bool Level5Resources::initLoaded() {
     for (int i = 0; i < 4; ++i) {
         // Data that does not parse has been logged by its loader; that character then stays empty
         // and the rest of the shop still plays.
-        (*loaders[i])->init("", 1.0f, makePartsTable(*tables[i], atlasData1, commonAtlas));
+        (*armatures[i].loader)->init("", 1.0f, makePartsTable(*tables[i], atlasData1, commonAtlas));
     }
     ready = true;
     return true;
 }
 
 void Level5Resources::destroy() {
-    if (destroyed) {
-        return;
-    }
-    destroyed = true;
-    releaseSounds();
-    TexturesAtlas::destroy(atlasData1);
-    TexturesAtlas::destroy(commonAtlas);
-    TexturesAtlas::destroy(miniGamesAtlas);
-    releaseAtlas();
-    for (auto* loader : loaders) {
-        if (!*loader) {
-            continue;
-        }
-        if (!ready) {
-            // Nothing was built from the loaders yet: freeing them stops the reads still on their way.
-            loader->reset();
-        } else {
-            // The level's armatures still use the data; the loaders go with the level.
-            (*loader)->destroy();
-        }
-    }
+    destroyLevel({&atlasData1, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level5

@@ -159,9 +159,11 @@ protected:
     void makeSprites() override;
 
 private:
-    // The loaders in the order their data is read.
-    std::unique_ptr<core::graphics::ArmatureLoader>* loaders[4] = {&varodAnimationLoader, &zuvuAnimationLoader,
-                                                                   &cashierAnimationLoader, &pigAnimationLoader};
+    // Each loader with its file, in loading order.
+    const ArmatureFile armatures[4] = {{&varodAnimationLoader, VAROD_ARMATURE},
+                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
+                                       {&cashierAnimationLoader, CASHIER_ARMATURE},
+                                       {&pigAnimationLoader, PIG_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level5

@@ -14,10 +14,6 @@ using core::graphics::TexturesAtlas;
 
 namespace {
 
-std::unique_ptr<SimpleSprite> cut(const std::shared_ptr<TexturesAtlas>& atlas, const char* name, int cols, int rows) {
-    return std::make_unique<SimpleSprite>(atlas, name, cols, rows);
-}
-
 using Part = game::common::SLevelResources::PartCut;
 
 // Part tables, by image name. The cats wear the beach's hats; Zuvu also has the beach's body, and
@@ -74,38 +70,15 @@ Level6Resources::Level6Resources(managers::ResourcesManager* resources) : SLevel
 Level6Resources::~Level6Resources() = default;
 
 void Level6Resources::load() {
-    for (auto* loader : loaders) {
-        *loader = makeAnimationLoader();
-    }
-    requestAtlas(COMMON_ATLAS);
-    requestAtlas(LEVEL_ATLAS_1);
-    requestAtlas(LEVEL_ATLAS_2);
-    requestAtlas(MINI_GAMES_ATLAS);
-    loadSounds();
-    varodAnimationLoader->load(VAROD_ARMATURE);
-    zuvuAnimationLoader->load(ZUVU_ARMATURE);
-    birdAnimationLoader->load(BIRD_ARMATURE);
-    monkeyAnimationLoader->load(MONKEY_ARMATURE);
-    octopusAnimationLoader->load(OCTOPUS_ARMATURE);
-    skeletonAnimationLoader->load(SKELETON_ARMATURE);
-    whaleAnimationLoader->load(WHALE_ARMATURE);
+    loadLevel({COMMON_ATLAS, LEVEL_ATLAS_1, LEVEL_ATLAS_2, MINI_GAMES_ATLAS}, armatures);
 }
 
 void Level6Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    if (destroyed) {
-        return;
-    }
-    if (url == COMMON_ATLAS) {
-        commonAtlas = atlas;
-    } else if (url == MINI_GAMES_ATLAS) {
-        miniGamesAtlas = atlas;
-    } else if (url == LEVEL_ATLAS_1) {
-        atlasData1 = atlas;
-        makeSprites1();
-    } else if (url == LEVEL_ATLAS_2) {
-        atlasData2 = atlas;
-        makeSprites2();
-    }
+    keepAtlas(url, atlas,
+              {{COMMON_ATLAS, &commonAtlas},
+               {MINI_GAMES_ATLAS, &miniGamesAtlas},
+               {LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
+               {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}});
 }
 
 void Level6Resources::makeSprites1() {
@@ -252,7 +225,7 @@ void Level6Resources::makeSprites2() {
 }
 
 bool Level6Resources::otherLoadsDone() const {
-    return soundsAndLoadersDone(loaders);
+    return soundsAndLoadersDone(armatures);
 }
 
 bool Level6Resources::initLoaded() {
@@ -266,29 +239,19 @@ bool Level6Resources::initLoaded() {
                                                       &OCTOPUS_PARTS, &skeletonParts, &WHALE_PARTS};
     for (int i = 0; i < LOADERS_COUNT; ++i) {
         auto table = makePartsTable(*tables[i], atlasData1, commonAtlas);
-        if (loaders[i] == &skeletonAnimationLoader) {
+        if (armatures[i].loader == &skeletonAnimationLoader) {
             table[SKELETON_HAND_POINT] = skeleton_bomb.get();
         }
         // Data that does not parse has been logged by its loader; that creature then stays empty and
         // the rest of the beach still plays.
-        (*loaders[i])->init("", 1.0f, std::move(table));
+        (*armatures[i].loader)->init("", 1.0f, std::move(table));
     }
     ready = true;
     return true;
 }
 
 void Level6Resources::destroy() {
-    if (destroyed) {
-        return;
-    }
-    destroyed = true;
-    releaseSounds();
-    TexturesAtlas::destroy(atlasData1);
-    TexturesAtlas::destroy(atlasData2);
-    TexturesAtlas::destroy(commonAtlas);
-    TexturesAtlas::destroy(miniGamesAtlas);
-    releaseAtlas();
-    releaseLoaders(loaders);
+    destroyLevel({&atlasData1, &atlasData2, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level6

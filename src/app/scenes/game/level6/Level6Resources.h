@@ -202,10 +202,14 @@ protected:
 private:
     void makeSprites1();
     void makeSprites2();
-    // The loaders in the order their data is read.
-    LoaderField loaders[LOADERS_COUNT] = {
-        &varodAnimationLoader,    &zuvuAnimationLoader,     &birdAnimationLoader, &monkeyAnimationLoader,
-        &octopusAnimationLoader, &skeletonAnimationLoader, &whaleAnimationLoader};
+    // Each loader with its file, in loading order.
+    const ArmatureFile armatures[LOADERS_COUNT] = {{&varodAnimationLoader, VAROD_ARMATURE},
+                                                   {&zuvuAnimationLoader, ZUVU_ARMATURE},
+                                                   {&birdAnimationLoader, BIRD_ARMATURE},
+                                                   {&monkeyAnimationLoader, MONKEY_ARMATURE},
+                                                   {&octopusAnimationLoader, OCTOPUS_ARMATURE},
+                                                   {&skeletonAnimationLoader, SKELETON_ARMATURE},
+                                                   {&whaleAnimationLoader, WHALE_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level6

@@ -14,10 +14,6 @@ using core::graphics::TexturesAtlas;
 
 namespace {
 
-std::unique_ptr<SimpleSprite> cut(const std::shared_ptr<TexturesAtlas>& atlas, const char* name, int cols, int rows) {
-    return std::make_unique<SimpleSprite>(atlas, name, cols, rows);
-}
-
 using Part = game::common::SLevelResources::PartCut;
 
 // Part tables, by image name. In the graveyard the cats wear backpacks: bodies, hats and backpacks
@@ -71,33 +67,14 @@ Level7Resources::Level7Resources(managers::ResourcesManager* resources) : SLevel
 Level7Resources::~Level7Resources() = default;
 
 void Level7Resources::load() {
-    varodAnimationLoader = makeAnimationLoader();
-    zuvuAnimationLoader = makeAnimationLoader();
-    ghostAnimationLoader = makeAnimationLoader();
-    skeletonAnimationLoader = makeAnimationLoader();
-
-    requestAtlas(COMMON_ATLAS);
-    requestAtlas(LEVEL_ATLAS);
-    requestAtlas(MINI_GAMES_ATLAS);
-    loadSounds();
-    varodAnimationLoader->load(VAROD_ARMATURE);
-    zuvuAnimationLoader->load(ZUVU_ARMATURE);
-    ghostAnimationLoader->load(GHOST_ARMATURE);
-    skeletonAnimationLoader->load(SKELETON_ARMATURE);
+    loadLevel({COMMON_ATLAS, LEVEL_ATLAS, MINI_GAMES_ATLAS}, armatures);
 }
 
 void Level7Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    if (destroyed) {
-        return;
-    }
-    if (url == COMMON_ATLAS) {
-        commonAtlas = atlas;
-    } else if (url == MINI_GAMES_ATLAS) {
-        miniGamesAtlas = atlas;
-    } else if (url == LEVEL_ATLAS) {
-        atlasData1 = atlas;
-        makeLevelSprites();
-    }
+    keepAtlas(url, atlas,
+              {{COMMON_ATLAS, &commonAtlas},
+               {MINI_GAMES_ATLAS, &miniGamesAtlas},
+               {LEVEL_ATLAS, &atlasData1, [this] { makeLevelSprites(); }}});
 }
 
 void Level7Resources::makeLevelSprites() {
@@ -228,7 +205,7 @@ void Level7Resources::makeLevelSprites() {
 }
 
 bool Level7Resources::otherLoadsDone() const {
-    return !destroyed && soundsLoaded() && armaturesLoaded(loaders);
+    return soundsAndLoadersDone(armatures);
 }
 
 bool Level7Resources::initLoaded() {
@@ -242,23 +219,14 @@ bool Level7Resources::initLoaded() {
         }
         // Data that does not parse has been logged by its loader; that character then stays empty and
         // the rest of the level still plays.
-        (*loaders[i])->init("", 1.0f, std::move(table));
+        (*armatures[i].loader)->init("", 1.0f, std::move(table));
     }
     ready = true;
     return true;
 }
 
 void Level7Resources::destroy() {
-    if (destroyed) {
-        return;
-    }
-    destroyed = true;
-    releaseSounds();
-    TexturesAtlas::destroy(atlasData1);
-    TexturesAtlas::destroy(commonAtlas);
-    TexturesAtlas::destroy(miniGamesAtlas);
-    releaseAtlas();
-    releaseArmatures(loaders);
+    destroyLevel({&atlasData1, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level7

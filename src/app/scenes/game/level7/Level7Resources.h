@@ -176,9 +176,11 @@ protected:
 
 private:
     void makeLevelSprites();
-    // The loaders in the order their data is read.
-    const LoaderSlot loaders[4] = {&varodAnimationLoader, &zuvuAnimationLoader, &ghostAnimationLoader,
-                                   &skeletonAnimationLoader};
+    // Each loader with its file, in loading order.
+    const ArmatureFile armatures[4] = {{&varodAnimationLoader, VAROD_ARMATURE},
+                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
+                                       {&ghostAnimationLoader, GHOST_ARMATURE},
+                                       {&skeletonAnimationLoader, SKELETON_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level7

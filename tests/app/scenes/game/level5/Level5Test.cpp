@@ -131,6 +131,15 @@ TEST_F(Level5, ResourcesReportOnceWhateverTheOrder) {
     EXPECT_EQ(log.count("Incorrect"), 0);
 }
 
+// A level left before its data arrived keeps nothing of what arrives later, whether its scene is kept
+// a while after its destroy or freed at once.
+TEST_F(Level5, DestroyedBeforeItsResourcesArriveKeepsNothingThatArrivesLater) {
+    for (bool freeAtOnce : {false, true}) {
+        SCOPED_TRACE(freeAtOnce ? "freed at once" : "kept a while");
+        expectLeftEarlyKeepsNothingThatArrivesLater({R::LEVEL_ATLAS, R::COMMON_ATLAS, R::MINI_GAMES_ATLAS}, 1, freeAtOnce);
+    }
+}
+
 // The mini-game table: the keypad and the shopping list open and keep the shop's music, the puzzles
 // switch to the puzzle track; an id without a mini-game logs and opens nothing.
 TEST_F(Level5, MiniGameTable) {

@@ -341,6 +341,17 @@ TEST_F(Level6, ResourcesReportOnceAfterTheLastWhateverTheOrder) {
     }
 }
 
+// A level left before its data arrived keeps nothing of what arrives later, whether its scene is kept
+// a while after its destroy or freed at once.
+TEST_F(Level6, DestroyedBeforeItsResourcesArriveKeepsNothingThatArrivesLater) {
+    for (bool freeAtOnce : {false, true}) {
+        SCOPED_TRACE(freeAtOnce ? "freed at once" : "kept a while");
+        expectLeftEarlyKeepsNothingThatArrivesLater({l6::Level6Resources::LEVEL_ATLAS_1, l6::Level6Resources::LEVEL_ATLAS_2,
+                                                     l6::Level6Resources::COMMON_ATLAS, l6::Level6Resources::MINI_GAMES_ATLAS},
+                                                    1, freeAtOnce);
+    }
+}
+
 // Leaving the level unloads its library, so the next level can use the id. (A game of its own: the
 // failed atlas above ends the game it happens in.)
 TEST_F(Level6, LeavingTheBeachLetsItsLibraryGo) {

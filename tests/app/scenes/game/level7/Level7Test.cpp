@@ -217,6 +217,17 @@ TEST_F(Level7, ResourcesReportOnceAfterTheLastWhateverTheOrder) {
     }
 }
 
+// A level left before its data arrived keeps nothing of what arrives later, whether its scene is kept
+// a while after its destroy or freed at once.
+TEST_F(Level7, DestroyedBeforeItsResourcesArriveKeepsNothingThatArrivesLater) {
+    for (bool freeAtOnce : {false, true}) {
+        SCOPED_TRACE(freeAtOnce ? "freed at once" : "kept a while");
+        expectLeftEarlyKeepsNothingThatArrivesLater({l7::Level7Resources::LEVEL_ATLAS, l7::Level7Resources::COMMON_ATLAS,
+                                                     l7::Level7Resources::MINI_GAMES_ATLAS},
+                                                    1, freeAtOnce);
+    }
+}
+
 // The moon and the clouds keep to their tracks at any scroll, however far it has gone, and the
 // strips cover canvases 800 and 1422 wide.
 TEST_F(Level7, SkyMoonAndStripsStayInRangeAtAnyScroll) {
