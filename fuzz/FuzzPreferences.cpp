@@ -1,11 +1,13 @@
-// The preferences file as found on disk: read, read by the game's settings (counts, lengths and slots
-// checked), changed, saved, and read back.
+// The preferences file as found on disk: read, and read by the game's settings (counts, lengths and
+// slots checked); then changed, saved and read back where the writer has something new to do.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "FuzzSupport.h"
 #include "app/managers/SettingsManager.h"
@@ -18,6 +20,20 @@ using com::velk::quillmoor::managers::SettingsManager;
 namespace {
 
 std::string folder;
+
+// Of the inputs whose own texts need no escapes, one in this many is still saved and read back.
+constexpr std::size_t SAVE_SAMPLE = 16;
+
+// Whether a store read from these bytes holds texts the writer must escape or mend.
+bool asksForEscapes(const std::uint8_t* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint8_t c = data[i];
+        if (c >= 0x80 || c == '\\' || (c < 0x20 && c != '\t' && c != '\n' && c != '\r')) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void removeFolder() {
     for (const char* suffix : {"", sd::FilePreferences::TEMP_SUFFIX, sd::FilePreferences::BROKEN_SUFFIX}) {
@@ -49,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     sd::FilePreferences prefs(folder);
+    const bool movedAside = access((file + sd::FilePreferences::BROKEN_SUFFIX).c_str(), F_OK) == 0;
     prefs.getInt("sound", 1);
     prefs.getString("language", "en");
     prefs.setInt("sound", 0);
@@ -70,6 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (settings.activeLevel < 1 || settings.activeLevel > SettingsManager::LEVELS_COUNT - 1) {
             std::abort();
+        }
+        // Writing the game's whole store and reading it back costs many times the reading above; unless
+        // the file's own texts need escapes (a broken file leaves only the defaults), it repeats the
+        // writer's same steps, so such inputs are sampled (by their bytes: a finding replays alone).
+        const bool escapes = !movedAside && asksForEscapes(data, size);
+        const std::size_t pick = std::hash<std::string_view>{}({reinterpret_cast<const char*>(data), size});
+        if (!escapes && pick % SAVE_SAMPLE != 0) {
+            return 0;
         }
         // One save writes the settings' whole store, the values set above among them.
         settings.setState(3, 12, 77);

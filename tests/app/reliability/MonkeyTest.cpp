@@ -21,6 +21,7 @@
 #include "app/scenes/game/common/SMiniGame.h"
 #include "core/misc/Math.h"
 #include "platform/sdl/FilePreferences.h"
+#include "support/Environment.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 #include "support/harness/LevelMiniGames.h"
@@ -213,11 +214,9 @@ TEST(Monkey, ShortRunsOfRandomInputThroughEveryScene) {
 
 // The long form: ctest -L monkey-long (not part of the default run).
 TEST(Monkey, DISABLED_LongRunsOfRandomInputThroughEveryScene) {
-    const char* runs = std::getenv("QM_MONKEY_RUNS");
-    const int count = runs != nullptr && std::atoi(runs) > 0 ? std::atoi(runs) : 20;
+    const int count = com::velk::testing::positiveFromEnvironment("QM_MONKEY_RUNS", 20);
     // Several processes can share the long run, each from its own first seed.
-    const char* first = std::getenv("QM_MONKEY_FIRST_SEED");
-    const unsigned firstSeed = first != nullptr && std::atoi(first) > 0 ? static_cast<unsigned>(std::atoi(first)) : 100u;
+    const unsigned firstSeed = static_cast<unsigned>(com::velk::testing::positiveFromEnvironment("QM_MONKEY_FIRST_SEED", 100));
     std::uint64_t frames = 0;
     int actions = 0;
     std::set<int> levels;

@@ -34,6 +34,7 @@
 #include "app/scenes/game/Game.h"
 #include "app/misc/MainControls.h"
 #include "platform/sdl/FilePreferences.h"
+#include "support/Environment.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 
@@ -366,9 +367,9 @@ TEST(SaveSafety, TheStoreReadsBackWholeAfterAKillDuringSaves) {
     killWhileSaving(3, 26u);
 }
 
-// The long form: ctest -L monkey-long.
+// The long form: ctest -L monkey-long (40 runs; QM_KILL_RUNS sets another number).
 TEST(SaveSafety, DISABLED_TheStoreReadsBackWholeAfterManyKillsDuringSaves) {
-    killWhileSaving(40, 2026u);
+    killWhileSaving(com::velk::testing::positiveFromEnvironment("QM_KILL_RUNS", 40), 2026u);
 }
 
 namespace {
@@ -770,9 +771,10 @@ TEST_P(SaveSafetyInLevel, TheStoreAndTheLevelsProgressSurviveAKillWhilePlaying) 
     killWhilePlaying(GetParam(), 1, 100u + static_cast<unsigned>(GetParam()));
 }
 
-// The long form: ctest -L monkey-long (30 kills in each level).
+// The long form: ctest -L monkey-long (30 runs in each level; QM_LEVEL_KILL_RUNS sets another number).
 TEST_P(SaveSafetyInLevel, DISABLED_TheStoreAndTheLevelsProgressSurviveManyKillsWhilePlaying) {
-    killWhilePlaying(GetParam(), 30, 2000u + static_cast<unsigned>(GetParam()));
+    killWhilePlaying(GetParam(), com::velk::testing::positiveFromEnvironment("QM_LEVEL_KILL_RUNS", 30),
+                     2000u + static_cast<unsigned>(GetParam()));
 }
 
 // Level 7's chapter card only announces it: a player cannot open it from the menu.

@@ -67,6 +67,22 @@ void SLevelResources::destroyLevel(std::initializer_list<std::shared_ptr<Texture
     }
 }
 
+void SLevelResources::keepAtlas(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas,
+                                std::initializer_list<AtlasField> fields) {
+    if (destroyed) {
+        return;
+    }
+    for (const AtlasField& f : fields) {
+        if (url == f.url) {
+            *f.field = atlas;
+            if (f.cutSprites) {
+                f.cutSprites();
+            }
+            return;
+        }
+    }
+}
+
 std::vector<SLevelResources::PartCut> SLevelResources::partsByName(std::initializer_list<const char*> plain,
                                                                    std::initializer_list<const char*> faces,
                                                                    bool fromCommon) {
@@ -102,6 +118,11 @@ void SLevelResources::releaseLoader(std::unique_ptr<core::graphics::ArmatureLoad
     } else {
         loader->destroy();
     }
+}
+
+std::unique_ptr<SimpleSprite> SLevelResources::cut(const std::shared_ptr<TexturesAtlas>& atlas, const char* name,
+                                                   int cols, int rows) {
+    return std::make_unique<SimpleSprite>(atlas, name, cols, rows);
 }
 
 ArmatureComponent::SpritesTable SLevelResources::makePartsTable(const std::vector<PartCut>& parts,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -62,6 +63,9 @@ protected:
     // way; after it the armatures built from it keep its data, and it only stops.
     void releaseLoader(std::unique_ptr<core::graphics::ArmatureLoader>& loader);
 
+    // A sprite of cols x rows frames cut from the atlas region name.
+    static std::unique_ptr<core::graphics::SimpleSprite> cut(const std::shared_ptr<core::graphics::TexturesAtlas>& atlas,
+                                                             const char* name, int cols, int rows);
     // The sprites kept with the resources, which outlive every armature drawn with them.
     core::graphics::ArmatureComponent::SpritesTable makePartsTable(
         const std::vector<PartCut>& parts, const std::shared_ptr<core::graphics::TexturesAtlas>& levelAtlas,
@@ -81,6 +85,17 @@ protected:
     // whatever arrives afterwards is dropped.
     void destroyLevel(std::initializer_list<std::shared_ptr<core::graphics::TexturesAtlas>*> atlases,
                       std::span<const ArmatureFile> armatures);
+    // One atlas of the level: its url, the field that keeps it and, for the level's own atlases, the
+    // cutting of their sprites once it is in.
+    struct AtlasField {
+        const char* url;
+        std::shared_ptr<core::graphics::TexturesAtlas>* field;
+        std::function<void()> cutSprites = {};
+    };
+    // Keeps an atlas that arrived in the field its url names and cuts its sprites; once destroyed,
+    // whatever arrives is dropped.
+    void keepAtlas(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas,
+                   std::initializer_list<AtlasField> fields);
     // Plain parts then three-frame eye and mouth sheets, all cut from the same atlas under their own names.
     static std::vector<PartCut> partsByName(std::initializer_list<const char*> plain,
                                             std::initializer_list<const char*> faces, bool fromCommon);

@@ -25,17 +25,10 @@ void Level2Resources::load() {
 }
 
 void Level2Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    if (destroyed) {
-        return;
-    }
-    if (url == COMMON_ATLAS) {
-        commonAtlas = atlas;
-    } else if (url == MINI_GAMES_ATLAS) {
-        miniGamesAtlas = atlas;
-    } else {
-        atlasData1 = atlas;
-        makeSprites();
-    }
+    keepAtlas(url, atlas,
+              {{COMMON_ATLAS, &commonAtlas},
+               {MINI_GAMES_ATLAS, &miniGamesAtlas},
+               {LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}});
 }
 
 void Level2Resources::makeSprites() {

@@ -14,10 +14,6 @@ using core::graphics::TexturesAtlas;
 
 namespace {
 
-std::unique_ptr<SimpleSprite> cut(const std::shared_ptr<TexturesAtlas>& atlas, const char* name, int cols, int rows) {
-    return std::make_unique<SimpleSprite>(atlas, name, cols, rows);
-}
-
 using Part = game::common::SLevelResources::PartCut;
 
 // Part tables, by image name. The cats' heads, eyes, pupils, mouths and tails are the common ones;
@@ -93,20 +89,11 @@ void Level4Resources::load() {
 }
 
 void Level4Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    if (destroyed) {
-        return;
-    }
-    if (url == COMMON_ATLAS) {
-        commonAtlas = atlas;
-    } else if (url == MINI_GAMES_ATLAS) {
-        miniGamesAtlas = atlas;
-    } else if (url == LEVEL_ATLAS_1) {
-        atlasData1 = atlas;
-        makeSprites1();
-    } else if (url == LEVEL_ATLAS_2) {
-        atlasData2 = atlas;
-        makeSprites2();
-    }
+    keepAtlas(url, atlas,
+              {{COMMON_ATLAS, &commonAtlas},
+               {MINI_GAMES_ATLAS, &miniGamesAtlas},
+               {LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
+               {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}});
 }
 
 void Level4Resources::makeSprites1() {

@@ -14,10 +14,6 @@ using core::graphics::TexturesAtlas;
 
 namespace {
 
-std::unique_ptr<SimpleSprite> cut(const std::shared_ptr<TexturesAtlas>& atlas, const char* name, int cols, int rows) {
-    return std::make_unique<SimpleSprite>(atlas, name, cols, rows);
-}
-
 using Part = game::common::SLevelResources::PartCut;
 
 // Part tables, by image name. In the graveyard the cats wear backpacks: bodies, hats and backpacks
@@ -75,17 +71,10 @@ void Level7Resources::load() {
 }
 
 void Level7Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    if (destroyed) {
-        return;
-    }
-    if (url == COMMON_ATLAS) {
-        commonAtlas = atlas;
-    } else if (url == MINI_GAMES_ATLAS) {
-        miniGamesAtlas = atlas;
-    } else if (url == LEVEL_ATLAS) {
-        atlasData1 = atlas;
-        makeLevelSprites();
-    }
+    keepAtlas(url, atlas,
+              {{COMMON_ATLAS, &commonAtlas},
+               {MINI_GAMES_ATLAS, &miniGamesAtlas},
+               {LEVEL_ATLAS, &atlasData1, [this] { makeLevelSprites(); }}});
 }
 
 void Level7Resources::makeLevelSprites() {

@@ -28,12 +28,6 @@ using quillmoor::scenes::game::common::SLevelHelp;
 class ShopHelp : public Level5Fixture {
 protected:
     l5::Level5Help* help() const { return dynamic_cast<l5::Level5Help*>(game->help.get()); }
-    // The step the help shows next, as a press of its button would choose it.
-    int nextStep() {
-        help()->activeHelp = 0;
-        help()->activateNextAvailable();
-        return help()->activeHelp;
-    }
     std::function<void()> set(int id, int value) {
         return [this, id, value] {
             game->setState(id, value);
@@ -82,7 +76,7 @@ protected:
     void walk(const std::vector<Change>& course) {
         for (const Change& change : course) {
             change.apply();
-            EXPECT_EQ(nextStep(), change.expected) << "after " << change.what;
+            EXPECT_EQ(nextHelpStep(), change.expected) << "after " << change.what;
         }
     }
     // The shop up to the milk in the cart, with the coin at the given place.
@@ -121,7 +115,7 @@ TEST_F(ShopHelp, CourseThroughTheShop) {
     ASSERT_TRUE(openShop({{C::STATE_COIN_PLACE_INDEX, ModelCoin::PLACE_FRIDGE}}));
     ASSERT_NE(help(), nullptr);
     ASSERT_EQ(help()->getHelpList().size(), 67u);
-    EXPECT_EQ(nextStep(), 1);
+    EXPECT_EQ(nextHelpStep(), 1);
     ASSERT_EQ(help()->getActiveHelp()->extraItems.size(), 1u);
     EXPECT_EQ(help()->getActiveHelp()->extraItems[0].elementId, E::KIND_CART);
     walk(toTheCoin());
@@ -220,7 +214,7 @@ TEST_F(ShopHelp, CourseThroughTheShop) {
     ASSERT_EQ(help()->getActiveHelp()->extraItems.size(), 1u);
     EXPECT_EQ(help()->getActiveHelp()->extraItems[0].elementId, E::KIND_CASHIER);
     h.frames(30);
-    EXPECT_EQ(nextStep(), 67);
+    EXPECT_EQ(nextHelpStep(), 67);
 }
 
 // The coin is looked for where it lies: the steps for the other places count as done.

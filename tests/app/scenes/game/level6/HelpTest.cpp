@@ -24,14 +24,6 @@ using quillmoor::scenes::game::common::SLevelHelp;
 
 class BeachHelp : public Level6Fixture {
 protected:
-    // The step the help would point at next.
-    int nextStep() {
-        SLevelHelp& help = *game->help;
-        help.activeHelp = 0;
-        help.activateNextAvailable();
-        return help.activeHelp;
-    }
-    const HelpItem& step(int n) const { return *game->help->getHelpList()[static_cast<std::size_t>(n - 1)]; }
     void set(int slotId, int value) {
         game->setState(slotId, value);
         game->saveState(true);
@@ -51,11 +43,11 @@ TEST_F(BeachHelp, CourseFollowsTheSlotsAndPuzzles) {
     openBeach();
     ASSERT_NE(dynamic_cast<l6::Level6Help*>(game->help.get()), nullptr);
     ASSERT_EQ(game->help->getHelpList().size(), 33u);
-    EXPECT_EQ(nextStep(), 1) << "a fresh beach points at the beacon's shovel";
-    EXPECT_EQ(step(1).positionId, "HIT_SHOVEL");
+    EXPECT_EQ(nextHelpStep(), 1) << "a fresh beach points at the beacon's shovel";
+    EXPECT_EQ(helpStep(1).positionId, "HIT_SHOVEL");
     // Out of order: the sword taken first does not move the help.
     set(C::STATE_SWORD_TAKEN, 1);
-    EXPECT_EQ(nextStep(), 1);
+    EXPECT_EQ(nextHelpStep(), 1);
     struct Change {
         std::string what;
         std::function<void()> act;
@@ -102,7 +94,7 @@ TEST_F(BeachHelp, CourseFollowsTheSlotsAndPuzzles) {
     ASSERT_EQ(level->modelShip->barrelsOnShip, 2) << "two barrels start aboard";
     for (const Change& c : course) {
         c.act();
-        EXPECT_EQ(nextStep(), c.expected) << "after " << c.what;
+        EXPECT_EQ(nextHelpStep(), c.expected) << "after " << c.what;
     }
     EXPECT_FALSE(level->modelBottle->gameCompleted);
     EXPECT_FALSE(game->help->isAvailable);
@@ -185,8 +177,8 @@ TEST_F(BeachHelp, StepsCarryTheirIconsSkipsAndRealTargets) {
         for (const auto& [step, item] : icons) {
             icon = step == n ? item : icon;
         }
-        EXPECT_EQ(step(n).inventoryId, icon) << "step " << n;
-        EXPECT_EQ(step(n).arrowLocation, n == 23 ? -1 : 0) << "step " << n;
+        EXPECT_EQ(helpStep(n).inventoryId, icon) << "step " << n;
+        EXPECT_EQ(helpStep(n).arrowLocation, n == 23 ? -1 : 0) << "step " << n;
     }
     const std::vector<std::pair<int, int>> skips = {
         {6, C::HELP_SKULLS_PUZZLE}, {10, C::HELP_BOTTLE},       {11, C::HELP_ELOCK_12}, {12, C::HELP_COLOR_BALLS},
@@ -194,19 +186,19 @@ TEST_F(BeachHelp, StepsCarryTheirIconsSkipsAndRealTargets) {
         {28, C::HELP_MINE},         {33, C::HELP_SHIP_ANCHOR}};
     int skipped = 0;
     for (int n = 1; n <= 33; ++n) {
-        skipped += step(n).puzzleSettingsId >= 0 ? 1 : 0;
+        skipped += helpStep(n).puzzleSettingsId >= 0 ? 1 : 0;
     }
     EXPECT_EQ(skipped, static_cast<int>(skips.size()));
     for (const auto& [n, id] : skips) {
-        EXPECT_EQ(step(n).puzzleSettingsId, id) << "step " << n;
-        EXPECT_EQ(step(n).puzzleSkipSteps, 1) << "step " << n;
+        EXPECT_EQ(helpStep(n).puzzleSettingsId, id) << "step " << n;
+        EXPECT_EQ(helpStep(n).puzzleSkipSteps, 1) << "step " << n;
     }
     const std::vector<std::pair<int, std::vector<std::string>>> extras = {
         {11, {"itemPaper"}}, {18, {"HIT_LINES_CODE"}}, {26, {"HIT_WINDOW"}}, {27, {"HIT_CAP1", "HIT_CAP2", "HIT_CAP3"}}};
     for (const auto& [n, names] : extras) {
-        ASSERT_EQ(step(n).extraItems.size(), names.size()) << "step " << n;
+        ASSERT_EQ(helpStep(n).extraItems.size(), names.size()) << "step " << n;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            const auto& extra = step(n).extraItems[i];
+            const auto& extra = helpStep(n).extraItems[i];
             EXPECT_EQ(extra.positionId, names[i]) << "step " << n;
             const SElement* element = level->elementsList->findElement(extra.elementId);
             ASSERT_NE(element, nullptr) << "step " << n;
@@ -217,7 +209,7 @@ TEST_F(BeachHelp, StepsCarryTheirIconsSkipsAndRealTargets) {
     }
     h.frames(2);
     for (int n = 1; n <= 33; ++n) {
-        const HelpItem& item = step(n);
+        const HelpItem& item = helpStep(n);
         const SElement* element = level->elementsList->findElement(item.elementId);
         ASSERT_NE(element, nullptr) << "step " << n;
         // A dropped item lies where it will fall; the rest are points of their element.
