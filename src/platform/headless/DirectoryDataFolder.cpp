@@ -7,6 +7,13 @@
 
 namespace com::velk::platform::headless {
 
+namespace {
+
+// A size above this is not believed enough to take the memory up front.
+constexpr std::uintmax_t SIZE_HINT_LIMIT = std::uintmax_t{512} << 20;
+
+} // namespace
+
 std::optional<Bytes> DirectoryDataFolder::read(const std::string& relativePath) {
     ++reads;
     if (!isSafePath(relativePath)) {
@@ -33,6 +40,11 @@ std::optional<Bytes> DirectoryDataFolder::read(const std::string& relativePath) 
             // In chunks, as the SDL folder reads: a byte at a time cost a level's load milliseconds on
             // the frame thread.
             Bytes bytes;
+            // The size is a hint for one allocation; the reading goes on to the end whatever it says.
+            const std::uintmax_t size = std::filesystem::file_size(path, error);
+            if (!error && size <= SIZE_HINT_LIMIT) {
+                bytes.reserve(static_cast<std::size_t>(size));
+            }
             char chunk[1 << 16];
             while (in.read(chunk, sizeof(chunk)) || in.gcount() > 0) {
                 bytes.insert(bytes.end(), chunk, chunk + in.gcount());
