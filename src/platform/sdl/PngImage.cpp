@@ -3,8 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/Heap.h"
-
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -12,6 +11,8 @@
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+
+#include "platform/Heap.h"
 
 namespace com::velk::platform {
 
@@ -27,11 +28,20 @@ struct KeptPicture {
     PngImage image;
 };
 std::mutex keptMutex;
-bool keeping = false;
+std::atomic<bool> keeping{false};
 std::unordered_multimap<std::size_t, KeptPicture> kept;
 
 std::size_t hashOf(const std::uint8_t* data, std::size_t size) {
     return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+// Room for a picture's bytes, not yet written: a fresh block that asks for huge pages before its first
+// write, and is never filled with zeros first.
+std::vector<std::uint8_t> freshPixels(std::size_t bytes) {
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(bytes);
+    Heap::preferHugePages(pixels.data(), pixels.capacity());
+    return pixels;
 }
 
 std::optional<PngImage> findKept(std::size_t hash, const std::uint8_t* data, std::size_t size) {
@@ -44,8 +54,7 @@ std::optional<PngImage> findKept(std::size_t hash, const std::uint8_t* data, std
             PngImage copy;
             copy.width = picture.width;
             copy.height = picture.height;
-            copy.rgba.reserve(picture.rgba.size());
-            Heap::preferHugePages(copy.rgba.data(), copy.rgba.capacity());
+            copy.rgba = freshPixels(picture.rgba.size());
             copy.rgba.assign(picture.rgba.begin(), picture.rgba.end());
             return copy;
         }
@@ -88,11 +97,7 @@ std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t s
         claimedHeight > maxSide) {
         return std::nullopt;
     }
-    bool keepIt = false;
-    {
-        std::lock_guard<std::mutex> lock(keptMutex);
-        keepIt = keeping;
-    }
+    const bool keepIt = keeping.load();
     const std::size_t hash = keepIt ? hashOf(data, size) : 0;
     if (keepIt) {
         if (auto image = findKept(hash, data, size)) {
@@ -126,10 +131,9 @@ std::optional<PngImage> PngImage::decode(const std::uint8_t* data, std::size_t s
     image.width = rgba->w;
     image.height = rgba->h;
     const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    image.rgba.reserve(rowBytes * static_cast<std::size_t>(rgba->h));
-    Heap::preferHugePages(image.rgba.data(), image.rgba.capacity());
+    image.rgba = freshPixels(rowBytes * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba);
-    // Appended row by row: the bytes are written once, never first filled with zeros.
+    // Appended row by row: the bytes are written once.
     for (int row = 0; row < rgba->h; ++row) {
         const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch;
         image.rgba.insert(image.rgba.end(), from, from + rowBytes);
