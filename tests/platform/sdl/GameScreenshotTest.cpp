@@ -21,6 +21,18 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level2/Level2.h"
+#include "app/scenes/game/level2/Level2Constants.h"
+#include "app/scenes/game/level2/Level2MiniGames.h"
+#include "app/scenes/game/level3/Level3.h"
+#include "app/scenes/game/level3/Level3Constants.h"
+#include "app/scenes/game/level3/Level3MiniGames.h"
+#include "app/scenes/game/level4/Level4.h"
+#include "app/scenes/game/level4/Level4Constants.h"
+#include "app/scenes/game/level4/Level4MiniGames.h"
+#include "app/scenes/game/level5/Level5.h"
+#include "app/scenes/game/level5/Level5Constants.h"
+#include "app/scenes/game/level5/Level5MiniGames.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
@@ -374,5 +386,63 @@ TEST(GameScreenshot, BeachNearTheSea) {
         const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
         ASSERT_TRUE(image);
         EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+namespace {
+
+namespace sg = com::velk::quillmoor::scenes::game;
+
+// A level opened from its start, one of its puzzles opened there, and back to the chapter menu.
+template <typename Level>
+std::vector<Tour::Stop> puzzleStops(const std::string& name, int level, int puzzle) {
+    auto levelOf = [](AppComponents& g) -> Level* {
+        Game* game = level1Game(g);
+        return game != nullptr ? dynamic_cast<Level*>(game->getLevel()) : nullptr;
+    };
+    return {
+        {name + "_level",
+         [level](AppComponents& g) {
+             g.gameManager.settingsManager->activeLevel = level;
+             scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+         },
+         [levelOf](AppComponents& g) { return levelOf(g) != nullptr; }, 60},
+        {name + "_puzzle", [levelOf, puzzle](AppComponents& g) { levelOf(g)->miniGames->openGame(puzzle); },
+         [levelOf](AppComponents& g) {
+             return levelOf(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+         },
+         30},
+        {name + "_menu", [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); },
+         [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); }, 5},
+    };
+}
+
+} // namespace
+
+// Leaves build/screenshots/menus_*.png and levels_*.png: the settings menu, and levels 2 to 5 each with a
+// puzzle open, at the narrow canvas of an 800-wide window.
+TEST(GameScreenshot, SettingsAndAPuzzleOfEachLevel) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    std::vector<Tour::Stop> stops = {
+        {"menus_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"menus_1_settings", [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_SETTINGS); },
+         [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_SETTINGS); }, 30},
+    };
+    for (auto&& more : {puzzleStops<sg::level2::Level2>("levels_2", 2, sg::level2::Level2Constants::MINI_GAME_BALL),
+                        puzzleStops<sg::level3::Level3>("levels_3", 3, sg::level3::Level3Constants::MINI_GAME_ABACUS),
+                        puzzleStops<sg::level4::Level4>("levels_4", 4, sg::level4::Level4Constants::MINI_GAME_REVERSE),
+                        puzzleStops<sg::level5::Level5>("levels_5", 5, sg::level5::Level5Constants::MINI_GAME_CATCHER)}) {
+        stops.insert(stops.end(), more.begin(), more.end());
+    }
+    const std::vector<std::string> names = runTour(dir, "levels_prefs", 800, std::move(stops));
+    std::vector<std::uint8_t> previous;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+        EXPECT_NE(image->rgba, previous) << "the same frame as the stop before";
+        previous = image->rgba;
     }
 }
