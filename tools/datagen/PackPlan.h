@@ -12,6 +12,7 @@ struct Rgb {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;
+    std::uint8_t a = 255; // below 255 only in a picture's fill: a see-through picture
 };
 
 // A solid shape of a hit map, in the region's own pixels.
@@ -81,6 +82,10 @@ struct RegionPlan {
     GroovePlan grooves;
     std::vector<MarkPlan> marks;
     std::vector<HitShape> clear;
+    // Each frame's look drawn this far inside its edges (left and right, top and bottom), the margin
+    // clear: a smaller picture in the same frame, centred where the frame is.
+    int insetX = 0;
+    int insetY = 0;
     bool isFont = false;
     FontSheetPlan font;
     std::string sourceFile;          // the manifest that named it

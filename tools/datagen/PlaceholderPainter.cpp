@@ -39,7 +39,7 @@ Rgba mix(Rgba a, Rgba b, float t) {
 }
 
 Rgba rgba(Rgb c) {
-    return Rgba{c.r, c.g, c.b, 255};
+    return Rgba{c.r, c.g, c.b, c.a};
 }
 
 // Paints a shape given by its signed distance (negative inside, in frame pixels) over the frame, with a
@@ -288,7 +288,10 @@ void PlaceholderPainter::paintFrames(Image& image, const RegionPlan& region, int
             const std::string caption = f < region.labels.size() ? region.labels[f] : region.name;
             const std::u32string icon = f < region.icons.size() ? region.icons[f] : std::u32string();
             const std::string text = f < region.texts.size() ? region.texts[f] : std::string();
-            paintCell(image, Frame{x + c * cw, y + r * ch, cw, ch}, top, bottom, look, icon, text,
+            paintCell(image,
+                      Frame{x + c * cw + region.insetX, y + r * ch + region.insetY, cw - 2 * region.insetX,
+                            ch - 2 * region.insetY},
+                      top, bottom, look, icon, text,
                       grid ? std::to_string(frame) : std::string(), caption, labelled);
         }
     }

@@ -23,7 +23,7 @@
 #include "app/scenes/game/level4/Level4Constants.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level6/Level6Constants.h"
-#include "app/scenes/game/standin/StandInLevel.h"
+#include "support/standin/StandInLevel.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 
