@@ -21,6 +21,9 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level2/Level2.h"
+#include "app/scenes/game/level2/Level2Constants.h"
+#include "app/scenes/game/level2/Level2MiniGames.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
@@ -374,5 +377,95 @@ TEST(GameScreenshot, BeachNearTheSea) {
         const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
         ASSERT_TRUE(image);
         EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+namespace {
+
+namespace l2 = com::velk::quillmoor::scenes::game::level2;
+
+// The circus opened with the given slots and items, a level x in the middle of the screen.
+void openCircusAt(AppComponents& g, int levelX, int canvasWidth, const std::vector<std::pair<int, int>>& slots,
+                  const std::vector<int>& items) {
+    auto& s = *g.gameManager.settingsManager;
+    s.activeLevel = 2;
+    for (const auto& [id, value] : slots) {
+        s.setState(2, id, value);
+    }
+    for (int item : items) {
+        s.addInventoryItem(2, item, 4);
+    }
+    s.setState(2, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
+    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+}
+
+l2::Level2* circus(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l2::Level2*>(game->getLevel()) : nullptr;
+}
+
+// Leaves build/screenshots/level2_<width>_*.png: what a player must take with the inventory full (the
+// balloon's key, the screwdriver on the cage, the top monkey's key), the darts, the cannon's fuse, the
+// balloon face, and the ticket machine, box 1 and elephant close-ups.
+void circusTour(int width) {
+    using C = l2::Level2Constants;
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    const std::string w = "level2_" + std::to_string(width) + "_";
+    const std::vector<int> fullBar = {C::INVENTORY_KEY_BALANCE, C::INVENTORY_KEY_GUN, C::INVENTORY_STONE,
+                                      C::INVENTORY_KEY_CLOWN, C::INVENTORY_PUMP};
+    auto at = [width, fullBar](int levelX, std::vector<std::pair<int, int>> slots) {
+        return [=](AppComponents& g) { openCircusAt(g, levelX, width, slots, fullBar); };
+    };
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) { circus(g)->miniGames->openGame(id); };
+    };
+    auto puzzleOpen = [](AppComponents& g) {
+        return circus(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto puzzleClosed = [](AppComponents& g) {
+        return circus(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto inCircus = [](AppComponents& g) { return circus(g) != nullptr; };
+    std::vector<Tour::Stop> stops = {
+        {w + "0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {w + "1_balloon_key",
+         at(5290, {{C::STATE_AEROSTAT_BAG1_PLACED, 1}, {C::STATE_AEROSTAT_BAG2_PLACED, 1},
+                   {C::STATE_AEROSTAT_BAG3_PLACED, 1}}),
+         inCircus, 90},
+        {w + "1_menu", toMenu, onMenu, 5},
+        {w + "2_screwdriver", at(520, {}), inCircus, 30},
+        {w + "2_menu", toMenu, onMenu, 5},
+        {w + "3_monkey_key", at(4660, {{C::STATE_SWING_STONE_PLACED, 1}}), inCircus, 60},
+        {w + "3_menu", toMenu, onMenu, 5},
+        {w + "4_darts", at(4230, {}), inCircus, 30},
+        {w + "4_menu", toMenu, onMenu, 5},
+        {w + "5_fuse", at(5080, {}), inCircus, 30},
+        {w + "5_menu", toMenu, onMenu, 5},
+        {w + "6_balloon_face", at(2650, {}), inCircus, 30},
+        {w + "7_ticket", puzzle(C::MINI_GAME_TICKET), puzzleOpen, 20},
+        {w + "7_closed", close, puzzleClosed, 5},
+        {w + "8_box1", puzzle(C::MINI_GAME_BOX1), puzzleOpen, 20},
+        {w + "8_closed", close, puzzleClosed, 5},
+        {w + "9_elephant", puzzle(C::MINI_GAME_ELEPHANT), puzzleOpen, 150},
+    };
+    const std::vector<std::string> names = runTour(dir, "level2_prefs", width, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+} // namespace
+
+TEST(GameScreenshot, CircusAsAPlayerSeesIt) {
+    QM_REQUIRE_DISPLAY();
+    for (int width : {800, 1137}) {
+        SCOPED_TRACE(width);
+        circusTour(width);
     }
 }

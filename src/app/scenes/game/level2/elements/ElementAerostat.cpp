@@ -68,7 +68,7 @@ int ElementAerostat::bagsPlaced() const {
 
 void ElementAerostat::calcTargetY() {
     const int n = bagsPlaced();
-    targetY = 30.0f * static_cast<float>(n) - 50.0f + (n == BAGS ? 80.0f : 0.0f);
+    targetY = n == BAGS ? LOW_Y : 30.0f * static_cast<float>(n) - 50.0f;
 }
 
 void ElementAerostat::placeCircles() {

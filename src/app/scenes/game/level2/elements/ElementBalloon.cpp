@@ -55,8 +55,9 @@ ElementBalloon::ElementBalloon(Level2* level, int elementKind, int elementX, int
 ElementBalloon::~ElementBalloon() = default;
 
 void ElementBalloon::resetPositions() {
-    const float s = currentScale;
     if (!balloonPopped) {
+        // The face never shrinks below what reads as a face, even on the empty balloon.
+        const float s = std::max(currentScale, FACE_MIN_SCALE);
         const float eyeScale = std::min(0.9f, 1.2f * s);
         items[LEFT_EYE].x = -(25.0f * s + 5.0f);
         items[LEFT_EYE].y = 158.0f - 11.0f * s;
@@ -70,7 +71,7 @@ void ElementBalloon::resetPositions() {
         items[NOSE].x = 3.0f;
         items[NOSE].y = 155.0f;
         items[NOSE].scale = 1.2f * s;
-        ballScale = 0.5f * s + 0.5f;
+        ballScale = 0.5f * currentScale + 0.5f;
         return;
     }
     const float dxs[] = {-3.0f, 3.0f, 1.0f};

@@ -31,7 +31,7 @@ ElementSwing::ElementSwing(Level2* level, int elementKind, int elementX, int ele
     hitAreasList.add(HIT_MONKEY_TOP, {-100, 38}, 93);
     hitAreasList.add(HIT_STONE, {182, 513}, 50);
     hitAreasList.add(HIT_STONE_PLACE, {182, 397}, 52);
-    hitAreasList.add(HIT_KEY, {-180, 110}, 50);
+    hitAreasList.add(HIT_KEY, {-180, KEY_Y}, 50);
     itemStone = std::make_unique<gc::ItemInteractive>(resources->swing_stone.get());
     characterAnimation = std::make_unique<common::AnimationSwingMonkey>(game);
     characterTopAnimation = std::make_unique<common::AnimationSwingMonkeyTop>(game);

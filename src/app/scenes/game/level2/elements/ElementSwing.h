@@ -41,6 +41,8 @@ public:
     static constexpr float MONKEY_TOP_DOWN_Y = 300.0f;
     // The upper monkey is down far enough for its key to be taken.
     static constexpr float MONKEY_TOP_REACH_Y = 250.0f;
+    // Where the upper monkey, once down, holds its key: below the inventory row.
+    static constexpr int KEY_Y = 150;
 
     ElementSwing(Level2* level, int kind, int x, int y);
     ~ElementSwing() override;
