@@ -24,6 +24,9 @@
 #include "app/scenes/game/level2/Level2.h"
 #include "app/scenes/game/level2/Level2Constants.h"
 #include "app/scenes/game/level2/Level2MiniGames.h"
+#include "app/scenes/game/level3/Level3.h"
+#include "app/scenes/game/level3/Level3Constants.h"
+#include "app/scenes/game/level3/Level3MiniGames.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
@@ -255,12 +258,17 @@ TEST(GameScreenshot, TitleChaptersStoryAndLevel1) {
 
 namespace {
 
+// A level opened at a level x in the middle of the screen.
+void openLevelAt(AppComponents& g, int level, int levelX, int canvasWidth) {
+    auto& s = *g.gameManager.settingsManager;
+    s.activeLevel = level;
+    s.setState(level, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
+    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+}
+
 // The graveyard opened at a level x in the middle of the screen (the chapter menu does not open it).
 void openGraveyardAt(AppComponents& g, int levelX, int canvasWidth) {
-    auto& s = *g.gameManager.settingsManager;
-    s.activeLevel = 7;
-    s.setState(7, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
-    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+    openLevelAt(g, 7, levelX, canvasWidth);
 }
 
 Game* graveyardGame(AppComponents& g) {
@@ -324,10 +332,7 @@ namespace l6 = com::velk::quillmoor::scenes::game::level6;
 
 // The beach opened at a level x in the middle of the screen.
 void openBeachAt(AppComponents& g, int levelX, int canvasWidth) {
-    auto& s = *g.gameManager.settingsManager;
-    s.activeLevel = 6;
-    s.setState(6, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
-    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+    openLevelAt(g, 6, levelX, canvasWidth);
 }
 
 l6::Level6* beach(AppComponents& g) {
@@ -382,21 +387,72 @@ TEST(GameScreenshot, BeachNearTheSea) {
 
 namespace {
 
+namespace l3 = com::velk::quillmoor::scenes::game::level3;
+
+l3::Level3* hall(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l3::Level3*>(game->getLevel()) : nullptr;
+}
+
+} // namespace
+
+// Leaves build/screenshots/level3_*.png: the rope and the door, the stone held over the lever, the
+// tilting maze, the third vase and the mummy, and the chess board and the code lock up close.
+TEST(GameScreenshot, EgyptianHall) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    constexpr int WIDTH = 1137;
+    auto at = [](int levelX) { return [levelX](AppComponents& g) { openLevelAt(g, 3, levelX, WIDTH); }; };
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) { hall(g)->miniGames->openGame(id); };
+    };
+    auto puzzleOpen = [](AppComponents& g) {
+        return hall(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto puzzleClosed = [](AppComponents& g) {
+        return hall(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto inHall = [](AppComponents& g) { return hall(g) != nullptr; };
+    std::vector<Tour::Stop> stops = {
+        {"level3_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"level3_1_rope_and_door", at(420), inHall, 60},
+        {"level3_1_menu", toMenu, onMenu, 5},
+        {"level3_2_lever", at(1760), inHall, 60},
+        {"level3_2_menu", toMenu, onMenu, 5},
+        {"level3_3_maze", at(2390), inHall, 60},
+        {"level3_3_menu", toMenu, onMenu, 5},
+        {"level3_4_vase_and_mummy", at(4110), inHall, 60},
+        {"level3_5_chess", puzzle(l3::Level3Constants::MINI_GAME_CHESS), puzzleOpen, 20},
+        {"level3_5_closed", close, puzzleClosed, 5},
+        {"level3_6_code_lock", puzzle(l3::Level3Constants::MINI_GAME_CODE_LOCK_11), puzzleOpen, 20},
+    };
+    const std::vector<std::string> names = runTour(dir, "level3_prefs", WIDTH, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+namespace {
+
 namespace l2 = com::velk::quillmoor::scenes::game::level2;
 
 // The circus opened with the given slots and items, a level x in the middle of the screen.
 void openCircusAt(AppComponents& g, int levelX, int canvasWidth, const std::vector<std::pair<int, int>>& slots,
                   const std::vector<int>& items) {
     auto& s = *g.gameManager.settingsManager;
-    s.activeLevel = 2;
     for (const auto& [id, value] : slots) {
         s.setState(2, id, value);
     }
     for (int item : items) {
         s.addInventoryItem(2, item, 4);
     }
-    s.setState(2, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
-    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+    openLevelAt(g, 2, levelX, canvasWidth);
 }
 
 l2::Level2* circus(AppComponents& g) {
