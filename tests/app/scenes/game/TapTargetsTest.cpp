@@ -39,8 +39,6 @@ struct KnownCase {
 };
 const KnownCase KNOWN_CASES[] = {
     {1, 10, "the pinball's stick is not drawn under its tap point"},
-    {2, 9, "box 1 stands behind the balloon's rope"},
-    {2, 15, "the swing's stone place shows nothing of the swing"},
     {3, 24, "brick 4 stands behind the table's book light"},
     {6, 11, "the boat's key is not drawn where it is tapped"},
     {6, 16, "the mine's key is not drawn where it is tapped"},

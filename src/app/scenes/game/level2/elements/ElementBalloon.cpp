@@ -169,7 +169,13 @@ void ElementBalloon::redraw(core::graphics::GameCanvas& canvas, int layerId) {
             r.balloon_pop->draw(canvas, dx, dy + 168, frame, {1.0f, 1.0f}, 0.0f, {0.5f, 0.5f});
         }
     } else {
-        ElementParts::draw(canvas, r.balloon_rope, dx - 7 + sx, dy + 173 + bob + 40 * k + sy);
+        if (r.balloon_rope) {
+            // The string runs down to box 1's lid, where it is tied.
+            const float top = dy + 173 + bob + 40 * k + sy;
+            const float length = std::max(0.0f, dy + ROPE_END_Y - top);
+            r.balloon_rope->draw(canvas, dx - 7 + sx, top, 0,
+                                 {1.0f, length / static_cast<float>(r.balloon_rope->getHeight())}, 0.0f, {0.0f, 0.0f});
+        }
         if (r.balloon) {
             r.balloon->draw(canvas, dx + sx, dy + 168 + bob + sy, 0, {k, k}, 0.0f, {0.5f, 0.5f});
         }
