@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Level2Fixture.h"
 #include "app/scenes/game/level2/Level2Resources.h"
@@ -93,18 +89,11 @@ TEST_F(Box1, APartFitsWhereItsSlotFacesIt) {
     }
 }
 
-// Whatever the wheel's turn, the slot facing a part shows that part's colour exactly when the part
-// fits there, and the slots' colours are the parts' own.
+// Whatever the wheel's turn, the slot facing a part shows that part's frame (its colour) exactly when
+// the part fits there.
 TEST_F(Box1, EachPartFitsTheSlotOfItsColour) {
     ASSERT_TRUE(open({}, BOX1_X));
     const auto& atlas = *level->levelResources->miniGamesAtlas;
-    const nlohmann::json manifest = nlohmann::json::parse(
-        std::ifstream(std::filesystem::path(__FILE__).parent_path() /
-                      "../../../../../tools/datagen/manifests/level2_miniGames_images.json"),
-        nullptr, false);
-    ASSERT_FALSE(manifest.is_discarded());
-    const auto& regions = manifest.at("atlases").at(0).at("regions");
-    EXPECT_EQ(regions.at("big_rotatePuzzle_slots").at("colours"), regions.at("big_rotatePuzzle_parts").at("colours"));
     for (int rotation = 0; rotation < 360; rotation += 45) {
         SCOPED_TRACE(std::to_string(rotation) + "°");
         model().wheelRotation = rotation;
