@@ -369,9 +369,13 @@ TEST(GameScreenshot, BeachNearTheSea) {
         {"level6_4_paper_out", [](AppComponents& g) { beach(g)->modelBottle->setGameComplete(); }, onBeach, 60},
         {"level6_5_code", puzzle(l6::Level6Constants::MINI_GAME_BOTTLE_PAPER), puzzleOpen, 20},
         {"level6_5_menu", toMenu, onMenu, 5},
+        {"level6_5_beacon", [](AppComponents& g) { openBeachAt(g, 3836, WIDTH); }, onBeach, 60},
+        {"level6_5_beacon_menu", toMenu, onMenu, 5},
         {"level6_6_octopus", [](AppComponents& g) { openBeachAt(g, 4454, WIDTH); }, onBeach, 200},
         {"level6_6_menu", toMenu, onMenu, 5},
-        {"level6_7_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
+        {"level6_7_ship", [](AppComponents& g) { openBeachAt(g, 6800, WIDTH); }, onBeach, 60},
+        {"level6_7_ship_menu", toMenu, onMenu, 5},
+        {"level6_8_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
     for (const std::string& name : names) {
