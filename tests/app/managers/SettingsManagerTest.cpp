@@ -408,7 +408,9 @@ TEST(SettingsManager, WritesEveryKeyOfTheStore) {
     EXPECT_EQ(again.langCode, "ar");
 }
 
-TEST(SettingsManager, ShorterListsIgnoreTheirLeftoverKeys) {
+// A list that shrank leaves no slot beyond its count, so a later count above it (a stale or hostile
+// store) brings back nothing that was used up.
+TEST(SettingsManager, ShorterListsLeaveNoSlotBeyondTheirCount) {
     MemoryPreferences prefs;
     SettingsManager s(prefs);
     auto arr = std::make_shared<std::vector<int>>(std::vector<int>{1, 2, 3, 4});
@@ -422,13 +424,16 @@ TEST(SettingsManager, ShorterListsIgnoreTheirLeftoverKeys) {
     s.removeInventoryItem(2, 7);
     s.saveState();
     s.destroy();
-    EXPECT_EQ(storedInt(prefs, "level_2_arrState0_3"), 4); // left over, ignored below
-    EXPECT_EQ(storedInt(prefs, "level_2_inventory2"), 7);
+    EXPECT_EQ(prefs.stored().count("level_2_arrState0_3"), 0u);
+    EXPECT_EQ(prefs.stored().count("level_2_inventory2"), 0u);
 
+    prefs.setInt("level_2_inventoryCount", 3);
+    prefs.setInt("level_2_arrLength0", 4);
+    prefs.save();
     prefs.reloadFromStored();
     SettingsManager again(prefs);
-    EXPECT_EQ(*again.getArrState(2, 0), (std::vector<int>{1}));
     EXPECT_EQ(held(again, 2), (std::vector<int>{5}));
+    EXPECT_EQ(*again.getArrState(2, 0), (std::vector<int>{1, 0, 0, 0}));
 }
 
 TEST(SettingsManager, ArrayStatesAreSharedWithTheirHolder) {
