@@ -210,7 +210,12 @@ std::size_t colourCount(const PngImage& image) {
 
 // Each stop's picture was saved and is a picture (many colours), not an empty or black frame.
 void expectPictures(const std::string& dir, const std::vector<std::string>& names) {
-    expectPictures(dir, names);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
 }
 
 } // namespace
