@@ -28,6 +28,9 @@
 #include "app/scenes/game/level3/Level3Constants.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
 #include "app/scenes/game/level3/minigames/ModelBook.h"
+#include "app/scenes/game/level5/Level5.h"
+#include "app/scenes/game/level5/Level5Constants.h"
+#include "app/scenes/game/level5/Level5MiniGames.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
@@ -210,7 +213,12 @@ std::size_t colourCount(const PngImage& image) {
 
 // Each stop's picture was saved and is a picture (many colours), not an empty or black frame.
 void expectPictures(const std::string& dir, const std::vector<std::string>& names) {
-    expectPictures(dir, names);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
 }
 
 } // namespace
@@ -373,9 +381,13 @@ TEST(GameScreenshot, BeachNearTheSea) {
         {"level6_4_paper_out", [](AppComponents& g) { beach(g)->modelBottle->setGameComplete(); }, onBeach, 60},
         {"level6_5_code", puzzle(l6::Level6Constants::MINI_GAME_BOTTLE_PAPER), puzzleOpen, 20},
         {"level6_5_menu", toMenu, onMenu, 5},
+        {"level6_5_beacon", [](AppComponents& g) { openBeachAt(g, 3836, WIDTH); }, onBeach, 60},
+        {"level6_5_beacon_menu", toMenu, onMenu, 5},
         {"level6_6_octopus", [](AppComponents& g) { openBeachAt(g, 4454, WIDTH); }, onBeach, 200},
         {"level6_6_menu", toMenu, onMenu, 5},
-        {"level6_7_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
+        {"level6_7_ship", [](AppComponents& g) { openBeachAt(g, 6800, WIDTH); }, onBeach, 60},
+        {"level6_7_ship_menu", toMenu, onMenu, 5},
+        {"level6_8_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
     expectPictures(dir, names);
@@ -474,6 +486,81 @@ TEST(GameScreenshot, LockGatesAndTheirKeys) {
     };
     const std::vector<std::string> names = runTour(dir, "gate_prefs", WIDTH, std::move(stops));
     expectPictures(dir, names);
+}
+
+namespace {
+
+namespace l5 = com::velk::quillmoor::scenes::game::level5;
+
+// The shop opened from the given slots and cart with a level x in the middle of the screen.
+void openShopAt(AppComponents& g, int levelX, int canvasWidth, const std::vector<std::pair<int, int>>& slots,
+                const std::vector<int>& cart) {
+    auto& s = *g.gameManager.settingsManager;
+    s.activeLevel = 5;
+    for (const auto& [id, value] : slots) {
+        s.setState(5, id, value);
+    }
+    s.setArrState(5, l5::Level5Constants::ARR_STATE_CART, std::make_shared<std::vector<int>>(cart));
+    s.setState(5, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
+    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+}
+
+l5::Level5* shop(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l5::Level5*>(game->getLevel()) : nullptr;
+}
+
+} // namespace
+
+// Leaves build/screenshots/level5_*.png: the fridge corner with the whole egg on the floor beside a
+// full cart, the shopping list half ticked, the claw game, the clothes rack and the open sport box.
+TEST(GameScreenshot, ShopCartListClawAndSportBox) {
+    QM_REQUIRE_DISPLAY();
+    using C = l5::Level5Constants;
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    constexpr int WIDTH = 1137;
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) { shop(g)->miniGames->openGame(id); };
+    };
+    auto puzzleOpen = [](AppComponents& g) {
+        return shop(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto puzzleClosed = [](AppComponents& g) {
+        return shop(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onShop = [](AppComponents& g) { return shop(g) != nullptr; };
+    const std::vector<int> full = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<int> half = {1, 3, 5, 6, 9, 12, 0, 0, 0, 0, 0, 0};
+    std::vector<Tour::Stop> stops = {
+        {"level5_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"level5_1_fridge_and_cart",
+         [full](AppComponents& g) {
+             openShopAt(g, 1700, WIDTH,
+                        {{C::STATE_CART_POSITION, 1900}, {C::STATE_EGGS_DROPPED, 5}, {C::STATE_EGG_TAKEN, 0},
+                         {C::STATE_DRESS_TSHIRT1_TAKEN, 0}},
+                        full);
+         },
+         onShop, 60},
+        {"level5_1_menu", toMenu, onMenu, 5},
+        {"level5_2_list", [half](AppComponents& g) { openShopAt(g, 1700, WIDTH, {}, half); }, onShop, 30},
+        {"level5_2_list_open", puzzle(C::MINI_GAME_PAPER), puzzleOpen, 20},
+        {"level5_2_closed", close, puzzleClosed, 5},
+        {"level5_3_claw", puzzle(C::MINI_GAME_CATCHER), puzzleOpen, 90},
+        {"level5_3_menu", toMenu, onMenu, 5},
+        {"level5_4_sport_box",
+         [half](AppComponents& g) { openShopAt(g, 3500, WIDTH, {{C::STATE_SPORT_DOOR_OPENED, 1}}, half); }, onShop,
+         60},
+    };
+    const std::vector<std::string> names = runTour(dir, "level5_prefs", WIDTH, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
 }
 
 namespace {
