@@ -216,7 +216,12 @@ std::size_t colourCount(const PngImage& image) {
 
 // Each stop's picture was saved and is a picture (many colours), not an empty or black frame.
 void expectPictures(const std::string& dir, const std::vector<std::string>& names) {
-    expectPictures(dir, names);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
 }
 
 } // namespace
@@ -379,9 +384,13 @@ TEST(GameScreenshot, BeachNearTheSea) {
         {"level6_4_paper_out", [](AppComponents& g) { beach(g)->modelBottle->setGameComplete(); }, onBeach, 60},
         {"level6_5_code", puzzle(l6::Level6Constants::MINI_GAME_BOTTLE_PAPER), puzzleOpen, 20},
         {"level6_5_menu", toMenu, onMenu, 5},
+        {"level6_5_beacon", [](AppComponents& g) { openBeachAt(g, 3836, WIDTH); }, onBeach, 60},
+        {"level6_5_beacon_menu", toMenu, onMenu, 5},
         {"level6_6_octopus", [](AppComponents& g) { openBeachAt(g, 4454, WIDTH); }, onBeach, 200},
         {"level6_6_menu", toMenu, onMenu, 5},
-        {"level6_7_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
+        {"level6_7_ship", [](AppComponents& g) { openBeachAt(g, 6800, WIDTH); }, onBeach, 60},
+        {"level6_7_ship_menu", toMenu, onMenu, 5},
+        {"level6_8_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
     expectPictures(dir, names);
@@ -554,6 +563,94 @@ TEST(GameScreenshot, ShopCartListClawAndSportBox) {
         const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
         ASSERT_TRUE(image);
         EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+namespace {
+
+namespace l2 = com::velk::quillmoor::scenes::game::level2;
+
+// The circus opened with the given slots and items, a level x in the middle of the screen.
+void openCircusAt(AppComponents& g, int levelX, int canvasWidth, const std::vector<std::pair<int, int>>& slots,
+                  const std::vector<int>& items) {
+    auto& s = *g.gameManager.settingsManager;
+    for (const auto& [id, value] : slots) {
+        s.setState(2, id, value);
+    }
+    for (int item : items) {
+        s.addInventoryItem(2, item, 4);
+    }
+    openLevelAt(g, 2, levelX, canvasWidth);
+}
+
+l2::Level2* circus(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l2::Level2*>(game->getLevel()) : nullptr;
+}
+
+// Leaves build/screenshots/level2_<width>_*.png: what a player must take with the inventory full (the
+// balloon's key, the screwdriver on the cage, the top monkey's key), the darts, the cannon's fuse, the
+// balloon face, and the ticket machine, box 1 and elephant close-ups.
+void circusTour(int width) {
+    using C = l2::Level2Constants;
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    const std::string w = "level2_" + std::to_string(width) + "_";
+    const std::vector<int> fullBar = {C::INVENTORY_KEY_BALANCE, C::INVENTORY_KEY_GUN, C::INVENTORY_STONE,
+                                      C::INVENTORY_KEY_CLOWN, C::INVENTORY_PUMP};
+    auto at = [width, fullBar](int levelX, std::vector<std::pair<int, int>> slots) {
+        return [=](AppComponents& g) { openCircusAt(g, levelX, width, slots, fullBar); };
+    };
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) { circus(g)->miniGames->openGame(id); };
+    };
+    auto puzzleOpen = [](AppComponents& g) {
+        return circus(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto puzzleClosed = [](AppComponents& g) {
+        return circus(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto inCircus = [](AppComponents& g) { return circus(g) != nullptr; };
+    std::vector<Tour::Stop> stops = {
+        {w + "0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {w + "1_balloon_key",
+         at(5290, {{C::STATE_AEROSTAT_BAG1_PLACED, 1}, {C::STATE_AEROSTAT_BAG2_PLACED, 1},
+                   {C::STATE_AEROSTAT_BAG3_PLACED, 1}}),
+         inCircus, 90},
+        {w + "1_menu", toMenu, onMenu, 5},
+        {w + "2_screwdriver", at(520, {}), inCircus, 30},
+        {w + "2_menu", toMenu, onMenu, 5},
+        {w + "3_monkey_key", at(4660, {{C::STATE_SWING_STONE_PLACED, 1}}), inCircus, 60},
+        {w + "3_menu", toMenu, onMenu, 5},
+        {w + "4_darts", at(4230, {}), inCircus, 30},
+        {w + "4_menu", toMenu, onMenu, 5},
+        {w + "5_fuse", at(5080, {}), inCircus, 30},
+        {w + "5_menu", toMenu, onMenu, 5},
+        {w + "6_balloon_face", at(2650, {}), inCircus, 30},
+        {w + "7_ticket", puzzle(C::MINI_GAME_TICKET), puzzleOpen, 20},
+        {w + "7_closed", close, puzzleClosed, 5},
+        {w + "8_box1", puzzle(C::MINI_GAME_BOX1), puzzleOpen, 20},
+        {w + "8_closed", close, puzzleClosed, 5},
+        {w + "9_elephant", puzzle(C::MINI_GAME_ELEPHANT), puzzleOpen, 150},
+    };
+    const std::vector<std::string> names = runTour(dir, "level2_prefs", width, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+} // namespace
+
+TEST(GameScreenshot, CircusAsAPlayerSeesIt) {
+    QM_REQUIRE_DISPLAY();
+    for (int width : {800, 1137}) {
+        SCOPED_TRACE(width);
+        circusTour(width);
     }
 }
 
