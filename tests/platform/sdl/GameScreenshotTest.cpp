@@ -355,7 +355,8 @@ l6::Level6* beach(AppComponents& g) {
 } // namespace
 
 // Leaves build/screenshots/level6_*.png: the bottle and the boat with the monkey, the bottle, colour
-// balls and code paper close-ups, the octopus, and the sea mine beside the whale.
+// balls and code paper close-ups, the beacon, the octopus, the ship's window with its light, and the
+// sea mine beside the whale.
 TEST(GameScreenshot, BeachNearTheSea) {
     QM_REQUIRE_DISPLAY();
     const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
