@@ -6,6 +6,7 @@
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "support/harness/GameHarness.h"
+#include "support/harness/LevelPlaythrough.h"
 
 using com::velk::quillmoor::GameManager;
 using com::velk::quillmoor::managers::SettingsManager;
@@ -13,45 +14,25 @@ using com::velk::quillmoor::scenes::SScene;
 using com::velk::quillmoor::scenes::ScenesCodes;
 using com::velk::testing::GameHarness;
 
-namespace {
-
-// Waits until the current scene takes touches (initialized, no transition running).
-bool settle(GameHarness& game, int code) {
-    return game.runUntil(
-        [&] {
-            auto* scene = game.scenes().sceneAs<SScene>();
-            return game.sceneCode() == code && scene != nullptr && scene->isInitialized() && !scene->isAnimated();
-        },
-        900);
-}
-
-// Taps the middle of the canvas until the scene changes from `code`.
-bool tapThrough(GameHarness& game, int code, int maxTaps = 12) {
-    for (int i = 0; i < maxTaps && game.sceneCode() == code; ++i) {
-        game.tap(static_cast<float>(GameManager::GAME_WIDTH / 2), 330.0f);
-        game.frames(40);
-    }
-    return game.sceneCode() != code;
-}
-
-} // namespace
+using com::velk::testing::playthrough::settleOn;
+using com::velk::testing::playthrough::tapThrough;
 
 // A new player goes from the loading screen to the first chapter and back to the chapter menu.
 TEST(ShellFlow, LaunchToTheGameAndBack) {
     GameHarness game;
     game.start();
     ASSERT_EQ(game.sceneCode(), ScenesCodes::SCENE_INTRO_PRELOAD);
-    ASSERT_TRUE(settle(game, ScenesCodes::SCENE_INTRO_LOGO));
-    ASSERT_TRUE(settle(game, ScenesCodes::SCENE_INTRO_MAIN));
+    ASSERT_TRUE(settleOn(game, ScenesCodes::SCENE_INTRO_LOGO));
+    ASSERT_TRUE(settleOn(game, ScenesCodes::SCENE_INTRO_MAIN));
     ASSERT_TRUE(tapThrough(game, ScenesCodes::SCENE_INTRO_MAIN));
-    ASSERT_TRUE(settle(game, ScenesCodes::SCENE_MENU_CHAPTERS));
+    ASSERT_TRUE(settleOn(game, ScenesCodes::SCENE_MENU_CHAPTERS));
     ASSERT_TRUE(tapThrough(game, ScenesCodes::SCENE_MENU_CHAPTERS));
-    ASSERT_TRUE(settle(game, ScenesCodes::SCENE_INTRO_WELCOME));
+    ASSERT_TRUE(settleOn(game, ScenesCodes::SCENE_INTRO_WELCOME));
     ASSERT_TRUE(tapThrough(game, ScenesCodes::SCENE_INTRO_WELCOME, 20));
-    ASSERT_TRUE(settle(game, ScenesCodes::SCENE_GAME));
+    ASSERT_TRUE(settleOn(game, ScenesCodes::SCENE_GAME));
     EXPECT_GT(game.game().settingsManager->getState(1, SettingsManager::STATE_LEVEL_STARTED), 0);
     game.back();
-    ASSERT_TRUE(settle(game, ScenesCodes::SCENE_MENU_CHAPTERS));
+    ASSERT_TRUE(settleOn(game, ScenesCodes::SCENE_MENU_CHAPTERS));
     // The started chapter is remembered in the store.
     game.frames(500);
     EXPECT_EQ(game.host.prefs.stored().count("level_1_state0"), 1u);
@@ -60,7 +41,7 @@ TEST(ShellFlow, LaunchToTheGameAndBack) {
 TEST(ShellFlow, TheDiscCloseSwitchesWithTheSeventhUpdate) {
     GameHarness game;
     game.start();
-    ASSERT_TRUE(settle(game, ScenesCodes::SCENE_INTRO_MAIN));
+    ASSERT_TRUE(settleOn(game, ScenesCodes::SCENE_INTRO_MAIN));
     game.frames(60); // the opening disc has shrunk to nothing
     auto* title = game.scenes().sceneAs<SScene>();
     game.tap(static_cast<float>(GameManager::GAME_WIDTH / 2), 330.0f);

@@ -1,20 +1,26 @@
 #include "LevelPlaythrough.h"
 
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <variant>
 
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
+#include "app/scenes/SScene.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "app/scenes/game/Game.h"
+#include "app/scenes/menuChapters/MenuChapters.h"
 #include "core/misc/Math.h"
 
 namespace com::velk::testing::playthrough {
 
 using quillmoor::managers::SettingsManager;
+using quillmoor::GameManager;
+using quillmoor::scenes::SScene;
 using quillmoor::scenes::ScenesCodes;
+using quillmoor::scenes::menuChapters::MenuChapters;
 using quillmoor::scenes::game::Game;
 
 Game* openLevel(GameHarness& h, int level) {
@@ -23,7 +29,12 @@ Game* openLevel(GameHarness& h, int level) {
         return nullptr;
     }
     h.game().settingsManager->activeLevel = level;
-    h.scenes().setScene(ScenesCodes::SCENE_GAME);
+    return openGameScene(h);
+}
+
+namespace {
+
+Game* gameAtRest(GameHarness& h) {
     if (!h.runUntil(
             [&] {
                 Game* g = h.scenes().sceneAs<Game>();
@@ -34,6 +45,77 @@ Game* openLevel(GameHarness& h, int level) {
         return nullptr;
     }
     return h.scenes().sceneAs<Game>();
+}
+
+} // namespace
+
+Game* openGameScene(GameHarness& h) {
+    h.scenes().setScene(ScenesCodes::SCENE_GAME);
+    return gameAtRest(h);
+}
+
+bool settleOn(GameHarness& h, int code, int maxFrames) {
+    return h.runUntil(
+        [&] {
+            auto* scene = h.scenes().sceneAs<SScene>();
+            return h.sceneCode() == code && scene != nullptr && scene->isInitialized() && !scene->isAnimated();
+        },
+        maxFrames);
+}
+
+bool tapThrough(GameHarness& h, int code, int maxTaps) {
+    for (int i = 0; i < maxTaps && h.sceneCode() == code; ++i) {
+        h.tap(static_cast<float>(GameManager::GAME_WIDTH / 2), 330.0f);
+        h.frames(40);
+    }
+    return h.sceneCode() != code;
+}
+
+Store finishedBefore(int level) {
+    Store store;
+    if (level > 1) {
+        const std::string p = "level_" + std::to_string(level - 1) + "_";
+        store[p + "bestTime"] = 30 * 60 * 20;
+        store[p + "state" + std::to_string(SettingsManager::STATE_COMPLETE_TIMES)] = 1;
+        store[p + "state" + std::to_string(SettingsManager::STATE_LEVEL_STARTED)] = 1;
+    }
+    store["activeLevel"] = level;
+    return store;
+}
+
+bool toChapterCard(GameHarness& h, int level) {
+    h.start();
+    if (!settleOn(h, ScenesCodes::SCENE_INTRO_MAIN) || !tapThrough(h, ScenesCodes::SCENE_INTRO_MAIN) ||
+        !settleOn(h, ScenesCodes::SCENE_MENU_CHAPTERS)) {
+        return false;
+    }
+    auto* menu = h.scenes().sceneAs<MenuChapters>();
+    SettingsManager& settings = *h.game().settingsManager;
+    // The card in the middle is the active level; a drag of half a card's width to the left brings
+    // the next one, to the right the one before.
+    const float cx = static_cast<float>(GameManager::GAME_WIDTH / 2);
+    for (int turn = 0; turn < 8 && menu != nullptr && settings.activeLevel != level; ++turn) {
+        const float way = settings.activeLevel < level ? -1.0f : 1.0f;
+        h.drag(cx - 150.0f * way, 330.0f, cx + 150.0f * way, 330.0f, 40);
+        h.runUntil([&] { return std::fabs(menu->getActiveChapter() - static_cast<float>(menu->getTargetChapter())) < 0.01f; },
+                   120);
+    }
+    return settings.activeLevel == level;
+}
+
+Game* openLevelFromMenu(GameHarness& h, int level, std::optional<unsigned> seed) {
+    if (!toChapterCard(h, level) || !tapThrough(h, ScenesCodes::SCENE_MENU_CHAPTERS, 3) ||
+        !settleOn(h, ScenesCodes::SCENE_INTRO_WELCOME)) {
+        return nullptr;
+    }
+    // The story's pictures turn a tap at a time; the tap after the last opens the level, on the seed.
+    for (int i = 0; i < 20 && h.sceneCode() == ScenesCodes::SCENE_INTRO_WELCOME; ++i) {
+        if (seed) {
+            core::misc::Math::seed(*seed);
+        }
+        tapThrough(h, ScenesCodes::SCENE_INTRO_WELCOME, 1);
+    }
+    return gameAtRest(h);
 }
 
 void restoreStore(GameHarness& h, const Store& store) {
@@ -63,9 +145,13 @@ std::string levelCompleted(GameHarness& h, int level) {
 }
 
 std::string playToTheEnd(GameHarness& h, const Course& course, HelpPlaythrough::Result* result) {
+    if (course.fromMenu) {
+        restoreStore(h, finishedBefore(course.level));
+    }
     core::misc::Math::seed(course.seed);
-    if (openLevel(h, course.level) == nullptr) {
-        return "level " + std::to_string(course.level) + " never came to rest";
+    if ((course.fromMenu ? openLevelFromMenu(h, course.level, course.seed) : openLevel(h, course.level)) == nullptr) {
+        return "level " + std::to_string(course.level) + (course.fromMenu ? " was not reached from the chapter menu"
+                                                                             : " never came to rest");
     }
     HelpPlaythrough play(h);
     if (course.addActions) {

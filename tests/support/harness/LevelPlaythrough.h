@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,22 @@ using Store = std::map<std::string, platform::headless::MemoryPreferences::Value
 // Launches the game on the harness's store and opens the game scene on the level; null when the
 // level never came to rest.
 quillmoor::scenes::game::Game* openLevel(GameHarness& h, int level);
+// Switches the launched game to the game scene on the active level; null when it never came to rest.
+quillmoor::scenes::game::Game* openGameScene(GameHarness& h);
+// Launches the game on the harness's store and goes to the level's card as a player does: taps
+// through the title to the chapter menu and turns the cards until the level's is in the middle; false
+// when a screen did not take the taps or the card never came.
+bool toChapterCard(GameHarness& h, int level);
+// The same, then taps the card and taps through the level's story, the random source seeded right before the level opens when a seed is
+// given; null when a screen did not take the taps, the card stayed shut or the level never came to rest.
+quillmoor::scenes::game::Game* openLevelFromMenu(GameHarness& h, int level, std::optional<unsigned> seed = {});
+// What a player's store holds who has just finished the chapter before the level (none for level 1):
+// its best time and completion, and the level as the active one.
+Store finishedBefore(int level);
+// Waits until the scene is on show and takes touches; taps the middle of the screen until the scene
+// is no longer `code`.
+bool settleOn(GameHarness& h, int code, int maxFrames = 900);
+bool tapThrough(GameHarness& h, int code, int maxTaps = 12);
 // Puts a store saved by an earlier game into the harness's preferences, as a restart finds it.
 void restoreStore(GameHarness& h, const Store& store);
 // Runs until the closing story; an empty string when it came and the level counts as completed once
@@ -39,6 +56,9 @@ struct Course {
     std::function<bool(GameHarness&, HelpPlaythrough&, std::string& why)> finish;
     // What moves at random in a level is the random source's: one seed, one course.
     unsigned seed = 1;
+    // Opened from the chapter menu by taps, on the store of a player who has just finished the chapter
+    // before (else the level is opened directly, on the harness's store).
+    bool fromMenu = false;
 };
 
 // Opens the level on what the harness's store holds, plays it through the help and its end to the

@@ -33,6 +33,7 @@
 #include "platform/PngImage.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
+#include "support/harness/PicturesOnScreen.h"
 
 namespace com::velk::testing {
 
@@ -203,46 +204,13 @@ protected:
 
     // Where one drawing call put copies of a region of the atlas, cut cols x rows, as canvas-unit
     // bounds of each copy and the frame it shows, in drawing order.
-    struct Placed {
-        float left, top, right, bottom;
-        int frame;
-        core::misc::Vector2 centre() const { return {(left + right) / 2.0f, (top + bottom) / 2.0f}; }
-        bool overlaps(float x, float y, float w, float h) const {
-            return left < x + w && right > x && top < y + h && bottom > y;
-        }
-    };
+    using Placed = PlacedPicture;
     std::vector<Placed> copiesOf(const core::graphics::TexturesAtlas& atlas, const std::string& region,
                                const std::function<void(core::graphics::GameCanvas&)>& draw, int width = 800,
                                int cols = 1, int rows = 1) {
-        std::vector<Placed> result;
-        const auto* settings = atlas.getTextureSettings(region);
-        EXPECT_NE(settings, nullptr) << region;
-        if (settings == nullptr) {
-            return result;
-        }
-        const float aw = static_cast<float>(atlas.getWidth());
-        const float ah = static_cast<float>(atlas.getHeight());
-        for (const Quad& quad : quads(draw, width)) {
-            float u0 = std::numeric_limits<float>::max(), v0 = std::numeric_limits<float>::max();
-            float u1 = std::numeric_limits<float>::lowest(), v1 = std::numeric_limits<float>::lowest();
-            for (const auto& vx : quad.vertices) {
-                u0 = std::min(u0, vx.u * aw);
-                u1 = std::max(u1, vx.u * aw);
-                v0 = std::min(v0, -vx.v * ah);
-                v1 = std::max(v1, -vx.v * ah);
-            }
-            // The quad's texture lies within the region (a frame of it, or the whole).
-            if (u0 > static_cast<float>(settings->x) - 0.5f && v0 > static_cast<float>(settings->y) - 0.5f &&
-                u1 < static_cast<float>(settings->x + settings->width) + 0.5f &&
-                v1 < static_cast<float>(settings->y + settings->height) + 0.5f) {
-                const float fw = static_cast<float>(settings->width) / static_cast<float>(cols);
-                const float fh = static_cast<float>(settings->height) / static_cast<float>(rows);
-                const int col = static_cast<int>((u0 - static_cast<float>(settings->x) + 0.5f) / fw);
-                const int row = static_cast<int>((v0 - static_cast<float>(settings->y) + 0.5f) / fh);
-                result.push_back({quad.left, quad.top, quad.right, quad.bottom, row * cols + col});
-            }
-        }
-        return result;
+        EXPECT_NE(atlas.getTextureSettings(region), nullptr) << region;
+        drawOnce(draw, width);
+        return picturesOnScreen(h.host.device, atlas, region, cols, rows, static_cast<float>(width), 640.0f);
     }
 
     // A 64 x 64 texture whose region "sheet" (60 x 60 at the origin) is cut in test sprites.
@@ -386,7 +354,8 @@ private:
         std::vector<platform::TexVertex> vertices;
         float left, top, right, bottom;
     };
-    std::vector<Quad> quads(const std::function<void(core::graphics::GameCanvas&)>& draw, int width) {
+    // One drawing call on a canvas of the given width (640 high), recorded by the device.
+    void drawOnce(const std::function<void(core::graphics::GameCanvas&)>& draw, int width) {
         // The canvas takes its width from the screen's shape.
         const int savedW = h.host.app.width;
         const int savedH = h.host.app.height;
@@ -400,6 +369,9 @@ private:
         h.host.device.endFrame();
         h.host.app.width = savedW;
         h.host.app.height = savedH;
+    }
+    std::vector<Quad> quads(const std::function<void(core::graphics::GameCanvas&)>& draw, int width) {
+        drawOnce(draw, width);
         std::vector<Quad> result;
         for (const auto& d : h.host.device.draws()) {
             if (d.kind != platform::headless::RecordingRenderDevice::Kind::Textured || d.texVertices.empty()) {

@@ -373,7 +373,10 @@ TEST(Level1Help, ASkippedPuzzleIsSolvedAndAnnouncedOnlyWhenTheRoomKnowsIt) {
 TEST(Level1Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheLocks) {
     GameHarness h;
     HelpPlaythrough::Result result;
-    ASSERT_EQ(com::velk::testing::playthrough::playToTheEnd(h, course(), &result), "");
+    // Reached from the chapter menu as a player reaches it.
+    com::velk::testing::playthrough::Course fromMenu = course();
+    fromMenu.fromMenu = true;
+    ASSERT_EQ(com::velk::testing::playthrough::playToTheEnd(h, fromMenu, &result), "");
     EXPECT_EQ(result.stepsDone, 37);
     // Every puzzle skipped: 1 + 1 + 2 + 1 + 2 + 2 + 1 paid skips.
     EXPECT_EQ(result.videosWatched, 37 + 10);

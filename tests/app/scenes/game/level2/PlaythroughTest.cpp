@@ -121,7 +121,9 @@ void expectLevelCompleted(GameHarness& h) {
 
 TEST(Level2Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheCage) {
     GameHarness h;
-    Game* game = openLevel2(h);
+    // Reached from the chapter menu, the chapter before just finished.
+    playthrough::restoreStore(h, playthrough::finishedBefore(LEVEL));
+    Game* game = playthrough::openLevelFromMenu(h, LEVEL, courses::level2().seed);
     ASSERT_NE(game, nullptr);
     HelpPlaythrough play(h);
     addLevel2Actions(play, h);

@@ -137,7 +137,9 @@ void expectLevelCompleted(GameHarness& h) {
 
 TEST(Level3Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheLocks) {
     GameHarness h;
-    Game* game = com::velk::testing::playthrough::openLevel(h, LEVEL);
+    // Reached from the chapter menu, the chapter before just finished.
+    com::velk::testing::playthrough::restoreStore(h, com::velk::testing::playthrough::finishedBefore(LEVEL));
+    Game* game = com::velk::testing::playthrough::openLevelFromMenu(h, LEVEL, com::velk::testing::courses::level3().seed);
     ASSERT_NE(game, nullptr);
     HelpPlaythrough play = makePlay(h);
     addLevel3Actions(play, h);

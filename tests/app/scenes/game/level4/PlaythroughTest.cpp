@@ -231,7 +231,10 @@ void expectLevelCompleted(GameHarness& h) {
 TEST(Level4Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheLocks) {
     GameHarness h;
     HelpPlaythrough::Result result;
-    ASSERT_EQ(com::velk::testing::playthrough::playToTheEnd(h, course(), &result), "");
+    // Reached from the chapter menu as a player reaches it.
+    com::velk::testing::playthrough::Course fromMenu = course();
+    fromMenu.fromMenu = true;
+    ASSERT_EQ(com::velk::testing::playthrough::playToTheEnd(h, fromMenu, &result), "");
     EXPECT_EQ(result.stepsDone, STEPS);
     // Every puzzle skipped: 2 + 1 + 2 + 1 paid skips.
     EXPECT_EQ(result.videosWatched, STEPS + 6);

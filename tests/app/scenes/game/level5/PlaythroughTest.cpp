@@ -192,11 +192,13 @@ void expectTimerStoppedAtTheFullCart(GameHarness& h, int fullCartTime) {
 // A game launched on a store (empty: a fresh save), the shop opened as a player reaches it, and the
 // help player with the shop's own step actions.
 struct ShopPlay {
-    explicit ShopPlay(const com::velk::testing::playthrough::Store& store = {}) {
-        // Where thrown fruit falls and where the coin lies are the random source's: one seed, one game.
-        com::velk::core::misc::Math::seed(7);
+    // Where thrown fruit falls and where the coin lies are the random source's: one seed, one game.
+    static constexpr unsigned SEED = 7;
+    explicit ShopPlay(const com::velk::testing::playthrough::Store& store = {}, bool fromMenu = false) {
+        com::velk::core::misc::Math::seed(SEED);
         com::velk::testing::playthrough::restoreStore(h, store);
-        game = com::velk::testing::playthrough::openLevel(h, LEVEL);
+        game = fromMenu ? com::velk::testing::playthrough::openLevelFromMenu(h, LEVEL, SEED)
+                        : com::velk::testing::playthrough::openLevel(h, LEVEL);
         addLevel5Actions(play, h, fullCartTime);
     }
     GameHarness h;
@@ -206,7 +208,8 @@ struct ShopPlay {
 };
 
 TEST(Level5Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelp) {
-    ShopPlay shop;
+    // Reached from the chapter menu, the chapter before just finished.
+    ShopPlay shop(com::velk::testing::playthrough::finishedBefore(LEVEL), true);
     ASSERT_NE(shop.game, nullptr);
     const HelpPlaythrough::Result result = shop.play.play();
     ASSERT_TRUE(result.completed) << result.message;

@@ -166,7 +166,9 @@ void expectLevelCompleted(GameHarness& h) {
 
 TEST(Level6Playthrough, FromAFreshSaveToTheClosingStoryThroughTheHelpAndTheLocks) {
     GameHarness h;
-    Game* game = openLevel6(h);
+    // Reached from the chapter menu, the chapter before just finished.
+    com::velk::testing::playthrough::restoreStore(h, com::velk::testing::playthrough::finishedBefore(LEVEL));
+    Game* game = com::velk::testing::playthrough::openLevelFromMenu(h, LEVEL, com::velk::testing::courses::level6().seed);
     ASSERT_NE(game, nullptr);
     HelpPlaythrough play(h);
     addLevel6Actions(play, h);

@@ -128,7 +128,7 @@ TEST_F(DiningRoom, TheComputerChoosesByItsScoreTable) {
         // Ties are settled by the coin: more than one of several equal cells turns up.
         EXPECT_EQ(seen.size() > 1, c.allowed.size() > 1);
         // The search's own reading of the table agrees.
-        const std::vector<Cell> expected = solvers::cpuChoices(ttt(), c.board);
+        const std::vector<Cell> expected = solvers::cpuChoices(c.board);
         EXPECT_EQ(std::set<Cell>(expected.begin(), expected.end()), c.allowed);
     }
 }
@@ -136,7 +136,7 @@ TEST_F(DiningRoom, TheComputerChoosesByItsScoreTable) {
 // Whatever the coin tosses, the player has a forced win from a fresh board.
 TEST_F(DiningRoom, TheComputerCanBeBeatenFromAFreshBoard) {
     ASSERT_TRUE(openGraveyard(5580));
-    EXPECT_TRUE(solvers::winningMove(ttt(), TttBoard{}).has_value());
+    EXPECT_TRUE(solvers::winningMove(TttBoard{}).has_value());
 }
 
 // Won by taps through the game: the computer answers 10 frames after each move, the win plays the
@@ -154,7 +154,7 @@ TEST_F(DiningRoom, TicTacToeIsWonByTapsAndGivesItsKey) {
     EXPECT_EQ(board->helpSettingsId, C::HELP_TIC_TAC_TOE);
     const int completes = plays("snd_complete");
     for (int move = 0; move < 5 && !ttt().gameCompleted; ++move) {
-        const auto cell = solvers::winningMove(ttt(), ttt().field);
+        const auto cell = solvers::winningMove(ttt().field);
         ASSERT_TRUE(cell.has_value());
         const TttBoard before = ttt().field;
         tapCell(tttCell(cell->first, cell->second));

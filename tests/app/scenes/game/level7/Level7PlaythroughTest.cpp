@@ -7,6 +7,7 @@
 #include "../LevelCourses.h"
 #include "Level7Solvers.h"
 #include "app/GameManager.h"
+#include "app/scenes/ScenesCodes.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/MiniGameManager.h"
@@ -14,6 +15,7 @@
 #include "app/scenes/game/level7/Level7.h"
 #include "app/scenes/game/level7/Level7Constants.h"
 #include "app/scenes/game/level7/Level7Elements.h"
+#include "app/scenes/game/level7/Level7Resources.h"
 #include "app/scenes/game/level7/common/AnimationSkeleton.h"
 #include "app/scenes/game/level7/elements/ElementBarrel.h"
 #include "app/scenes/game/level7/elements/ElementBoxes.h"
@@ -74,15 +76,22 @@ Vector2 besides(ScriptedPlaythrough& p, int kind, Vector2 offset) {
     const auto* e = levelOf(p)->elementsList->findElement(kind);
     return {static_cast<float>(e->getX()) + offset.x, static_cast<float>(e->getY()) + offset.y};
 }
-int cx() {
-    return quillmoor::GameManager::GAME_WIDTH / 2;
-}
 // What an element let fall, picked up where it lies once it has come to rest.
 bool pickUpAt(ScriptedPlaythrough& p, int kind, const std::string& id, int item) {
     return p.pickUp([&p, kind, id] { return pointOf(p, kind, id); }, item);
 }
 bool holding(ScriptedPlaythrough& p, int item, const std::string& what) {
     return p.holds(item) || p.fail(what + " is not in the inventory");
+}
+
+// The house's two board puzzles, played off the screen.
+bool playKnight(ScriptedPlaythrough& p) {
+    const std::string why = solvers::playKnight(p.harness(), *levelOf(p)->levelResources->miniGamesAtlas);
+    return why.empty() || p.fail(why);
+}
+bool playTicTacToe(ScriptedPlaythrough& p) {
+    const std::string why = solvers::playTicTacToe(p.harness(), *levelOf(p)->levelResources->miniGamesAtlas);
+    return why.empty() || p.fail(why);
 }
 
 // The graveyard, the grave codes, the hand, the spider and the skull.
@@ -204,38 +213,16 @@ void addHouse(ScriptedPlaythrough& play, std::size_t* afterApple) {
                pickUpAt(p, K::KIND_TABLE, "itemChickenKey", C::INVENTORY_KEY_CHICKEN);
     });
     play.add("solve the knight puzzle, take its key", [](ScriptedPlaythrough& p) {
-        mg::ModelHorse& model = *levelOf(p)->modelHorse;
         if (!p.tap(pointOf(p, K::KIND_TABLE, "HIT_BOX"), -1, 2) || !p.miniGameOpen()) {
             return p.fail("the box did not open the knight puzzle");
         }
-        for (const solvers::Cell& c : solvers::knightTour(model.field, {model.horsePosition.x, model.horsePosition.y})) {
-            p.tapScreen(static_cast<float>(cx() + mg::MiniGameHorse::SQUARES_LEFT +
-                                           mg::MiniGameHorse::SQUARE_WIDTH * c.first + 40),
-                        static_cast<float>(mg::MiniGameHorse::SQUARES_TOP + mg::MiniGameHorse::SQUARE_HEIGHT * c.second +
-                                           40),
-                        mg::MiniGameHorse::MOVE_TIME);
-        }
-        return (model.gameCompleted || p.fail("pawns are left")) && p.waitForClose() &&
-               pickUpAt(p, K::KIND_TABLE, "itemHorseKey", C::INVENTORY_KEY_HORSE);
+        return playKnight(p) && p.waitForClose() && pickUpAt(p, K::KIND_TABLE, "itemHorseKey", C::INVENTORY_KEY_HORSE);
     });
     play.add("win the tic-tac-toe, take its key", [](ScriptedPlaythrough& p) {
-        mg::ModelTicTacToe& model = *levelOf(p)->modelTicTacToe;
         if (!p.tap(pointOf(p, K::KIND_TTT, "HIT_GAME"), -1, 2) || !p.miniGameOpen()) {
             return p.fail("the wall did not open the game");
         }
-        for (int move = 0; move < 5 && !model.gameCompleted; ++move) {
-            const auto cell = solvers::winningMove(model, model.field);
-            if (!cell) {
-                return p.fail("no winning move is left");
-            }
-            p.tapScreen(static_cast<float>(cx() + mg::MiniGameTicTacToe::CELLS_LEFT +
-                                           mg::MiniGameTicTacToe::CELL_WIDTH * cell->first + 46),
-                        static_cast<float>(mg::MiniGameTicTacToe::CELLS_TOP +
-                                           mg::MiniGameTicTacToe::CELL_HEIGHT * cell->second + 45),
-                        2 * mg::MiniGameTicTacToe::MOVE_TIME + 2);
-        }
-        return (model.gameCompleted || p.fail("the game was not won")) && p.waitForClose() &&
-               pickUpAt(p, K::KIND_TTT, "itemKey", C::INVENTORY_KEY_TTT);
+        return playTicTacToe(p) && p.waitForClose() && pickUpAt(p, K::KIND_TTT, "itemKey", C::INVENTORY_KEY_TTT);
     });
 }
 
@@ -420,8 +407,9 @@ Marks addCourse(ScriptedPlaythrough& play) {
     return marks;
 }
 
+constexpr unsigned SEED = 5;
 Game* openGraveyard(GameHarness& h) {
-    core::misc::Math::seed(5);
+    core::misc::Math::seed(SEED);
     return playthrough::openLevel(h, LEVEL);
 }
 
@@ -448,9 +436,31 @@ struct HelpWatch {
     }
 };
 
-// Opens the level on the harness's store and lays out the whole course, watched for the help.
-Marks startCourse(GameHarness& h, ScriptedPlaythrough& play, HelpWatch& help) {
-    openGraveyard(h);
+// The chapter menu only announces chapter 7: reached by taps after chapter 6, its card takes no
+// tap, and the level is opened on the active level the cards left. False when the card did not come
+// or opened something.
+bool throughTheAnnouncedCard(GameHarness& h) {
+    playthrough::restoreStore(h, playthrough::finishedBefore(LEVEL));
+    if (!playthrough::toChapterCard(h, LEVEL)) {
+        return false;
+    }
+    h.tap(static_cast<float>(quillmoor::GameManager::GAME_WIDTH / 2), 330.0f);
+    h.frames(60);
+    if (h.sceneCode() != quillmoor::scenes::ScenesCodes::SCENE_MENU_CHAPTERS) {
+        return false;
+    }
+    core::misc::Math::seed(SEED);
+    return playthrough::openGameScene(h) != nullptr;
+}
+
+// Opens the level on the harness's store (or through the chapter menu, the chapter before just
+// finished) and lays out the whole course, watched for the help.
+Marks startCourse(GameHarness& h, ScriptedPlaythrough& play, HelpWatch& help, bool fromMenu = false) {
+    if (fromMenu) {
+        throughTheAnnouncedCard(h);
+    } else {
+        openGraveyard(h);
+    }
     help.attach(play);
     return addCourse(play);
 }
@@ -482,12 +492,13 @@ TEST(Level7Playthrough, TheGraveyardAndTheHouseOpenTheirLocksOfTheTrap) {
 }
 
 // From a fresh save to the closing story, every puzzle solved by its own moves through the input: the
-// level counts one completion with a best time, and the help button never showed on the way.
+// level counts one completion with a best time, and the help button never showed on the way. The
+// chapter menu is passed on the way in, its card of chapter 7 only announced.
 TEST(Level7Playthrough, FromAFreshSaveToTheClosingStory) {
     GameHarness h;
     ScriptedPlaythrough play(h);
     HelpWatch help;
-    startCourse(h, play, help);
+    startCourse(h, play, help, true);
     ASSERT_NE(play.game(), nullptr);
     const ScriptedPlaythrough::Result result = play.play();
     ASSERT_TRUE(result.completed) << result.message;
