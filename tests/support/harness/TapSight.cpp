@@ -150,6 +150,25 @@ std::string TapSight::pictureOf(const platform::Texture& texture, int tx, int ty
 
 TapSight::Seen TapSight::at(const RecordingRenderDevice& device, float px, float py,
                             const std::function<bool(int owner)>& ignore) const {
+    Seen first;
+    visit(device, px, py, ignore, [&first](const Seen& seen) {
+        first = seen;
+        return true;
+    });
+    return first;
+}
+
+std::vector<TapSight::Seen> TapSight::all(const RecordingRenderDevice& device, float px, float py) const {
+    std::vector<Seen> seen;
+    visit(device, px, py, {}, [&seen](const Seen& s) {
+        seen.push_back(s);
+        return false;
+    });
+    return seen;
+}
+
+void TapSight::visit(const RecordingRenderDevice& device, float px, float py,
+                     const std::function<bool(int owner)>& ignore, const std::function<bool(const Seen&)>& take) const {
     const float sw = static_cast<float>(std::max(1, device.width()));
     const float sh = static_cast<float>(std::max(1, device.height()));
     // Draws are in the unit square from the bottom-left; masks in pixels from the bottom-left.
@@ -161,12 +180,11 @@ TapSight::Seen TapSight::at(const RecordingRenderDevice& device, float px, float
             continue;
         }
         if (d->kind == RecordingRenderDevice::Kind::ColorTriangles) {
-            float alpha = 0.0f;
-            if (anyTriangleOver(d->colorVertices, ux, uy, [&alpha](const platform::ColorVertex* v, const float* w) {
-                    alpha = w[0] * v[0].a + w[1] * v[1].a + w[2] * v[2].a;
-                    return alpha >= OPAQUE;
+            if (anyTriangleOver(d->colorVertices, ux, uy, [&](const platform::ColorVertex* v, const float* w) {
+                    const float alpha = w[0] * v[0].a + w[1] * v[1].a + w[2] * v[2].a;
+                    return alpha >= OPAQUE && take({true, d->owner, "colour", alpha});
                 })) {
-                return {true, d->owner, "colour", alpha};
+                return;
             }
             continue;
         }
@@ -175,29 +193,22 @@ TapSight::Seen TapSight::at(const RecordingRenderDevice& device, float px, float
             !insideMask(d->state, px, sh - py)) {
             continue;
         }
-        Seen seen;
         const int tw = texture->width();
         const int th = texture->height();
-        anyTriangleOver(d->texVertices, ux, uy, [&](const platform::TexVertex* v, const float* w) {
-            const float u = w[0] * v[0].u + w[1] * v[1].u + w[2] * v[2].u;
-            const float vv = w[0] * v[0].v + w[1] * v[1].v + w[2] * v[2].v;
-            const int tx = wrap(static_cast<int>(std::floor(u * static_cast<float>(tw))), tw);
-            const int ty = wrap(static_cast<int>(std::floor(-vv * static_cast<float>(th))), th);
-            float a = static_cast<float>(texture->readPixels(tx, ty, 1, 1)[3]) / 255.0f;
-            if (d->state.pass == 1) {
-                a *= w[0] * v[0].a + w[1] * v[1].a + w[2] * v[2].a;
-            }
-            if (a < OPAQUE) {
-                return false;
-            }
-            seen = {true, d->owner, pictureOf(*texture, tx, ty), a};
-            return true;
-        });
-        if (seen.found) {
-            return seen;
+        if (anyTriangleOver(d->texVertices, ux, uy, [&](const platform::TexVertex* v, const float* w) {
+                const float u = w[0] * v[0].u + w[1] * v[1].u + w[2] * v[2].u;
+                const float vv = w[0] * v[0].v + w[1] * v[1].v + w[2] * v[2].v;
+                const int tx = wrap(static_cast<int>(std::floor(u * static_cast<float>(tw))), tw);
+                const int ty = wrap(static_cast<int>(std::floor(-vv * static_cast<float>(th))), th);
+                float a = static_cast<float>(texture->readPixels(tx, ty, 1, 1)[3]) / 255.0f;
+                if (d->state.pass == 1) {
+                    a *= w[0] * v[0].a + w[1] * v[1].a + w[2] * v[2].a;
+                }
+                return a >= OPAQUE && take({true, d->owner, pictureOf(*texture, tx, ty), a});
+            })) {
+            return;
         }
     }
-    return {};
 }
 
 } // namespace com::velk::testing

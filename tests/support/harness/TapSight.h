@@ -33,8 +33,14 @@ public:
     // accepts are looked through.
     Seen at(const platform::headless::RecordingRenderDevice& device, float px, float py,
             const std::function<bool(int owner)>& ignore = {}) const;
+    // Every opaque pixel drawn at the point, the topmost first: what covers what.
+    std::vector<Seen> all(const platform::headless::RecordingRenderDevice& device, float px, float py) const;
 
 private:
+    // Hands take each opaque pixel at the point, the topmost first, until it returns true.
+    void visit(const platform::headless::RecordingRenderDevice& device, float px, float py,
+               const std::function<bool(int owner)>& ignore, const std::function<bool(const Seen&)>& take) const;
+
     struct Region {
         std::string name;
         int x, y, w, h;

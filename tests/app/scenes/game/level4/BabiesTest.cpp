@@ -218,6 +218,8 @@ TEST_F(BabiesTest, RexShowsItsBabyAndDiamondWhereTheyAreTapped) {
         SCOPED_TRACE("width " + std::to_string(width));
         drawFrameAt(width);
         reopen({}, 4470);
+        // Past the scene's opening circle.
+        h.frames(60);
         auto* rex = element<ElementRex>(Kinds::KIND_REX);
         ASSERT_NE(rex, nullptr);
         auto onScreen = [&](const char* id) {

@@ -170,6 +170,8 @@ TEST_F(ValleyTest, RazorAndDiamondAreTakenOnceAndClearOfTheInventoryBar) {
             }
             auto* tree = element<ElementTree2>(Kinds::KIND_TREE2);
             ASSERT_NE(tree, nullptr);
+            // Past the scene's opening circle.
+            h.frames(60);
             drawFrameAt(width);
             const float x = static_cast<float>(sx(*tree, ElementTree2::DIAMOND_X));
             ASSERT_GT(x, 0.0f);

@@ -26,9 +26,10 @@ public:
     static constexpr int BLOCK_HEIGHT = 68;
     static constexpr int FLICK = 10;
     static constexpr int FINISH_FRAMES = 50;
-    // The small picture of the goal beside the board (x from the middle of the canvas): the rocks and
-    // the three marked blocks where they must end, at GOAL_SCALE of the board's cells.
-    static constexpr float GOAL_LEFT = 210.0f;
+    // The small picture of the goal left of the board (x from the middle of the canvas; the help button
+    // stands right of the board on a narrow canvas): the rocks and the three marked blocks where they
+    // must end, at GOAL_SCALE of the board's cells.
+    static constexpr float GOAL_LEFT = -334.0f;
     static constexpr float GOAL_TOP = 184.0f;
     static constexpr float GOAL_WIDTH = 128.0f;
     static constexpr float GOAL_HEIGHT = 124.0f;
