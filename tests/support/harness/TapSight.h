@@ -33,14 +33,16 @@ public:
     // accepts are looked through.
     Seen at(const platform::headless::RecordingRenderDevice& device, float px, float py,
             const std::function<bool(int owner)>& ignore = {}) const;
-    // Every opaque pixel drawn at the point, the topmost first: what covers what.
+    // What one draw of the device's frame shows at screen pixel (px, py); not found where it is
+    // see-through there or does not reach.
+    Seen sample(const platform::headless::RecordingRenderDevice& device,
+                const platform::headless::RecordingRenderDevice::Draw& draw, float px, float py) const;
+    // The picture a textured draw shows at its middle ("" for a colour draw).
+    std::string pictureOf(const platform::headless::RecordingRenderDevice::Draw& draw) const;
+    // Every draw opaque at screen pixel (px, py), the topmost first: what covers what.
     std::vector<Seen> all(const platform::headless::RecordingRenderDevice& device, float px, float py) const;
 
 private:
-    // Hands take each opaque pixel at the point, the topmost first, until it returns true.
-    void visit(const platform::headless::RecordingRenderDevice& device, float px, float py,
-               const std::function<bool(int owner)>& ignore, const std::function<bool(const Seen&)>& take) const;
-
     struct Region {
         std::string name;
         int x, y, w, h;
