@@ -24,6 +24,7 @@
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level3/Level3Constants.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
+#include "app/scenes/game/level3/minigames/ModelBook.h"
 #include "app/scenes/game/level4/Level4.h"
 #include "app/scenes/game/level4/Level4Constants.h"
 #include "app/scenes/game/level4/Level4Elements.h"
@@ -209,6 +210,16 @@ std::size_t colourCount(const PngImage& image) {
     return colours.size();
 }
 
+// Each stop's picture was saved and is a picture (many colours), not an empty or black frame.
+void expectPictures(const std::string& dir, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
 } // namespace
 
 // Leaves build/screenshots/game_*.png: the title, the chapter menu, a story frame, level 1 at rest, with
@@ -320,12 +331,7 @@ TEST(GameScreenshot, GraveyardTrapAndDiningRoom) {
          [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level7_prefs", WIDTH, std::move(stops));
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
-        ASSERT_TRUE(image);
-        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
-    }
+    expectPictures(dir, names);
 }
 
 namespace {
@@ -379,12 +385,7 @@ TEST(GameScreenshot, BeachNearTheSea) {
         {"level6_7_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
-        ASSERT_TRUE(image);
-        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
-    }
+    expectPictures(dir, names);
 }
 
 namespace {
@@ -399,7 +400,8 @@ l3::Level3* hall(AppComponents& g) {
 } // namespace
 
 // Leaves build/screenshots/level3_*.png: the rope and the door, the stone held over the lever, the
-// tilting maze, the third vase and the mummy, and the chess board and the code lock up close.
+// tilting maze, the third vase and the mummy, the chess board and the code lock up close, and the table
+// with its book lit.
 TEST(GameScreenshot, EgyptianHall) {
     QM_REQUIRE_DISPLAY();
     const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
@@ -430,14 +432,55 @@ TEST(GameScreenshot, EgyptianHall) {
         {"level3_5_chess", puzzle(l3::Level3Constants::MINI_GAME_CHESS), puzzleOpen, 20},
         {"level3_5_closed", close, puzzleClosed, 5},
         {"level3_6_code_lock", puzzle(l3::Level3Constants::MINI_GAME_CODE_LOCK_11), puzzleOpen, 20},
+        {"level3_6_menu", toMenu, onMenu, 5},
+        // The book solved by the help's skip: its light and key float over the table beside brick 4.
+        {"level3_7_table", at(2930), inHall, 30},
+        {"level3_8_book_lit", [](AppComponents& g) { hall(g)->modelBook->setGameComplete(); }, inHall, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level3_prefs", WIDTH, std::move(stops));
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
-        ASSERT_TRUE(image);
-        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
-    }
+    expectPictures(dir, names);
+}
+
+// Leaves build/screenshots/gate_*.png: the lock gates of levels 2, 4 and 6 (the chest dug out), each
+// with the keys of its first locks in the inventory bar, so that keys and locks can be matched by eye.
+TEST(GameScreenshot, LockGatesAndTheirKeys) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    constexpr int WIDTH = 1137;
+    auto inLevel = [](int level) {
+        return [level](AppComponents& g) {
+            return level1Game(g) != nullptr && g.gameManager.settingsManager->activeLevel == level;
+        };
+    };
+    // The keys of a gate's first locks, ids 0 to 4 in every level.
+    auto withKeys = [](AppComponents& g) {
+        for (int id = 0; id < 5; ++id) {
+            level1Game(g)->inventory->addItem(id);
+        }
+    };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    std::vector<Tour::Stop> stops = {
+        {"gate_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"gate_2_cage", [](AppComponents& g) { openLevelAt(g, 2, 520, WIDTH); }, inLevel(2), 60},
+        {"gate_2_keys", withKeys, inLevel(2), 20},
+        {"gate_2_menu", toMenu, onMenu, 5},
+        {"gate_4_cave", [](AppComponents& g) { openLevelAt(g, 4, 550, WIDTH); }, inLevel(4), 60},
+        {"gate_4_keys", withKeys, inLevel(4), 20},
+        {"gate_4_menu", toMenu, onMenu, 5},
+        {"gate_6_beach", [](AppComponents& g) { openBeachAt(g, 802, WIDTH); }, inLevel(6), 30},
+        {"gate_6_menu",
+         [](AppComponents& g) {
+             level1Game(g)->setState(l6::Level6Constants::STATE_TREASURE_SEARCHED, 1);
+             level1Game(g)->saveState(true);
+             scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
+         },
+         onMenu, 5},
+        {"gate_6_chest", [](AppComponents& g) { openBeachAt(g, 802, WIDTH); }, inLevel(6), 60},
+        {"gate_6_keys", withKeys, inLevel(6), 20},
+    };
+    const std::vector<std::string> names = runTour(dir, "gate_prefs", WIDTH, std::move(stops));
+    expectPictures(dir, names);
 }
 
 namespace {
@@ -514,13 +557,6 @@ TEST(GameScreenshot, ValleyAsAPlayerReadsIt) {
     QM_REQUIRE_DISPLAY();
     const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
     for (int width : {800, 1137}) {
-        const std::vector<std::string> names =
-            runTour(dir, "level4_prefs_" + std::to_string(width), width, valleyStops(width));
-        for (const std::string& name : names) {
-            SCOPED_TRACE(name);
-            const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
-            ASSERT_TRUE(image);
-            EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
-        }
+        expectPictures(dir, runTour(dir, "level4_prefs_" + std::to_string(width), width, valleyStops(width)));
     }
 }

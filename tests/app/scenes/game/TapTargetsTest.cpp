@@ -42,8 +42,6 @@ const KnownCase KNOWN_CASES[] = {
     {2, 6, "the nose is tapped where it hangs, behind the balloon"},
     {2, 9, "box 1 stands behind the balloon's rope"},
     {2, 15, "the swing's stone place shows nothing of the swing"},
-    {3, 8, "the key is tapped on the mummy's legs before it falls"},
-    {3, 24, "brick 4 stands behind the table's book light"},
     {4, 4, "the key is tapped on the fly before it falls"},
     {4, 17, "the key is tapped on the volcano's stone before it flies out"},
     {4, 18, "the key is tapped on the wheel's lamp before it falls"},
