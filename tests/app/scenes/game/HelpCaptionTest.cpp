@@ -44,7 +44,7 @@ TEST(HelpCaption, EveryCaptionFitsItsCloudWithLinesApart) {
             for (const std::string& caption : captions) {
                 SCOPED_TRACE(lang + ": " + caption);
                 const auto place = SLevelHelp::placeCaption(font, caption, width, cloud);
-                const float a = place.cloudScale * cloud.x / 2.0f, b = place.cloudScale * cloud.y / 2.0f;
+                const float a = place.cloudScale.x * cloud.x / 2.0f, b = place.cloudScale.y * cloud.y / 2.0f;
                 EXPECT_NEAR(place.middle.x + a, width - SLevelHelp::CLOUD_RIGHT_GAP, 0.01f);
                 EXPECT_NEAR(place.middle.y - b, SLevelHelp::CLOUD_Y, 0.01f);
                 EXPECT_LE(place.middle.y + b, SLevelHelp::BELOW_CAPTION_Y) << "the cloud covers the side arrow's place";

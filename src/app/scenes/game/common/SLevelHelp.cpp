@@ -31,6 +31,7 @@ namespace {
 constexpr float CAPTION_LINE_GAP = 4.0f;
 // Room between the caption and its cloud's outline, as a share of the cloud.
 constexpr float CLOUD_MARGIN = 1.08f;
+constexpr float MAX_CLOUD_WIDENING = 1.8f;
 // Half the canvas height: an arrow pushed to a screen side moves towards it.
 constexpr int MID_HEIGHT = 320;
 constexpr int SCREEN_HEIGHT = 640;
@@ -363,19 +364,30 @@ SLevelHelp::CaptionPlace SLevelHelp::placeCaption(const core::misc::DrawFont& fo
     const float pitch = CAPTION_SCALE * (ink.y - ink.x + CAPTION_LINE_GAP);
     const std::vector<float> lines = font.lineWidths(caption, CAPTION_WIDTH, CAPTION_SCALE);
     const float height = pitch * static_cast<float>(lines.size()) - CAPTION_SCALE * CAPTION_LINE_GAP;
-    // The cloud's scale: the ellipse through the farthest corner of a line's ink, and a margin.
+    // The cloud's scale: as tall as the ink needs (up to the side arrow's place), then as wide as needed for
+    // the ellipse, shrunk by a margin, to hold every corner of every line's ink.
     const float a = cloudSize.x / 2.0f;
     const float b = cloudSize.y / 2.0f;
-    float reach = 0.0f;
-    for (std::size_t n = 0; n < lines.size() && a > 0.0f && b > 0.0f; ++n) {
-        const float x = lines[n] / 2.0f / a;
+    const float inside = 1.0f / (CLOUD_MARGIN * CLOUD_MARGIN);
+    std::vector<Vector2> corners; // from the middle, in the unscaled cloud's half-axes
+    for (std::size_t n = 0; n < lines.size() && a > 0.0f && b > 0.0f; ++n) { // a cloud without a picture keeps 1
         for (float y : {pitch * static_cast<float>(n), pitch * static_cast<float>(n) + CAPTION_SCALE * (ink.y - ink.x)}) {
-            const float dy = (y - height / 2.0f) / b;
-            reach = std::max(reach, std::sqrt(x * x + dy * dy));
+            corners.push_back({lines[n] / 2.0f / a, (y - height / 2.0f) / b});
         }
     }
-    place.cloudScale = std::max(1.0f, reach * CLOUD_MARGIN);
-    place.middle = {gameWidth - CLOUD_RIGHT_GAP - place.cloudScale * a, CLOUD_Y + place.cloudScale * b};
+    float tall = 1.0f;
+    for (const Vector2& c : corners) {
+        tall = std::max(tall, std::sqrt((c.x * c.x + c.y * c.y) / inside));
+    }
+    place.cloudScale.y = corners.empty() ? 1.0f : std::min(tall, (BELOW_CAPTION_Y - CLOUD_Y) / cloudSize.y);
+    place.cloudScale.x = 1.0f;
+    for (const Vector2& c : corners) {
+        const float dy = c.y / place.cloudScale.y;
+        const float room = inside - dy * dy;
+        place.cloudScale.x = std::max(place.cloudScale.x, room > 0.0f ? c.x / std::sqrt(room) : MAX_CLOUD_WIDENING);
+    }
+    place.cloudScale.x = std::min(place.cloudScale.x, MAX_CLOUD_WIDENING);
+    place.middle = {gameWidth - CLOUD_RIGHT_GAP - place.cloudScale.x * a, CLOUD_Y + place.cloudScale.y * b};
     place.firstLineY = place.middle.y - height / 2.0f - CAPTION_SCALE * ink.x;
     return place;
 }
@@ -467,8 +479,8 @@ void SLevelHelp::redraw(core::graphics::GameCanvas& canvas) {
             return;
         }
         const CaptionPlace place = placeCaption(*font, look.caption, width, cloud);
-        cloudSprite->draw(canvas, place.middle.x - place.cloudScale * cloud.x / 2.0f, CLOUD_Y, 0,
-                          {place.cloudScale, place.cloudScale}, 0.0f, {0.0f, 0.0f});
+        cloudSprite->draw(canvas, place.middle.x - place.cloudScale.x * cloud.x / 2.0f, CLOUD_Y, 0, place.cloudScale,
+                          0.0f, {0.0f, 0.0f});
         font->textOut(&canvas, place.middle.x, place.firstLineY, look.caption, place.lineDistance, CAPTION_WIDTH,
                       core::misc::DrawFont::ALIGN_CENTER, CAPTION_SCALE);
     }
