@@ -85,6 +85,8 @@ public:
 
     // Draw calls issued to the GPU (or that would be) since beginFrame.
     virtual int drawCallCount() const = 0;
+    // Who draws what follows (a number the game gives its parts); only a recording device keeps it.
+    virtual void setDrawOwner(int) {}
 };
 
 } // namespace com::velk::platform

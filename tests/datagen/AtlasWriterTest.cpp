@@ -23,7 +23,9 @@ const char* MANIFEST = R"({"atlases": [{"url": "test/images", "regions": {
     "arrows": {"size": [100, 50], "grid": [2, 1], "looks": ["arrow-left", "arrow-right"]},
     "ground": {"size": [80, 60], "hitMap": [{"rect": [0, 40, 80, 20]}, {"circle": [40, 20, 10]}]},
     "tiny": {"size": [3, 3]},
-    "table": {"size": [80, 60], "wallsOf": "ground", "clear": [{"rect": [70, 0, 10, 10]}]},
+    "table": {"size": [80, 60], "wallsOf": "ground", "clear": [{"rect": [70, 0, 10, 10]}],
+              "marks": [{"colour": "#102030", "shapes": [{"rect": [48, 2, 10, 10]}]},
+                        {"colour": "#f0e0d0", "shapes": [{"rect": [53, 7, 10, 10]}]}]},
     "maze": {"size": [100, 60], "grooves": {"origin": [50, -100], "width": 8, "link": 16,
              "points": [[-40, 130], [-28, 130], [-16, 130], [30, 130]]}}}}]})";
 
@@ -142,7 +144,8 @@ TEST(AtlasWriter, ArrowFramesPointTheirWay) {
 }
 
 // What the game's geometry needs over a picture's look: the walls of the hit map it names, grooves
-// through its points (joined only where two lie within the link), and places cut clear.
+// through its points (joined only where two lie within the link), marks in their own colours (a later
+// one over an earlier one), and places cut clear.
 TEST(AtlasWriter, WallsGroovesAndClearedPlacesArePaintedOverTheLook) {
     TempFolder folder;
     const Written w = writeAtlas(folder);
@@ -163,6 +166,9 @@ TEST(AtlasWriter, WallsGroovesAndClearedPlacesArePaintedOverTheLook) {
     }
     EXPECT_FALSE(same(pixel("table", 6, 6), wall)) << "the air above the floor";
     EXPECT_EQ(pixel("table", 75, 5).a, 0) << "cut clear";
+    EXPECT_TRUE(same(pixel("table", 50, 4), datagen::Rgba{0x10, 0x20, 0x30, 255})) << "the first mark";
+    EXPECT_TRUE(same(pixel("table", 56, 10), datagen::Rgba{0xf0, 0xe0, 0xd0, 255})) << "the second, over the first";
+    EXPECT_TRUE(same(pixel("table", 44, 4), pixel("table", 6, 6))) << "outside the marks";
     EXPECT_EQ(pixel("table", 65, 5).a, 255);
 
     // Grooves at (10, 30), (22, 30), (34, 30) joined; (80, 30) alone, 46 from its neighbour.

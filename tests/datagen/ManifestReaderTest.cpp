@@ -77,7 +77,7 @@ TEST(ManifestReader, BrokenManifestsAreReportedWithTheirPlace) {
          "expected sine, triangle"},
         {R"({"atlases":[{"url":"a/images","regions":{"m":{"size":[10,10],"hitMap":[{"rect":[0,0,5,5]}],
              "clear":[{"rect":[0,0,2,2]}]}}}]})",
-         "regions.m: hit maps and fonts are drawn as they are; they take no walls, grooves or clear"},
+         "regions.m: hit maps and fonts are drawn as they are; they take no walls, grooves, marks or clear"},
         {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],"wallsOf":"none"}}}]})",
          "regions.t.wallsOf: \"none\" is no hit map of this atlas"},
         {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],"wallsOf":"m"},
@@ -85,6 +85,12 @@ TEST(ManifestReader, BrokenManifestsAreReportedWithTheirPlace) {
          "regions.t.wallsOf: \"m\" has another size"},
         {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],"clear":[{"rect":[0,0,-1,5]}]}}}]})",
          "regions.t.clear[0]: sizes must be positive"},
+        {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],"marks":[{"colour":"red",
+             "shapes":[{"rect":[0,0,2,2]}]}]}}}]})",
+         "regions.t.marks[0].colour: expected \"#rrggbb\""},
+        {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],"marks":[{"colour":"#102030",
+             "shapes":[{"dot":[1,1]}]}]}}}]})",
+         "regions.t.marks[0].shapes[0]: unknown shape \"dot\""},
         {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],
              "grooves":{"origin":[0,0],"width":4,"link":5,"points":[[1,2],[3]]}}}}]})",
          "regions.t.grooves.points: expected a non-empty array of [x, y]"},
@@ -121,6 +127,7 @@ TEST(ManifestReader, AGoodManifestReadsCompletely) {
             "sheet": {"size": [200, 50], "grid": [4, 1], "labels": ["a", "b"]},
             "map": {"size": [40, 40], "hitMap": [{"rect": [0, 30, 40, 10]}, {"polygon": [0, 0, 10, 0, 0, 10]}]},
             "table": {"size": [40, 40], "wallsOf": "map", "clear": [{"circle": [20, 10, 4]}],
+                      "marks": [{"colour": "#102030", "shapes": [{"rect": [0, 0, 4, 4]}, {"circle": [30, 10, 3]}]}],
                       "grooves": {"origin": [20, -100], "width": 6, "link": 12, "points": [[0, 110], [10, 112]]}}}}],
         "soundLibraries": [{"url": "Sounds/demo", "sounds": {
             "snd_a": {"layers": [{"wave": "square", "freq": [400, 800], "len": 0.2, "repeat": [2, 0.3]}]},
@@ -140,6 +147,9 @@ TEST(ManifestReader, AGoodManifestReadsCompletely) {
     ASSERT_EQ(table.walls.size(), 2u);
     EXPECT_EQ(table.walls[1].values, plan.atlases[0].regions[1].shapes[1].values);
     EXPECT_EQ(table.clear.size(), 1u);
+    ASSERT_EQ(table.marks.size(), 1u);
+    EXPECT_EQ(table.marks[0].colour.g, 0x20);
+    EXPECT_EQ(table.marks[0].shapes.size(), 2u);
     EXPECT_EQ(table.grooves.points, (std::vector<float>{0, 110, 10, 112}));
     EXPECT_EQ(table.grooves.originY, -100.0f);
     EXPECT_EQ(table.grooves.link, 12.0f);

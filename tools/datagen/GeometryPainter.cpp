@@ -91,20 +91,25 @@ void GeometryPainter::paintGrooves(Image& layer, const RegionPlan& region, Rgba 
 }
 
 void GeometryPainter::paint(Image& image, const RegionPlan& region, int x, int y) {
-    if (region.walls.empty() && region.grooves.points.empty() && region.clear.empty()) {
+    if (region.walls.empty() && region.grooves.points.empty() && region.marks.empty() && region.clear.empty()) {
         return;
     }
     // The picture's own colour: the one given for its first frame, else the one of its name.
     const Rgba base = region.fills.empty()
                           ? PlaceholderPainter::colourOf(region.name)
                           : Rgba{region.fills[0].top.r, region.fills[0].top.g, region.fills[0].top.b, 255};
-    // Walls and grooves go onto the picture only, so the look's silhouette and soft edge stay.
+    // Walls, grooves and marks go onto the picture only, so the look's silhouette and soft edge stay.
     Image layer(region.width, region.height);
     for (const HitShape& wall : region.walls) {
         fill(layer, region, wall, PlaceholderPainter::darker(base, 0.55f));
     }
     if (!region.grooves.points.empty()) {
         paintGrooves(layer, region, PlaceholderPainter::darker(base, 0.35f), PlaceholderPainter::darker(base, 0.2f));
+    }
+    for (const MarkPlan& mark : region.marks) {
+        for (const HitShape& shape : mark.shapes) {
+            fill(layer, region, shape, Rgba{mark.colour.r, mark.colour.g, mark.colour.b, 255});
+        }
     }
     for (int row = 0; row < region.height; ++row) {
         for (int col = 0; col < region.width; ++col) {

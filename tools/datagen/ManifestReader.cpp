@@ -338,6 +338,36 @@ void readGrooves(const Json& object, const std::string& where, GroovePlan& groov
     }
 }
 
+void readMarks(const Json& list, const std::string& where, std::vector<MarkPlan>& marks,
+               std::vector<std::string>& errors) {
+    if (!list.is_array() || list.empty()) {
+        errors.push_back(where + ": expected a non-empty array of {\"colour\", \"shapes\"}");
+        return;
+    }
+    int index = 0;
+    for (const Json& item : list) {
+        const std::string at = where + "[" + std::to_string(index++) + "]";
+        if (!item.is_object()) {
+            errors.push_back(at + ": expected {\"colour\": \"#rrggbb\", \"shapes\": [shapes]}");
+            continue;
+        }
+        onlyKnown(item, {"colour", "shapes"}, at, errors);
+        MarkPlan mark;
+        const auto colour = item.find("colour");
+        if (colour == item.end() || !colour->is_string() || !parseColour(colour->get<std::string>(), mark.colour)) {
+            errors.push_back(at + ".colour: expected \"#rrggbb\"");
+            continue;
+        }
+        const auto shapes = item.find("shapes");
+        if (shapes == item.end()) {
+            errors.push_back(at + ".shapes: missing");
+            continue;
+        }
+        readShapes(*shapes, at + ".shapes", mark.shapes, errors);
+        marks.push_back(std::move(mark));
+    }
+}
+
 // A region's wallsOf names a hit map of its own atlas with its own size; its shapes are copied over.
 void resolveWalls(AtlasPlan& atlas, const std::string& where, std::vector<std::string>& errors) {
     for (RegionPlan& region : atlas.regions) {
@@ -577,7 +607,7 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
         }
         Reader rr(it.value(), at, errors);
         onlyKnown(it.value(), {"size", "grid", "labels", "look", "looks", "icon", "icons", "colour", "colours", "text",
-                                "texts", "hitMap", "font", "wallsOf", "grooves", "clear"}, at, errors);
+                                "texts", "hitMap", "font", "wallsOf", "grooves", "marks", "clear"}, at, errors);
         RegionPlan region;
         region.name = it.key();
         region.sourceFile = file;
@@ -627,6 +657,9 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
         if (rr.has("grooves")) {
             readGrooves(rr.at("grooves"), at + ".grooves", region.grooves, errors);
         }
+        if (rr.has("marks")) {
+            readMarks(rr.at("marks"), at + ".marks", region.marks, errors);
+        }
         if (rr.has("clear")) {
             readShapes(rr.at("clear"), at + ".clear", region.clear, errors);
         }
@@ -641,8 +674,8 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
              rr.has("colours") || rr.has("text") || rr.has("texts"))) {
             errors.push_back(at + ": hit maps and fonts are drawn as they are; they take no look, icon or colour");
         }
-        if ((region.hitMap || region.isFont) && (rr.has("wallsOf") || rr.has("grooves") || rr.has("clear"))) {
-            errors.push_back(at + ": hit maps and fonts are drawn as they are; they take no walls, grooves or clear");
+        if ((region.hitMap || region.isFont) && (rr.has("wallsOf") || rr.has("grooves") || rr.has("marks") || rr.has("clear"))) {
+            errors.push_back(at + ": hit maps and fonts are drawn as they are; they take no walls, grooves, marks or clear");
         }
         if (region.hitMap || region.isFont) {
             region.icons.clear();

@@ -54,6 +54,12 @@ struct GroovePlan {
     float link = 0.0f;
 };
 
+// Shapes painted over a picture in one colour: the cells of a board, a cord's strands, a wrapping's bands.
+struct MarkPlan {
+    Rgb colour;
+    std::vector<HitShape> shapes;
+};
+
 struct RegionPlan {
     std::string name;
     int width = 0;
@@ -68,10 +74,12 @@ struct RegionPlan {
     bool hitMap = false;
     std::vector<HitShape> shapes;    // for hit maps
     // What the game's geometry needs a player to see, painted over the look: the solid shapes of the
-    // hit map named by wallsOf (same atlas, same size), grooves, and shapes cut clear (transparent).
+    // hit map named by wallsOf (same atlas, same size), grooves, marks in their own colours, and shapes
+    // cut clear (transparent).
     std::string wallsOf;
     std::vector<HitShape> walls;
     GroovePlan grooves;
+    std::vector<MarkPlan> marks;
     std::vector<HitShape> clear;
     bool isFont = false;
     FontSheetPlan font;

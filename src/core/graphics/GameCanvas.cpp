@@ -103,4 +103,8 @@ void GameCanvas::clearMask() {
     renderTextureDraw->clearMask();
 }
 
+void GameCanvas::setDrawOwner(int owner) {
+    host.renderDevice().setDrawOwner(owner);
+}
+
 } // namespace com::velk::core::graphics

@@ -54,6 +54,9 @@ public:
     void setCircleMask(float x, float y, float radius);
     void clearMask();
 
+    // Names the part of the game whose drawing follows, for a device that records who drew what.
+    void setDrawOwner(int owner);
+
 private:
     int canvasWidth;
     int canvasHeight;

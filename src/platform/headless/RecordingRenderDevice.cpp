@@ -55,6 +55,7 @@ void RecordingRenderDevice::beginFrame(int screenWidth, int screenHeight) {
     screenH = screenHeight;
     frameDraws.clear();
     clearCount = 0;
+    drawOwner = NO_OWNER;
     batches = 0;
     haveLast = false;
 }
@@ -79,21 +80,21 @@ void RecordingRenderDevice::countBatch(Kind kind, const TexturedState* state) {
 void RecordingRenderDevice::drawTextured(const TexturedState& state, const TexVertex* vertices, std::size_t count) {
     countBatch(Kind::Textured, &state);
     if (recording) {
-        frameDraws.push_back({Kind::Textured, state, std::vector<TexVertex>(vertices, vertices + count), {}});
+        frameDraws.push_back({Kind::Textured, state, std::vector<TexVertex>(vertices, vertices + count), {}, drawOwner});
     }
 }
 
 void RecordingRenderDevice::drawColorTriangles(const ColorVertex* vertices, std::size_t count) {
     countBatch(Kind::ColorTriangles, nullptr);
     if (recording) {
-        frameDraws.push_back({Kind::ColorTriangles, {}, {}, std::vector<ColorVertex>(vertices, vertices + count)});
+        frameDraws.push_back({Kind::ColorTriangles, {}, {}, std::vector<ColorVertex>(vertices, vertices + count), drawOwner});
     }
 }
 
 void RecordingRenderDevice::drawColorLines(const ColorVertex* vertices, std::size_t count) {
     countBatch(Kind::ColorLines, nullptr);
     if (recording) {
-        frameDraws.push_back({Kind::ColorLines, {}, {}, std::vector<ColorVertex>(vertices, vertices + count)});
+        frameDraws.push_back({Kind::ColorLines, {}, {}, std::vector<ColorVertex>(vertices, vertices + count), drawOwner});
     }
 }
 

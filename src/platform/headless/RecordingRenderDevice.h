@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@ public:
     enum class Kind { Textured, ColorTriangles, ColorLines };
     // The largest texture side it takes, as a small device would (the data pack's atlases are smaller).
     static constexpr int MAX_TEXTURE_SIZE = 8192;
+    // The owner of draws before the frame's first setDrawOwner.
+    static constexpr int NO_OWNER = std::numeric_limits<int>::min();
 
     // One draw call as the game issued it (before any batching).
     struct Draw {
@@ -22,6 +25,7 @@ public:
         TexturedState state;                 // textured draws only
         std::vector<TexVertex> texVertices;  // textured draws
         std::vector<ColorVertex> colorVertices;
+        int owner = NO_OWNER;                // the part of the game that drew it (setDrawOwner)
     };
 
     std::shared_ptr<Texture> createTexture(const std::uint8_t* png, std::size_t size) override;
@@ -35,6 +39,7 @@ public:
     void drawColorLines(const ColorVertex* vertices, std::size_t count) override;
     void endFrame() override;
     int drawCallCount() const override { return batches; }
+    void setDrawOwner(int owner) override { drawOwner = owner; }
 
     // The frame being drawn, or the last finished one.
     const std::vector<Draw>& draws() const { return frameDraws; }
@@ -56,6 +61,7 @@ private:
     std::shared_ptr<Texture> track(PngImage image);
     std::vector<std::pair<std::weak_ptr<Texture>, std::size_t>> made;
     int clearCount = 0;
+    int drawOwner = NO_OWNER;
     int screenW = 0;
     int screenH = 0;
     bool recording = true;

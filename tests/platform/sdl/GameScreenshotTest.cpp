@@ -21,6 +21,9 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level3/Level3.h"
+#include "app/scenes/game/level3/Level3Constants.h"
+#include "app/scenes/game/level3/Level3MiniGames.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
@@ -252,12 +255,17 @@ TEST(GameScreenshot, TitleChaptersStoryAndLevel1) {
 
 namespace {
 
+// A level opened at a level x in the middle of the screen.
+void openLevelAt(AppComponents& g, int level, int levelX, int canvasWidth) {
+    auto& s = *g.gameManager.settingsManager;
+    s.activeLevel = level;
+    s.setState(level, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
+    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+}
+
 // The graveyard opened at a level x in the middle of the screen (the chapter menu does not open it).
 void openGraveyardAt(AppComponents& g, int levelX, int canvasWidth) {
-    auto& s = *g.gameManager.settingsManager;
-    s.activeLevel = 7;
-    s.setState(7, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
-    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+    openLevelAt(g, 7, levelX, canvasWidth);
 }
 
 Game* graveyardGame(AppComponents& g) {
@@ -321,10 +329,7 @@ namespace l6 = com::velk::quillmoor::scenes::game::level6;
 
 // The beach opened at a level x in the middle of the screen.
 void openBeachAt(AppComponents& g, int levelX, int canvasWidth) {
-    auto& s = *g.gameManager.settingsManager;
-    s.activeLevel = 6;
-    s.setState(6, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
-    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+    openLevelAt(g, 6, levelX, canvasWidth);
 }
 
 l6::Level6* beach(AppComponents& g) {
@@ -369,6 +374,59 @@ TEST(GameScreenshot, BeachNearTheSea) {
         {"level6_7_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+namespace {
+
+namespace l3 = com::velk::quillmoor::scenes::game::level3;
+
+l3::Level3* hall(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l3::Level3*>(game->getLevel()) : nullptr;
+}
+
+} // namespace
+
+// Leaves build/screenshots/level3_*.png: the rope and the door, the stone held over the lever, the
+// tilting maze, the third vase and the mummy, and the chess board and the code lock up close.
+TEST(GameScreenshot, EgyptianHall) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    constexpr int WIDTH = 1137;
+    auto at = [](int levelX) { return [levelX](AppComponents& g) { openLevelAt(g, 3, levelX, WIDTH); }; };
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) { hall(g)->miniGames->openGame(id); };
+    };
+    auto puzzleOpen = [](AppComponents& g) {
+        return hall(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto puzzleClosed = [](AppComponents& g) {
+        return hall(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto inHall = [](AppComponents& g) { return hall(g) != nullptr; };
+    std::vector<Tour::Stop> stops = {
+        {"level3_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"level3_1_rope_and_door", at(420), inHall, 60},
+        {"level3_1_menu", toMenu, onMenu, 5},
+        {"level3_2_lever", at(1760), inHall, 60},
+        {"level3_2_menu", toMenu, onMenu, 5},
+        {"level3_3_maze", at(2390), inHall, 60},
+        {"level3_3_menu", toMenu, onMenu, 5},
+        {"level3_4_vase_and_mummy", at(4110), inHall, 60},
+        {"level3_5_chess", puzzle(l3::Level3Constants::MINI_GAME_CHESS), puzzleOpen, 20},
+        {"level3_5_closed", close, puzzleClosed, 5},
+        {"level3_6_code_lock", puzzle(l3::Level3Constants::MINI_GAME_CODE_LOCK_11), puzzleOpen, 20},
+    };
+    const std::vector<std::string> names = runTour(dir, "level3_prefs", WIDTH, std::move(stops));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");

@@ -198,6 +198,9 @@ bool HelpPlaythrough::tapUntilDone(const HelpItem& step, int item, const std::st
             return false;
         }
         const Vector2 at = screenPoint(targetOf(step));
+        if (tapWatch) {
+            tapWatch(*this, step, at);
+        }
         harness.tap(at.x, at.y);
         waitUntil([&] { return isDone(step); }, framesAfterTap);
     }
@@ -279,6 +282,9 @@ bool HelpPlaythrough::prepare(const HelpItem& step) {
 
 void HelpPlaythrough::act(const HelpItem& step) {
     const Vector2 target = screenPoint(targetOf(step));
+    if (tapWatch) {
+        tapWatch(*this, step, target);
+    }
     if (step.kind == SLevelHelp::KIND_DRAG && !step.extraItems.empty()) {
         const auto& to = step.extraItems.front();
         const Vector2 end = screenPoint(help()->getElementPosition(to.elementId, to.positionId));

@@ -56,6 +56,11 @@ public:
     using StepWatch = std::function<void(HelpPlaythrough&, const quillmoor::scenes::game::common::HelpItem& step,
                                          int stepNumber)>;
     void setStepWatch(StepWatch watch) { stepWatch = std::move(watch); }
+    // Called with the step and the screen point right before each tap (or drag) on the step's target,
+    // while the frame last drawn is what the player sees there.
+    using TapWatch = std::function<void(HelpPlaythrough&, const quillmoor::scenes::game::common::HelpItem& step,
+                                        core::misc::Vector2 screenPoint)>;
+    void setTapWatch(TapWatch watch) { tapWatch = std::move(watch); }
     // Plays until no step is left, the level's completion has begun (or the scene has left for the
     // closing story), or it is stuck.
     Result play(int maxSteps = 200);
@@ -119,6 +124,7 @@ private:
     GameHarness& harness;
     std::map<int, StepAction> stepActions;
     StepWatch stepWatch;
+    TapWatch tapWatch;
     std::string error;
     int videos = 0;
 };

@@ -63,8 +63,7 @@ std::string levelCompleted(GameHarness& h, int level) {
 }
 
 std::string playToTheEnd(GameHarness& h, const Course& course, HelpPlaythrough::Result* result) {
-    // What moves at random in a level is the random source's: one seed, one course.
-    core::misc::Math::seed(1);
+    core::misc::Math::seed(course.seed);
     if (openLevel(h, course.level) == nullptr) {
         return "level " + std::to_string(course.level) + " never came to rest";
     }

@@ -37,6 +37,8 @@ struct Course {
     int level = 0;
     std::function<void(HelpPlaythrough&, GameHarness&)> addActions;
     std::function<bool(GameHarness&, HelpPlaythrough&, std::string& why)> finish;
+    // What moves at random in a level is the random source's: one seed, one course.
+    unsigned seed = 1;
 };
 
 // Opens the level on what the harness's store holds, plays it through the help and its end to the

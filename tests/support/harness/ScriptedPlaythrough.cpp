@@ -25,6 +25,7 @@ ScriptedPlaythrough::Result ScriptedPlaythrough::play(std::size_t from, std::siz
     const std::size_t end = from + std::min(count, actions.size() - from);
     for (std::size_t i = from; i < end; ++i) {
         error.clear();
+        current = actions[i].name;
         if (game() == nullptr) {
             fail("the game scene is gone");
         } else if (actions[i].run(*this)) {
@@ -73,6 +74,7 @@ bool ScriptedPlaythrough::tap(Vector2 levelPoint, int item, int settle) {
         return fail(helper.lastError());
     }
     const Vector2 at = onScreen(levelPoint);
+    aboutToTouch(at);
     h.tap(at.x, at.y);
     h.frames(settle);
     return true;
@@ -88,6 +90,7 @@ bool ScriptedPlaythrough::tapMoving(const std::function<Vector2()>& where, const
             return fail(helper.lastError());
         }
         const Vector2 at = onScreen(where());
+        aboutToTouch(at);
         h.tap(at.x, at.y);
         h.frames(2);
     }
@@ -119,6 +122,7 @@ bool ScriptedPlaythrough::hold(Vector2 levelPoint, int frames) {
         return fail(helper.lastError());
     }
     const Vector2 at = onScreen(levelPoint);
+    aboutToTouch(at);
     h.press(at.x, at.y);
     for (int i = 0; i < frames; ++i) {
         h.moveTo(at.x, at.y);
@@ -132,6 +136,7 @@ bool ScriptedPlaythrough::pull(Vector2 levelPoint, float dx, float dy, int steps
         return fail(helper.lastError());
     }
     const Vector2 at = onScreen(levelPoint);
+    aboutToTouch(at);
     h.press(at.x, at.y);
     const int n = std::max(1, steps);
     for (int i = 1; i <= n; ++i) {
@@ -140,6 +145,12 @@ bool ScriptedPlaythrough::pull(Vector2 levelPoint, float dx, float dy, int steps
     }
     h.release(at.x + dx, at.y + dy);
     return true;
+}
+
+void ScriptedPlaythrough::aboutToTouch(Vector2 at) {
+    if (tapWatch) {
+        tapWatch(*this, at);
+    }
 }
 
 void ScriptedPlaythrough::tapScreen(float x, float y, int settle) {

@@ -40,6 +40,16 @@ public:
     void add(std::string name, Run run);
     // Called after every action and every wait or close-up tap of one, to watch the scene throughout.
     void watch(std::function<void(ScriptedPlaythrough&)> watcher) { watchers.push_back(std::move(watcher)); }
+    // Names the element that the following taps, holds and pulls mean, for a tap watch.
+    void aim(int elementKind) { aimed = elementKind; }
+    int aimedAt() const { return aimed; }
+    // The name of the action under way.
+    const std::string& acting() const { return current; }
+    // Called with the screen point right before each tap, hold or pull in the panorama (not a
+    // mini-game's board), while the frame last drawn is what the player sees there.
+    void setTapWatch(std::function<void(ScriptedPlaythrough&, core::misc::Vector2 screenPoint)> watch) {
+        tapWatch = std::move(watch);
+    }
     std::size_t size() const { return actions.size(); }
     // Runs the actions from `from` on, at most `count` of them.
     Result play(std::size_t from = 0, std::size_t count = std::numeric_limits<std::size_t>::max());
@@ -86,6 +96,10 @@ private:
 
     std::vector<Action> actions;
     std::vector<std::function<void(ScriptedPlaythrough&)>> watchers;
+    std::function<void(ScriptedPlaythrough&, core::misc::Vector2)> tapWatch;
+    int aimed = -1;
+    std::string current;
+    void aboutToTouch(core::misc::Vector2 at);
     std::string error;
 };
 

@@ -13,11 +13,13 @@
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/game/LevelFactory.h"
 #include "app/scenes/game/SceneResources.h"
+#include "app/scenes/game/common/DrawOwner.h"
 #include "app/scenes/game/common/ILevel.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/common/SMiniGame.h"
+#include "core/graphics/GameCanvas.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
 #include "core/misc/GameAction.h"
@@ -241,14 +243,20 @@ void Game::update() {
 void Game::redraw(core::graphics::GameCanvas& canvas) {
     levelX = levelBaseX;
     if (level) {
+        canvas.setDrawOwner(common::DrawOwner::LEVEL);
         level->redraw(canvas);
     }
+    canvas.setDrawOwner(common::DrawOwner::INVENTORY);
     inventory->redraw(canvas);
+    canvas.setDrawOwner(common::DrawOwner::MINI_GAME);
     miniGameManager->redraw(canvas);
     if (help) {
+        canvas.setDrawOwner(common::DrawOwner::HELP);
         help->redraw(canvas);
     }
+    canvas.setDrawOwner(common::DrawOwner::CONTROLS);
     mainControls->redraw(canvas);
+    canvas.setDrawOwner(common::DrawOwner::SCENE);
     SScene::redraw(canvas);
 }
 

@@ -53,7 +53,7 @@ inline const std::vector<Region>& rigRegions() {
     static const std::vector<Region> regions = {
         {"controls_main", 0, 0, 1300, 100, 13},  {"inventory_box", 0, 100, 100, 100, 1},
         {"inventory_selected", 100, 100, 116, 120, 1}, {"inventory_arrow", 216, 100, 200, 70, 2},
-        {"test_items", 0, 220, 1000, 100, 10},
+        {"test_items", 0, 220, 1000, 100, 10},   {"code_lock_disc", 1300, 0, 92, 180, 1},
     };
     return regions;
 }

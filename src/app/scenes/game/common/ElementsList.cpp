@@ -1,6 +1,8 @@
 #include "app/scenes/game/common/ElementsList.h"
 
+#include "app/scenes/game/common/DrawOwner.h"
 #include "app/scenes/game/common/SElement.h"
+#include "core/graphics/GameCanvas.h"
 
 namespace com::velk::quillmoor::scenes::game::common {
 
@@ -57,9 +59,11 @@ core::misc::Vector2 ElementsList::getElementPosition(int kind, const std::string
 void ElementsList::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     for (auto& element : elementsList) {
         if (element) {
+            canvas.setDrawOwner(element->kind);
             element->redraw(canvas, layerId);
         }
     }
+    canvas.setDrawOwner(DrawOwner::LEVEL);
 }
 
 SElement* ElementsList::findElement(int kind) const {

@@ -57,6 +57,10 @@ MiniGameCodeLock::MiniGameCodeLock(Game* owner, const Setup& setup)
         }
         code = std::make_shared<std::vector<int>>(DISCS_COUNT, 0);
     }
+    if (game->resourcesManager != nullptr && game->resourcesManager->commonAtlas) {
+        discSprite = std::make_unique<core::graphics::SimpleSprite>(game->resourcesManager->commonAtlas,
+                                                                    "code_lock_disc", 1, 1);
+    }
 }
 
 MiniGameCodeLock::~MiniGameCodeLock() = default;
@@ -69,7 +73,7 @@ int MiniGameCodeLock::discAt(int hitX, int hitY) const {
     const int cx = halfWidth();
     for (int i = 0; i < DISCS_COUNT; ++i) {
         if (Common::checkPointCollision(static_cast<float>(hitX), static_cast<float>(hitY),
-                                        static_cast<float>(cx - 150 + 103 * i), 250.0f, 103.0f, 180.0f)) {
+                                        static_cast<float>(cx - 150 + 103 * i), DISC_TOP, 103.0f, 180.0f)) {
             return i;
         }
     }
@@ -161,6 +165,10 @@ void MiniGameCodeLock::redraw(core::graphics::GameCanvas& canvas) {
     for (int i = 0; i < DISCS_COUNT; ++i) {
         const int digitX = cx - 98 + 105 * i;
         const float offset = discOffset[static_cast<std::size_t>(i)];
+        // The disc's rim and arrows, round its digit and within its touch area, say it rolls up and down.
+        if (discSprite) {
+            discSprite->draw(canvas, static_cast<float>(digitX - discSprite->getWidth() / 2), DISC_TOP, 0);
+        }
         if (numberBgSprite) {
             numberBgSprite->draw(canvas, static_cast<float>(digitX - numberBgSprite->getWidth() / 2), 300.0f + offset,
                                  0);

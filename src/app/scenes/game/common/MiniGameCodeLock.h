@@ -46,6 +46,8 @@ public:
     const core::misc::IntArray& getCode() const { return code; }
     // 0 for a disc outside 0-2.
     float getDiscOffset(int disc) const;
+    // Top of a disc's touch area and of its picture.
+    static constexpr float DISC_TOP = 250.0f;
 
 protected:
     bool gameCompleted = false;
@@ -55,6 +57,8 @@ protected:
     std::unique_ptr<core::graphics::SimpleSprite> topSprite;
     std::unique_ptr<core::graphics::SimpleSprite> backSprite;
     std::unique_ptr<core::graphics::SimpleSprite> numberBgSprite;
+    // The same for every lock, from the common atlas.
+    std::unique_ptr<core::graphics::SimpleSprite> discSprite;
     int settingsStateId = 0;
     int settingsArrStateId = 0;
     std::array<int, 3> targetCode{0, 1, 0};

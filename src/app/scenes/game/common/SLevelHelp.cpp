@@ -10,6 +10,7 @@
 #include "app/managers/RemoteSettingsManager.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/DrawOwner.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "core/graphics/GameCanvas.h"
 #include "core/graphics/SimpleSprite.h"
@@ -464,6 +465,7 @@ void SLevelHelp::redraw(core::graphics::GameCanvas& canvas) {
     if (buttonHidden) {
         return;
     }
+    canvas.setDrawOwner(DrawOwner::HELP_BUTTON);
     const ButtonLook look = getButtonLook();
     const core::misc::DrawFont* font =
         game->resourcesManager != nullptr ? game->resourcesManager->defaultFont.get() : nullptr;

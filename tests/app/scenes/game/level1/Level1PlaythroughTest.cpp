@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../LevelCourses.h"
 #include "app/GameManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
@@ -420,4 +421,8 @@ TEST(Level1Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
     std::string why;
     ASSERT_TRUE(finishFridge(second, play, why)) << why;
     expectLevelCompleted(second);
+}
+
+com::velk::testing::playthrough::Course com::velk::testing::courses::level1() {
+    return course();
 }

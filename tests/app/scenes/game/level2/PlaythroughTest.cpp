@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "../LevelCourses.h"
 #include "Level2Fixture.h"
 #include "app/GameManager.h"
 #include "app/scenes/game/Game.h"
@@ -258,3 +259,7 @@ TEST(Level2Playthrough, TheTreesCodeTypedOnTheKeypadOpensLockTwelve) {
 
 } // namespace
 } // namespace com::velk::testing::level2
+
+com::velk::testing::playthrough::Course com::velk::testing::courses::level2() {
+    return {level2::LEVEL, level2::addLevel2Actions, level2::finishCage};
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -11,6 +13,7 @@
 #include "Level3Fixture.h"
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
+#include "app/scenes/game/level3/Level3Resources.h"
 #include "app/scenes/game/level3/elements/ElementAbacus.h"
 #include "app/scenes/game/level3/elements/ElementBox1.h"
 #include "app/scenes/game/level3/elements/ElementChess.h"
@@ -20,6 +23,7 @@
 #include "app/scenes/game/level3/minigames/ModelAbacus.h"
 #include "app/scenes/game/level3/minigames/ModelBox1.h"
 #include "app/scenes/game/level3/minigames/ModelChess.h"
+#include "platform/RenderDevice.h"
 #include "support/LogCapture.h"
 
 namespace com::velk::testing::level3 {
@@ -253,6 +257,75 @@ TEST_F(Level3Boards, ChessMovesDiagonallyOverPieces) {
     EXPECT_TRUE(tap(*chess, static_cast<float>(cx()) + corner.x + 30.0f, corner.y - 1.0f));
     EXPECT_FLOAT_EQ(selected().x, 0.0f) << "just off the board: nothing";
     EXPECT_EQ(stored(C::ARR_STATE_CHESS), before);
+}
+
+// The board's picture shows the model's 5 x 5 cells in alternating shades exactly where the board takes
+// its taps, set apart from the board around them, and every piece is drawn in the middle of its cell.
+TEST_F(Level3Boards, ChessBoardShowsItsCellsWhereThePiecesStand) {
+    ASSERT_TRUE(open({{C::STATE_CHESS_COMPLETED, 0}}, 3770, {{C::ARR_STATE_CHESS, {}}}));
+    auto* chess = openMiniGame<mg::MiniGameChess>(C::MINI_GAME_CHESS);
+    ASSERT_NE(chess, nullptr);
+    const std::vector<Drawn> quads = drawn([&](core::graphics::GameCanvas& canvas) { chess->redraw(canvas); });
+    ASSERT_FALSE(quads.empty());
+    const Drawn& board = quads.front();
+    const auto& atlas = level->levelResources->miniGamesAtlas;
+    const auto* region = atlas->getTextureSettings("big_chess_bg");
+    ASSERT_NE(region, nullptr);
+    ASSERT_NE(atlas->getTexture(), nullptr);
+    ASSERT_NEAR(board.width, static_cast<float>(region->width), 0.01f);
+    ASSERT_NEAR(board.height, static_cast<float>(region->height), 0.01f);
+    const std::vector<std::uint8_t> rgba = atlas->getTexture()->readPixels(region->x, region->y, region->width,
+                                                                            region->height);
+    // The board picture's colour under a canvas point.
+    auto pixel = [&](float canvasX, float canvasY) {
+        const auto px = static_cast<std::size_t>(std::lround(canvasX - board.left));
+        const auto py = static_cast<std::size_t>(std::lround(canvasY - board.top));
+        const std::size_t i = (py * static_cast<std::size_t>(region->width) + px) * 4;
+        return static_cast<std::uint32_t>(rgba[i]) << 24 | static_cast<std::uint32_t>(rgba[i + 1]) << 16 |
+               static_cast<std::uint32_t>(rgba[i + 2]) << 8 | rgba[i + 3];
+    };
+    constexpr float W = mg::MiniGameChess::CELL_WIDTH;
+    constexpr float H = mg::MiniGameChess::CELL_HEIGHT;
+    auto cellLeft = [&](int x, int y) { return static_cast<float>(cx()) + mg::MiniGameChess::getCellPosition(x, y).x; };
+    auto cellTop = [&](int x, int y) { return mg::MiniGameChess::getCellPosition(x, y).y; };
+    const std::array<std::uint32_t, 2> shade{pixel(cellLeft(0, 0) + W / 2, cellTop(0, 0) + H / 2),
+                                             pixel(cellLeft(1, 0) + W / 2, cellTop(1, 0) + H / 2)};
+    ASSERT_NE(shade[0], shade[1]) << "neighbouring cells in two shades";
+    const auto& model = *level->modelChess;
+    int pieces = 0;
+    for (int y = 0; y < mg::ModelChess::FIELD_HEIGHT; ++y) {
+        for (int x = 0; x < mg::ModelChess::FIELD_WIDTH; ++x) {
+            SCOPED_TRACE("cell " + std::to_string(x) + ", " + std::to_string(y));
+            const float l = cellLeft(x, y), t = cellTop(x, y);
+            // The whole cell in its shade, from corner to corner.
+            for (auto [px, py] : {std::pair{l + W / 2, t + H / 2}, std::pair{l + 1, t + 1}, std::pair{l + W - 1, t + 1},
+                                  std::pair{l + 1, t + H - 1}, std::pair{l + W - 1, t + H - 1}}) {
+                EXPECT_EQ(pixel(px, py), shade[static_cast<std::size_t>((x + y) % 2)]) << px - l << ", " << py - t;
+            }
+            if (model.cell(x, y) < 1) {
+                continue;
+            }
+            ++pieces;
+            const auto in = std::count_if(quads.begin() + 1, quads.end(), [&](const Drawn& d) {
+                return std::fabs(d.left + d.width / 2 - (l + W / 2)) < 1.0f &&
+                       std::fabs(d.top + d.height / 2 - (t + H / 2)) < 1.0f;
+            });
+            EXPECT_EQ(in, 1) << "one piece drawn in the middle of the cell";
+        }
+    }
+    EXPECT_EQ(pieces, 10);
+    EXPECT_EQ(quads.size(), 1u + static_cast<std::size_t>(pieces)) << "the board and its pieces";
+    // Just beyond the outer cells the board shows neither shade, so the grid's edge reads.
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        for (auto [px, py] : {std::pair{cellLeft(0, k) - 2, cellTop(0, k) + H / 2},
+                              std::pair{cellLeft(4, k) + W + 1, cellTop(4, k) + H / 2},
+                              std::pair{cellLeft(k, 0) + W / 2, cellTop(k, 0) - 2},
+                              std::pair{cellLeft(k, 4) + W / 2, cellTop(k, 4) + H + 1}}) {
+            EXPECT_NE(pixel(px, py), shade[0]);
+            EXPECT_NE(pixel(px, py), shade[1]);
+        }
+    }
 }
 
 // Stored boards that could never be solved are not played: wrong counts, a kind on the wrong square

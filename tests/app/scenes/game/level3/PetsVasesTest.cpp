@@ -57,7 +57,8 @@ TEST_F(PetsVasesTest, HatWinsOverTheBodyAndTheVoiceWaitsForTheMouth) {
 }
 
 // The vases show 5, 3 and 8 from left to right; a tap lifts the lid for 30 frames, easing a fifth of
-// the way each frame, then it sinks back.
+// the way each frame, then it sinks back. Shut, the lid and the base it sits on hide the digit whole;
+// lifted, the lid clears it.
 TEST_F(PetsVasesTest, VasesShowTheCodeUnderLidsThatRiseForThirtyFrames) {
     struct Case {
         int kind;
@@ -75,6 +76,15 @@ TEST_F(PetsVasesTest, VasesShowTheCodeUnderLidsThatRiseForThirtyFrames) {
         ASSERT_NE(vase, nullptr);
         EXPECT_EQ(vase->getX(), c.x);
         EXPECT_EQ(vase->getDigit(), c.digit);
+        // Drawn in order: the digit, the base, the lid.
+        const auto shut = drawn([&](core::graphics::GameCanvas& canvas) { vase->redraw(canvas, 0); });
+        ASSERT_EQ(shut.size(), 3u);
+        const Drawn &digit = shut[0], &base = shut[1], &lid = shut[2];
+        EXPECT_LE(lid.top, digit.top);
+        EXPECT_GT(lid.top + lid.height, base.top + 1.0f) << "the shut lid sits on the base";
+        EXPECT_LE(digit.top + digit.height, base.top + base.height);
+        EXPECT_LE(lid.left, digit.left);
+        EXPECT_GE(lid.left + lid.width, digit.left + digit.width);
         EXPECT_FALSE(tapElement(*vase, 120, c.tapY));
         const int clicks = plays("snd_click");
         ASSERT_TRUE(tapElement(*vase, c.tapX, c.tapY));
@@ -85,6 +95,9 @@ TEST_F(PetsVasesTest, VasesShowTheCodeUnderLidsThatRiseForThirtyFrames) {
         h.frames(28);
         EXPECT_EQ(vase->getOpenTime(), 1);
         EXPECT_NEAR(vase->getTopY(), -50.0f, 0.1f);
+        const auto open = drawn([&](core::graphics::GameCanvas& canvas) { vase->redraw(canvas, 0); });
+        ASSERT_EQ(open.size(), 3u);
+        EXPECT_LE(open[2].top + open[2].height, open[0].top) << "the lifted lid clears the digit";
         h.frames(1);
         EXPECT_EQ(vase->getOpenTime(), 0);
         EXPECT_NEAR(vase->getTopY(), -40.0f, 0.1f) << "sinking from the first frame with the count at 0";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../LevelCourses.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/HelpItem.h"
 #include "app/scenes/game/common/Inventory.h"
@@ -206,3 +207,12 @@ TEST(Level3Playthrough, SavedAfterTheLeverAndRestartedItGoesOnToTheEnd) {
 }
 
 } // namespace
+
+com::velk::testing::playthrough::Course com::velk::testing::courses::level3() {
+    return {LEVEL,
+            [](HelpPlaythrough& play, GameHarness& h) {
+                play.dragY = DRAG_LANE;
+                addLevel3Actions(play, h);
+            },
+            finishDoor};
+}

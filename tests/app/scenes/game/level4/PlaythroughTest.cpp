@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "../LevelCourses.h"
 #include "app/GameManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/HelpItem.h"
@@ -284,3 +285,7 @@ TEST(Level4Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
 }
 
 } // namespace
+
+com::velk::testing::playthrough::Course com::velk::testing::courses::level4() {
+    return course();
+}

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../LevelCourses.h"
 #include "app/GameManager.h"
 #include "app/managers/SettingsManager.h"
 #include "app/scenes/game/Game.h"
@@ -312,3 +314,10 @@ TEST(Level5Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
 }
 
 } // namespace
+
+com::velk::testing::playthrough::Course com::velk::testing::courses::level5() {
+    // The seed of the shop's own playthrough; the cart's time is kept by the course's step actions.
+    auto fullCartTime = std::make_shared<int>(-1);
+    return {LEVEL, [fullCartTime](HelpPlaythrough& play, GameHarness& h) { addLevel5Actions(play, h, *fullCartTime); },
+            nullptr, 7};
+}

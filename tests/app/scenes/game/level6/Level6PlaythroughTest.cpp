@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "../LevelCourses.h"
 #include "app/GameManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/HelpItem.h"
@@ -227,3 +228,7 @@ TEST(Level6Playthrough, StoppedHalfwayAndRestartedItGoesOnToTheEnd) {
 }
 
 } // namespace
+
+com::velk::testing::playthrough::Course com::velk::testing::courses::level6() {
+    return {LEVEL, addLevel6Actions, finishChest};
+}

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "../LevelCourses.h"
 #include "Level7Solvers.h"
 #include "app/GameManager.h"
 #include "app/scenes/game/Game.h"
@@ -62,11 +63,14 @@ template <typename T>
 T* find(ScriptedPlaythrough& p, int kind) {
     return dynamic_cast<T*>(levelOf(p)->elementsList->findElement(kind));
 }
+// A point of an element; the taps that follow mean that element.
 Vector2 pointOf(ScriptedPlaythrough& p, int kind, const std::string& id) {
+    p.aim(kind);
     return levelOf(p)->getElementPosition(kind, id);
 }
 // A point given relative to the element's place.
 Vector2 besides(ScriptedPlaythrough& p, int kind, Vector2 offset) {
+    p.aim(kind);
     const auto* e = levelOf(p)->elementsList->findElement(kind);
     return {static_cast<float>(e->getX()) + offset.x, static_cast<float>(e->getY()) + offset.y};
 }
@@ -605,3 +609,11 @@ TEST(Level7Playthrough, TheActionItGetsStuckOnIsNamed) {
 
 } // namespace
 } // namespace com::velk::testing::level7
+
+bool com::velk::testing::courses::level7(GameHarness& h, ScriptedPlaythrough& play) {
+    if (level7::openGraveyard(h) == nullptr) {
+        return false;
+    }
+    level7::addCourse(play);
+    return true;
+}

@@ -6,6 +6,7 @@
 using namespace com::velk::testing::game::locks;
 using com::velk::core::misc::IntArray;
 using com::velk::testing::LogCapture;
+using com::velk::testing::game::rigRegions;
 
 namespace {
 
@@ -208,4 +209,29 @@ TEST(CodeLock, DrawsItsPicturesAndTheRollingDigitsInPlace) {
         EXPECT_NEAR(drawn[i].top, expected[i].top, 0.01f);
     }
     EXPECT_NEAR(drawn[0].right - drawn[0].left, 411.0f, 0.01f);
+}
+
+// Every lock shows each disc's rim and arrows, from the common pictures, inside the box that takes that
+// disc's drag: pressed anywhere on its picture, that disc turns.
+TEST(CodeLock, EachDiscIsDrawnWhereItIsDragged) {
+    LockFixture f(1000);
+    TestCodeLock* lock = f.openCodeLock(false);
+    f.rig.frames(1);
+    const std::vector<Drawn> discs = f.drawnOf("code_lock_disc", &rigRegions(), f.rig.atlas.get());
+    ASSERT_EQ(discs.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Drawn& d = discs[static_cast<std::size_t>(i)];
+        const float boxLeft = LockFixture::cx() - 150.0f + 103.0f * static_cast<float>(i);
+        EXPECT_GE(d.left, boxLeft);
+        EXPECT_LE(d.right, boxLeft + 103.0f);
+        EXPECT_NEAR(d.top, 250.0f, 0.01f);
+        EXPECT_NEAR(d.bottom, 430.0f, 0.01f);
+        for (auto [x, y] : {std::pair{d.left + 1.0f, d.top + 1.0f}, std::pair{d.centreX(), d.centreY()},
+                            std::pair{d.right - 1.0f, d.bottom - 1.0f}}) {
+            f.rig.press(x, y);
+            EXPECT_EQ(lock->getSelectedDisc(), i) << x << "," << y;
+            f.rig.release(x, y);
+        }
+    }
 }

@@ -156,20 +156,23 @@ struct LockFixture {
         return a ? *a : std::vector<int>{};
     }
 
-    // The pictures of the atlas in the frame just drawn, in drawing order; regions are those of
-    // the test atlas unless others are given.
-    std::vector<Drawn> drawn(const std::vector<Region>* regions = nullptr) {
+    // The pictures of an atlas (the lock atlas unless another is given) in the frame just drawn, in
+    // drawing order; regions are those of the test atlas unless others are given.
+    std::vector<Drawn> drawn(const std::vector<Region>* regions = nullptr, const TexturesAtlas* from = nullptr) {
         if (regions == nullptr) {
             regions = &lockRegions();
         }
-        const float aw = static_cast<float>(atlas->getWidth());
-        const float ah = static_cast<float>(atlas->getHeight());
+        if (from == nullptr) {
+            from = atlas.get();
+        }
+        const float aw = static_cast<float>(from->getWidth());
+        const float ah = static_cast<float>(from->getHeight());
         std::vector<Drawn> out;
         const auto& drawer = rig.canvas.getRenderTextureDraw();
         const float cw = static_cast<float>(drawer.getCanvasWidth());
         const float ch = static_cast<float>(drawer.getCanvasHeight());
         for (const auto& d : rig.host.device.draws()) {
-            if (d.kind != Kind::Textured || d.texVertices.empty() || d.state.texture != atlas->getTexture().get()) {
+            if (d.kind != Kind::Textured || d.texVertices.empty() || d.state.texture != from->getTexture().get()) {
                 continue;
             }
             float u = 1e9f, v = -1e9f;
@@ -196,8 +199,9 @@ struct LockFixture {
         }
         return out;
     }
-    std::vector<Drawn> drawnOf(const std::string& region, const std::vector<Region>* regions = nullptr) {
-        std::vector<Drawn> all = drawn(regions);
+    std::vector<Drawn> drawnOf(const std::string& region, const std::vector<Region>* regions = nullptr,
+                               const TexturesAtlas* from = nullptr) {
+        std::vector<Drawn> all = drawn(regions, from);
         std::erase_if(all, [&](const Drawn& d) { return d.region != region; });
         return all;
     }

@@ -20,7 +20,7 @@ ElementStoneStart::ElementStoneStart(Level3* owner, int elementKind, int element
       resources(owner->levelResources.get()), model(owner->modelStone.get()) {
     hitAreasList.add(HIT_SWITCH, {0, 257}, 45);
     hitAreasList.add(HIT_SWITCH, {0, 207}, 45);
-    hitAreasList.add(HIT_STONE, {4, -72}, 143);
+    hitAreasList.add(HIT_STONE, {4.0f, HELD_Y}, 143);
     itemStone = std::make_unique<ItemInteractive>(nullptr);
     stoneSearched = model->stoneSearched;
     switchRotation = stoneSearched ? 45.0f : -45.0f;
@@ -95,8 +95,9 @@ void ElementStoneStart::redraw(core::graphics::GameCanvas& canvas, int layerId) 
                                {1.0f, 1.0f}, 0.0f, {0.5f, 0.5f});
     }
     if (resources->stone_door) {
-        resources->stone_door->draw(canvas, b - 152.0f, top, 0, {1.0f, 1.0f}, doorRotation, {0.1f, 0.5f});
-        resources->stone_door->draw(canvas, b + 159.0f, top, 0, {1.0f, 1.0f}, 180.0f - doorRotation, {0.1f, 0.5f});
+        resources->stone_door->draw(canvas, b - 152.0f, top + FLAPS_Y, 0, {1.0f, 1.0f}, doorRotation, {0.1f, 0.5f});
+        resources->stone_door->draw(canvas, b + 159.0f, top + FLAPS_Y, 0, {1.0f, 1.0f}, 180.0f - doorRotation,
+                                    {0.1f, 0.5f});
     }
 }
 

@@ -29,7 +29,10 @@ class ElementStoneStart : public common::SElement {
 public:
     static constexpr int HIT_SWITCH = 0;
     static constexpr int HIT_STONE = 1;
-    static constexpr float HELD_Y = -72.0f;
+    // The held stone hangs low enough for most of it to show under the screen's top edge, its circle
+    // just clear of the lever's; the flaps it rests on hang 72 below its middle.
+    static constexpr float HELD_Y = 18.0f;
+    static constexpr float FLAPS_Y = HELD_Y + 72.0f;
     // Below this the falling stone has reached the ground.
     static constexpr float LANDED_Y = 455.0f;
 
