@@ -246,6 +246,37 @@ TEST(AtlasWriter, EveryLookIsTransparentOutsideItsShapeAndSolidWellInside) {
     }
 }
 
+// An inset frame holds its look smaller, about the frame's middle, and nothing in the margin: every
+// frame of the grid alike.
+TEST(AtlasWriter, AnInsetDrawsTheLookSmallerInTheMiddleOfEachFrame) {
+    TempFolder folder;
+    const Written w = writeAtlas(folder, R"({"atlases": [{"url": "test/images", "regions": {
+        "locks": {"size": [120, 50], "grid": [2, 1], "look": "ellipse", "icon": "", "inset": [12, 5]}}}]})");
+    const auto& f = w.table.at("frames").at("locks").at("frame");
+    ASSERT_EQ(f.at("w"), 120);
+    const datagen::Silhouette shape("ellipse", 36, 40);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        const int x0 = f.at("x").get<int>() + 60 * frame, y0 = f.at("y");
+        int inside = 0, wrong = 0;
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                const float d = shape.distance(static_cast<float>(x - 12) + 0.5f, static_cast<float>(y - 5) + 0.5f);
+                const int a = alpha(w.image, x0 + x, y0 + y);
+                const bool margin = x < 12 || x >= 48 || y < 5 || y >= 45;
+                if (margin || d > 1.0f) {
+                    wrong += a != 0;
+                } else if (d < -1.0f) {
+                    ++inside;
+                    wrong += a != 255;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(inside, 800);
+    }
+}
+
 TEST(AtlasWriter, AnIconIsColouredAndCentredInItsShape) {
     if (!haveEmojiFont()) {
         GTEST_SKIP() << "no colour emoji font";

@@ -85,6 +85,8 @@ TEST(ManifestReader, BrokenManifestsAreReportedWithTheirPlace) {
          "regions.t.wallsOf: \"m\" has another size"},
         {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],"clear":[{"rect":[0,0,-1,5]}]}}}]})",
          "regions.t.clear[0]: sizes must be positive"},
+        {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[20,10],"grid":[2,1],"inset":[5,1]}}}]})",
+         "regions.t.inset: expected [x, y]: the clear margin on each side of a frame, under half its size"},
         {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],"marks":[{"colour":"red",
              "shapes":[{"rect":[0,0,2,2]}]}]}}}]})",
          "regions.t.marks[0].colour: expected \"#rrggbb\""},

@@ -607,7 +607,8 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
         }
         Reader rr(it.value(), at, errors);
         onlyKnown(it.value(), {"size", "grid", "labels", "look", "looks", "icon", "icons", "colour", "colours", "text",
-                                "texts", "hitMap", "font", "wallsOf", "grooves", "marks", "clear"}, at, errors);
+                                "texts", "hitMap", "font", "wallsOf", "grooves", "marks", "clear", "inset"},
+                  at, errors);
         RegionPlan region;
         region.name = it.key();
         region.sourceFile = file;
@@ -660,6 +661,20 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
         if (rr.has("marks")) {
             readMarks(rr.at("marks"), at + ".marks", region.marks, errors);
         }
+        if (rr.has("inset")) {
+            const Json& inset = rr.at("inset");
+            const int frameW = region.width / region.cols;
+            const int frameH = region.height / region.rows;
+            const bool ok = inset.is_array() && inset.size() == 2 && inset[0].is_number_integer() &&
+                            inset[1].is_number_integer() && inset[0].get<int>() >= 0 && inset[1].get<int>() >= 0 &&
+                            2 * inset[0].get<int>() < frameW && 2 * inset[1].get<int>() < frameH;
+            if (!ok) {
+                rr.fail("inset", "expected [x, y]: the clear margin on each side of a frame, under half its size");
+            } else {
+                region.insetX = inset[0].get<int>();
+                region.insetY = inset[1].get<int>();
+            }
+        }
         if (rr.has("clear")) {
             readShapes(rr.at("clear"), at + ".clear", region.clear, errors);
         }
@@ -674,7 +689,8 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
              rr.has("colours") || rr.has("text") || rr.has("texts"))) {
             errors.push_back(at + ": hit maps and fonts are drawn as they are; they take no look, icon or colour");
         }
-        if ((region.hitMap || region.isFont) && (rr.has("wallsOf") || rr.has("grooves") || rr.has("marks") || rr.has("clear"))) {
+        if ((region.hitMap || region.isFont) && (rr.has("wallsOf") || rr.has("grooves") || rr.has("marks") || rr.has("clear") ||
+                                                  rr.has("inset"))) {
             errors.push_back(at + ": hit maps and fonts are drawn as they are; they take no walls, grooves, marks or clear");
         }
         if (region.hitMap || region.isFont) {

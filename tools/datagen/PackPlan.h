@@ -81,6 +81,10 @@ struct RegionPlan {
     GroovePlan grooves;
     std::vector<MarkPlan> marks;
     std::vector<HitShape> clear;
+    // Each frame's look drawn this far inside its edges (left and right, top and bottom), the margin
+    // clear: a smaller picture in the same frame, centred where the frame is.
+    int insetX = 0;
+    int insetY = 0;
     bool isFont = false;
     FontSheetPlan font;
     std::string sourceFile;          // the manifest that named it

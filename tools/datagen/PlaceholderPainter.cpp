@@ -288,7 +288,10 @@ void PlaceholderPainter::paintFrames(Image& image, const RegionPlan& region, int
             const std::string caption = f < region.labels.size() ? region.labels[f] : region.name;
             const std::u32string icon = f < region.icons.size() ? region.icons[f] : std::u32string();
             const std::string text = f < region.texts.size() ? region.texts[f] : std::string();
-            paintCell(image, Frame{x + c * cw, y + r * ch, cw, ch}, top, bottom, look, icon, text,
+            paintCell(image,
+                      Frame{x + c * cw + region.insetX, y + r * ch + region.insetY, cw - 2 * region.insetX,
+                            ch - 2 * region.insetY},
+                      top, bottom, look, icon, text,
                       grid ? std::to_string(frame) : std::string(), caption, labelled);
         }
     }

@@ -53,6 +53,9 @@
 
 #include "platform/skeleton/SkeletonParser.h"
 
+#include "platform/skeleton/SkeletonAnimationReader.h"
+#include "platform/skeleton/SkeletonFields.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -61,138 +64,12 @@ namespace com::velk::platform::skeleton {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = SkeletonFields::Json;
 
-constexpr std::int64_t MAX_FRAMES = 10'000'000;
-
-class Reader {
+// The armature's setup (bones, slots, skins and their displays); its animations have a reader of their own.
+class Reader : public SkeletonFields {
 public:
-    explicit Reader(float scale) : scale(scale) {}
-
-    std::string error;
-
-    bool fail(const std::string& where, const std::string& what) {
-        if (error.empty()) {
-            error = where + ": " + what;
-        }
-        return false;
-    }
-
-    const Json* member(const Json& obj, const char* key) {
-        auto it = obj.find(key);
-        return it == obj.end() ? nullptr : &*it;
-    }
-
-    bool string(const Json& obj, const char* key, std::string& out, bool required, const std::string& where) {
-        const Json* v = member(obj, key);
-        if (!v) {
-            return required ? fail(where, std::string("missing \"") + key + "\"") : true;
-        }
-        if (!v->is_string()) {
-            return fail(where, std::string("\"") + key + "\" is not a string");
-        }
-        out = v->get<std::string>();
-        return true;
-    }
-
-    bool number(const Json& obj, const char* key, float& out, const std::string& where) {
-        const Json* v = member(obj, key);
-        if (!v) {
-            return true;
-        }
-        if (!v->is_number()) {
-            return fail(where, std::string("\"") + key + "\" is not a number");
-        }
-        const double d = v->get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
-            return fail(where, std::string("\"") + key + "\" is out of range");
-        }
-        out = static_cast<float>(d);
-        return true;
-    }
-
-    bool integer(const Json& v, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
-        if (v.is_number_unsigned()) {
-            const auto u = v.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(hi)) {
-                return false;
-            }
-            out = static_cast<std::int64_t>(u);
-        } else if (v.is_number_integer()) {
-            out = v.get<std::int64_t>();
-        } else if (v.is_number_float()) {
-            const double d = v.get<double>();
-            if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi)) {
-                return false;
-            }
-            out = static_cast<std::int64_t>(d);
-        } else {
-            return false;
-        }
-        return out >= lo && out <= hi;
-    }
-
-    bool integer(const Json& obj, const char* key, int& out, std::int64_t lo, std::int64_t hi, bool required,
-                 const std::string& where) {
-        const Json* v = member(obj, key);
-        if (!v) {
-            return required ? fail(where, std::string("missing \"") + key + "\"") : true;
-        }
-        std::int64_t i = 0;
-        if (!integer(*v, lo, hi, i)) {
-            return fail(where, std::string("\"") + key + "\" is not an integer in " + std::to_string(lo) + ".." +
-                                   std::to_string(hi));
-        }
-        out = static_cast<int>(i);
-        return true;
-    }
-
-    // Absent is fine (null result, true); present but not an array fails.
-    bool array(const Json& obj, const char* key, const Json*& out, const std::string& where) {
-        out = member(obj, key);
-        if (out && !out->is_array()) {
-            out = nullptr;
-            return fail(where, std::string("\"") + key + "\" is not an array");
-        }
-        return true;
-    }
-
-    bool object(const Json& v, const std::string& where) {
-        return v.is_object() ? true : fail(where, "not an object");
-    }
-
-    bool transform(const Json& obj, Transform& t, bool scaled, const std::string& where) {
-        const Json* v = member(obj, "transform");
-        if (!v) {
-            return true;
-        }
-        const std::string w = where + " transform";
-        if (!object(*v, w) || !number(*v, "x", t.x, w) || !number(*v, "y", t.y, w) || !number(*v, "skX", t.skX, w) ||
-            !number(*v, "skY", t.skY, w) || !number(*v, "scX", t.scX, w) || !number(*v, "scY", t.scY, w)) {
-            return false;
-        }
-        if (scaled) {
-            t.x *= scale;
-            t.y *= scale;
-        }
-        return true;
-    }
-
-    bool numbers(const Json& arr, std::vector<float>& out, float factor, const std::string& where) {
-        out.clear();
-        out.reserve(arr.size());
-        for (const auto& v : arr) {
-            if (!v.is_number()) {
-                return fail(where, "holds a value that is not a number");
-            }
-            const double d = v.get<double>();
-            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
-                return fail(where, "holds a number out of range");
-            }
-            out.push_back(static_cast<float>(d) * factor);
-        }
-        return true;
-    }
+    explicit Reader(float scale) : SkeletonFields(scale), animations(*this) {}
 
     bool bones(const Json& arm, ArmatureData& data, const std::string& where) {
         const Json* list = nullptr;
@@ -223,7 +100,7 @@ public:
                     return fail(named, "parent \"" + parent + "\" is not an earlier bone");
                 }
             }
-            bone.length *= scale;
+            bone.length *= scale();
             data.bones.push_back(std::move(bone));
         }
         return true;
@@ -276,7 +153,7 @@ public:
         if (!verts || !uvs || !tris) {
             return fail(w, "a mesh needs \"vertices\", \"uvs\" and \"triangles\"");
         }
-        if (!numbers(*verts, display.vertices, scale, w + " vertices") || !numbers(*uvs, display.uvs, 1.0f, w + " uvs")) {
+        if (!numbers(*verts, display.vertices, scale(), w + " vertices") || !numbers(*uvs, display.uvs, 1.0f, w + " uvs")) {
             return false;
         }
         if (display.vertices.size() % 2 != 0 || display.vertices.size() < 6) {
@@ -423,168 +300,6 @@ public:
         return true;
     }
 
-    // Reads a timeline's frames, laying them end to end from position 0.
-    template <typename Frame, typename Fill>
-    bool frames(const Json& owner, const char* key, std::vector<Frame>& out, const std::string& where, Fill fill) {
-        const Json* list = nullptr;
-        if (!array(owner, key, list, where)) {
-            return false;
-        }
-        if (!list) {
-            return true;
-        }
-        std::int64_t position = 0;
-        for (const auto& f : *list) {
-            const std::string w = where + " " + key + " #" + std::to_string(out.size());
-            if (!object(f, w)) {
-                return false;
-            }
-            Frame frame;
-            if (!integer(f, "duration", frame.duration, 0, MAX_FRAMES, false, w) || !fill(f, frame, w)) {
-                return false;
-            }
-            frame.position = static_cast<int>(position);
-            position += frame.duration;
-            if (position > MAX_FRAMES) {
-                return fail(w, "timeline is too long");
-            }
-            out.push_back(std::move(frame));
-        }
-        return true;
-    }
-
-    bool tween(const Json& f, TweenFrame& frame, const std::string& w) {
-        const Json* t = member(f, "tweenEasing");
-        if (!t || t->is_null()) {
-            frame.tween = false;
-            return true;
-        }
-        if (!t->is_number()) {
-            return fail(w, "\"tweenEasing\" is neither a number nor null");
-        }
-        frame.tween = true;
-        return true;
-    }
-
-    bool animation(const Json& a, ArmatureData& data, AnimationData& anim, const std::string& where) {
-        if (!object(a, where) || !string(a, "name", anim.name, true, where)) {
-            return false;
-        }
-        const std::string w = where + " animation \"" + anim.name + "\"";
-        if (data.findAnimation(anim.name)) {
-            return fail(w, "defined twice");
-        }
-        if (!integer(a, "duration", anim.duration, 0, MAX_FRAMES, true, w) ||
-            !integer(a, "playTimes", anim.playTimes, 0, std::numeric_limits<int>::max(), false, w)) {
-            return false;
-        }
-        // Frame events.
-        int frameCount = 0;
-        const Json* frameList = nullptr;
-        if (!array(a, "frame", frameList, w)) {
-            return false;
-        }
-        if (frameList) {
-            std::int64_t position = 0;
-            for (const auto& f : *frameList) {
-                const std::string fw = w + " frame #" + std::to_string(frameCount);
-                if (!object(f, fw)) {
-                    return false;
-                }
-                int duration = 0;
-                std::string single;
-                if (!integer(f, "duration", duration, 0, MAX_FRAMES, false, fw) || !string(f, "event", single, false, fw)) {
-                    return false;
-                }
-                if (f.contains("event")) {
-                    anim.events.push_back({static_cast<int>(position), single});
-                }
-                const Json* list = nullptr;
-                if (!array(f, "events", list, fw)) {
-                    return false;
-                }
-                if (list) {
-                    for (const auto& e : *list) {
-                        EventFrame ev;
-                        ev.position = static_cast<int>(position);
-                        if (!object(e, fw + " event") || !string(e, "name", ev.name, true, fw + " event")) {
-                            return false;
-                        }
-                        anim.events.push_back(std::move(ev));
-                    }
-                }
-                ++frameCount;
-                position += duration;
-                if (position > MAX_FRAMES) {
-                    return fail(fw, "timeline is too long");
-                }
-            }
-        }
-        const Json* boneList = nullptr;
-        const Json* slotList = nullptr;
-        if (!array(a, "bone", boneList, w) || !array(a, "slot", slotList, w)) {
-            return false;
-        }
-        if (boneList) {
-            for (const auto& b : *boneList) {
-                std::string name;
-                if (!object(b, w + " bone") || !string(b, "name", name, true, w + " bone")) {
-                    return false;
-                }
-                const std::string bw = w + " bone \"" + name + "\"";
-                BoneTimeline tl;
-                tl.bone = data.findBone(name);
-                if (tl.bone < 0) {
-                    return fail(bw, "is not a bone of the armature");
-                }
-                const bool ok =
-                    frames(b, "translateFrame", tl.translate, bw,
-                           [&](const Json& f, TweenFrame& fr, const std::string& fw) {
-                               if (!tween(f, fr, fw) || !number(f, "x", fr.x, fw) || !number(f, "y", fr.y, fw)) {
-                                   return false;
-                               }
-                               fr.x *= scale;
-                               fr.y *= scale;
-                               return true;
-                           }) &&
-                    frames(b, "rotateFrame", tl.rotate, bw,
-                           [&](const Json& f, TweenFrame& fr, const std::string& fw) {
-                               return tween(f, fr, fw) && number(f, "rotate", fr.x, fw);
-                           }) &&
-                    frames(b, "scaleFrame", tl.scale, bw, [&](const Json& f, TweenFrame& fr, const std::string& fw) {
-                        fr.x = 1.0f;
-                        fr.y = 1.0f;
-                        return tween(f, fr, fw) && number(f, "x", fr.x, fw) && number(f, "y", fr.y, fw);
-                    });
-                if (!ok) {
-                    return false;
-                }
-                anim.bones.push_back(std::move(tl));
-            }
-        }
-        if (slotList) {
-            for (const auto& s : *slotList) {
-                std::string name;
-                if (!object(s, w + " slot") || !string(s, "name", name, true, w + " slot")) {
-                    return false;
-                }
-                const std::string sw = w + " slot \"" + name + "\"";
-                SlotTimeline tl;
-                tl.slot = data.findSlot(name);
-                if (tl.slot < 0) {
-                    return fail(sw, "is not a slot of the armature");
-                }
-                if (!frames(s, "displayFrame", tl.frames, sw, [&](const Json& f, DisplayFrame& fr, const std::string& fw) {
-                        return integer(f, "value", fr.value, -1, std::numeric_limits<int>::max(), false, fw);
-                    })) {
-                    return false;
-                }
-                anim.slots.push_back(std::move(tl));
-            }
-        }
-        return true;
-    }
-
     bool armature(const Json& arm, float defaultRate, ArmatureData& data) {
         const std::string where0 = "armature #" + std::to_string(armatureIndex);
         if (!object(arm, where0) || !string(arm, "name", data.name, true, where0)) {
@@ -624,7 +339,7 @@ public:
         if (list) {
             for (const auto& a : *list) {
                 AnimationData anim;
-                if (!animation(a, data, anim, where)) {
+                if (!animations.animation(a, data, anim, where)) {
                     return false;
                 }
                 data.animations.push_back(std::move(anim));
@@ -664,7 +379,7 @@ public:
     }
 
 private:
-    float scale;
+    SkeletonAnimationReader animations;
     int armatureIndex = 0;
     std::vector<bool> setupInvertible;
 };

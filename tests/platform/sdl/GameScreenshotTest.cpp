@@ -24,6 +24,7 @@
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level3/Level3Constants.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
+#include "app/scenes/game/level3/minigames/ModelBook.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
@@ -394,7 +395,8 @@ l3::Level3* hall(AppComponents& g) {
 } // namespace
 
 // Leaves build/screenshots/level3_*.png: the rope and the door, the stone held over the lever, the
-// tilting maze, the third vase and the mummy, and the chess board and the code lock up close.
+// tilting maze, the third vase and the mummy, the chess board and the code lock up close, and the table
+// with its book lit.
 TEST(GameScreenshot, EgyptianHall) {
     QM_REQUIRE_DISPLAY();
     const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
@@ -425,6 +427,10 @@ TEST(GameScreenshot, EgyptianHall) {
         {"level3_5_chess", puzzle(l3::Level3Constants::MINI_GAME_CHESS), puzzleOpen, 20},
         {"level3_5_closed", close, puzzleClosed, 5},
         {"level3_6_code_lock", puzzle(l3::Level3Constants::MINI_GAME_CODE_LOCK_11), puzzleOpen, 20},
+        {"level3_6_menu", toMenu, onMenu, 5},
+        // The book solved by the help's skip: its light and key float over the table beside brick 4.
+        {"level3_7_table", at(2930), inHall, 30},
+        {"level3_8_book_lit", [](AppComponents& g) { hall(g)->modelBook->setGameComplete(); }, inHall, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level3_prefs", WIDTH, std::move(stops));
     for (const std::string& name : names) {

@@ -40,9 +40,14 @@ public:
     void add(std::string name, Run run);
     // Called after every action and every wait or close-up tap of one, to watch the scene throughout.
     void watch(std::function<void(ScriptedPlaythrough&)> watcher) { watchers.push_back(std::move(watcher)); }
-    // Names the element that the following taps, holds and pulls mean, for a tap watch.
-    void aim(int elementKind) { aimed = elementKind; }
+    // Names the element (and its point, empty for none) that the following taps, holds and pulls
+    // mean, for a tap watch.
+    void aim(int elementKind, std::string point = {}) {
+        aimed = elementKind;
+        aimedPoint = std::move(point);
+    }
     int aimedAt() const { return aimed; }
+    const std::string& aimedPointId() const { return aimedPoint; }
     // The name of the action under way.
     const std::string& acting() const { return current; }
     // Called with the screen point right before each tap, hold or pull in the panorama (not a
@@ -98,6 +103,7 @@ private:
     std::vector<std::function<void(ScriptedPlaythrough&)>> watchers;
     std::function<void(ScriptedPlaythrough&, core::misc::Vector2)> tapWatch;
     int aimed = -1;
+    std::string aimedPoint;
     std::string current;
     void aboutToTouch(core::misc::Vector2 at);
     std::string error;

@@ -148,51 +148,73 @@ std::string TapSight::pictureOf(const platform::Texture& texture, int tx, int ty
     return atlas->url + "/" + (best != nullptr ? best->name : "?");
 }
 
-TapSight::Seen TapSight::at(const RecordingRenderDevice& device, float px, float py,
-                            const std::function<bool(int owner)>& ignore) const {
+TapSight::Seen TapSight::sample(const RecordingRenderDevice& device, const RecordingRenderDevice::Draw& draw, float px,
+                                float py) const {
     const float sw = static_cast<float>(std::max(1, device.width()));
     const float sh = static_cast<float>(std::max(1, device.height()));
     // Draws are in the unit square from the bottom-left; masks in pixels from the bottom-left.
     const float ux = px / sw;
     const float uy = 1.0f - py / sh;
+    Seen seen;
+    if (draw.kind == RecordingRenderDevice::Kind::ColorTriangles) {
+        anyTriangleOver(draw.colorVertices, ux, uy, [&](const platform::ColorVertex* v, const float* w) {
+            const float a = w[0] * v[0].a + w[1] * v[1].a + w[2] * v[2].a;
+            if (a >= OPAQUE) {
+                seen = {true, draw.owner, "colour", a};
+            }
+            return seen.found;
+        });
+        return seen;
+    }
+    const platform::Texture* texture = draw.state.texture;
+    if (draw.kind != RecordingRenderDevice::Kind::Textured || texture == nullptr || texture->width() <= 0 ||
+        texture->height() <= 0 || !insideMask(draw.state, px, sh - py)) {
+        return seen;
+    }
+    const int tw = texture->width();
+    const int th = texture->height();
+    anyTriangleOver(draw.texVertices, ux, uy, [&](const platform::TexVertex* v, const float* w) {
+        const float u = w[0] * v[0].u + w[1] * v[1].u + w[2] * v[2].u;
+        const float vv = w[0] * v[0].v + w[1] * v[1].v + w[2] * v[2].v;
+        const int tx = wrap(static_cast<int>(std::floor(u * static_cast<float>(tw))), tw);
+        const int ty = wrap(static_cast<int>(std::floor(-vv * static_cast<float>(th))), th);
+        float a = static_cast<float>(texture->readPixels(tx, ty, 1, 1)[3]) / 255.0f;
+        if (draw.state.pass == 1) {
+            a *= w[0] * v[0].a + w[1] * v[1].a + w[2] * v[2].a;
+        }
+        if (a >= OPAQUE) {
+            seen = {true, draw.owner, pictureOf(*texture, tx, ty), a};
+        }
+        return seen.found;
+    });
+    return seen;
+}
+
+std::string TapSight::pictureOf(const RecordingRenderDevice::Draw& draw) const {
+    const platform::Texture* texture = draw.state.texture;
+    if (draw.kind != RecordingRenderDevice::Kind::Textured || texture == nullptr || draw.texVertices.empty() ||
+        texture->width() <= 0 || texture->height() <= 0) {
+        return "";
+    }
+    float u = 0.0f;
+    float v = 0.0f;
+    for (const platform::TexVertex& t : draw.texVertices) {
+        u += t.u;
+        v += t.v;
+    }
+    const float n = static_cast<float>(draw.texVertices.size());
+    return pictureOf(*texture, wrap(static_cast<int>(std::floor(u / n * static_cast<float>(texture->width()))), texture->width()),
+                     wrap(static_cast<int>(std::floor(-v / n * static_cast<float>(texture->height()))), texture->height()));
+}
+
+TapSight::Seen TapSight::at(const RecordingRenderDevice& device, float px, float py,
+                            const std::function<bool(int owner)>& ignore) const {
     const auto& draws = device.draws();
     for (auto d = draws.rbegin(); d != draws.rend(); ++d) {
-        if (d->kind == RecordingRenderDevice::Kind::ColorLines || (ignore && ignore(d->owner))) {
+        if (ignore && ignore(d->owner)) {
             continue;
         }
-        if (d->kind == RecordingRenderDevice::Kind::ColorTriangles) {
-            float alpha = 0.0f;
-            if (anyTriangleOver(d->colorVertices, ux, uy, [&alpha](const platform::ColorVertex* v, const float* w) {
-                    alpha = w[0] * v[0].a + w[1] * v[1].a + w[2] * v[2].a;
-                    return alpha >= OPAQUE;
-                })) {
-                return {true, d->owner, "colour", alpha};
-            }
-            continue;
-        }
-        const platform::Texture* texture = d->state.texture;
-        if (texture == nullptr || texture->width() <= 0 || texture->height() <= 0 ||
-            !insideMask(d->state, px, sh - py)) {
-            continue;
-        }
-        Seen seen;
-        const int tw = texture->width();
-        const int th = texture->height();
-        anyTriangleOver(d->texVertices, ux, uy, [&](const platform::TexVertex* v, const float* w) {
-            const float u = w[0] * v[0].u + w[1] * v[1].u + w[2] * v[2].u;
-            const float vv = w[0] * v[0].v + w[1] * v[1].v + w[2] * v[2].v;
-            const int tx = wrap(static_cast<int>(std::floor(u * static_cast<float>(tw))), tw);
-            const int ty = wrap(static_cast<int>(std::floor(-vv * static_cast<float>(th))), th);
-            float a = static_cast<float>(texture->readPixels(tx, ty, 1, 1)[3]) / 255.0f;
-            if (d->state.pass == 1) {
-                a *= w[0] * v[0].a + w[1] * v[1].a + w[2] * v[2].a;
-            }
-            if (a < OPAQUE) {
-                return false;
-            }
-            seen = {true, d->owner, pictureOf(*texture, tx, ty), a};
-            return true;
-        });
+        const Seen seen = sample(device, *d, px, py);
         if (seen.found) {
             return seen;
         }

@@ -33,6 +33,12 @@ public:
     // accepts are looked through.
     Seen at(const platform::headless::RecordingRenderDevice& device, float px, float py,
             const std::function<bool(int owner)>& ignore = {}) const;
+    // What one draw of the device's frame shows at screen pixel (px, py); not found where it is
+    // see-through there or does not reach.
+    Seen sample(const platform::headless::RecordingRenderDevice& device,
+                const platform::headless::RecordingRenderDevice::Draw& draw, float px, float py) const;
+    // The picture a textured draw shows at its middle ("" for a colour draw).
+    std::string pictureOf(const platform::headless::RecordingRenderDevice::Draw& draw) const;
 
 private:
     struct Region {

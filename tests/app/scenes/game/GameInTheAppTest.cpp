@@ -14,7 +14,7 @@
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SBasicLevel.h"
 #include "app/scenes/game/common/SElement.h"
-#include "app/scenes/game/standin/StandInLevel.h"
+#include "support/standin/StandInLevel.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
 

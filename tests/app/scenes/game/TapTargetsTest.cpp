@@ -38,17 +38,23 @@ struct KnownCase {
     const char* why;
 };
 const KnownCase KNOWN_CASES[] = {
-    {1, 10, "the pinball's stick is not drawn under its tap point"},
+    {1, 10, "the stick's tap point lies above the stick at rest"},
+    {2, 6, "the nose is tapped where it hangs, behind the balloon"},
     {2, 9, "box 1 stands behind the balloon's rope"},
     {2, 15, "the swing's stone place shows nothing of the swing"},
-    {3, 24, "brick 4 stands behind the table's book light"},
-    {6, 11, "the boat's key is not drawn where it is tapped"},
-    {6, 16, "the mine's key is not drawn where it is tapped"},
+    {4, 4, "the key is tapped on the fly before it falls"},
+    {4, 17, "the key is tapped on the volcano's stone before it flies out"},
+    {4, 18, "the key is tapped on the wheel's lamp before it falls"},
+    {6, 11, "the key is drawn on the waves, its tap point at rest above them"},
+    {6, 14, "the bone key is tapped on the skeleton's body before it falls"},
+    {6, 16, "the key is drawn on the waves, its tap point at rest above them"},
 };
 
 // The narrowest canvas and a wide one (on which the bar and the buttons stand elsewhere).
 constexpr int CANVAS_WIDTHS[] = {800, 1137};
 constexpr int SCREEN_HEIGHT = 1280;
+// The sheet of every level's dropped things ("level2_dd_items").
+constexpr const char* DROPPED_ITEMS = "_dd_items";
 
 std::string ownerName(int owner) {
     switch (owner) {
@@ -74,15 +80,17 @@ class TapLook {
 public:
     explicit TapLook(int level) : level(level), sight(QM_DATA_DIR) {}
 
-    // Looks at the point before a tap meant for the element; what is wrong there goes to finds.
-    void look(GameHarness& h, int width, Vector2 at, int element, const std::string& step) {
+    // Looks at the point before a tap meant for the element's point; what is wrong there goes to finds.
+    void look(GameHarness& h, int width, Vector2 at, int element, const std::string& pointId, const std::string& step) {
         ++looked;
         float px = 0.0f;
         float py = 0.0f;
         h.toPixels(at.x, at.y, px, py);
         const TapSight::Seen seen =
             sight.at(h.host.device, px, py, [](int owner) { return owner == DrawOwner::HELP; });
-        if (seen.found && seen.owner == element) {
+        // A thing that fell or was let out lies as a picture of the level's dropped items.
+        const bool item = pointId.rfind("item", 0) == 0;
+        if (seen.found && seen.owner == element && (!item || seen.picture.find(DROPPED_ITEMS) != std::string::npos)) {
             return;
         }
         std::ostringstream what;
@@ -170,7 +178,7 @@ TEST_P(TapTargets, ShowTheElementTheStepMeans) {
             ScriptedPlaythrough play(h);
             ASSERT_TRUE(courses::level7(h, play));
             play.setTapWatch([&](ScriptedPlaythrough& p, Vector2 at) {
-                looks.look(h, width, at, p.aimedAt(), "\"" + p.acting() + "\"");
+                looks.look(h, width, at, p.aimedAt(), p.aimedPointId(), "\"" + p.acting() + "\"");
             });
             const ScriptedPlaythrough::Result result = play.play();
             ASSERT_TRUE(result.completed) << result.message;
@@ -182,7 +190,7 @@ TEST_P(TapTargets, ShowTheElementTheStepMeans) {
         HelpPlaythrough play(h);
         course.addActions(play, h);
         play.setTapWatch([&](HelpPlaythrough& p, const HelpItem& step, Vector2 at) {
-            looks.look(h, width, at, step.elementId, stepName(p, step));
+            looks.look(h, width, at, step.elementId, step.positionId, stepName(p, step));
         });
         const HelpPlaythrough::Result result = play.play();
         ASSERT_TRUE(result.completed) << result.message;

@@ -308,7 +308,7 @@ TEST_F(Level3Items, StoredTorchesAreCheckedAndRepaired) {
 
 // Without the scissors a part clicks, grumbles and shakes. Cut legs, body, head in turn: the parts
 // above settle 110 lower, then the head 240; taps during a snip or swarm are not taken; the last cut
-// uses up the scissors and the key drops.
+// uses up the scissors and drops the key at once.
 TEST_F(Level3Items, MummyIsCutPartByPartAndDropsItsKey) {
     ASSERT_TRUE(open({}, 4230));
     auto* mummy = element<e::ElementMummy>(K::KIND_MUMMY);
@@ -349,11 +349,10 @@ TEST_F(Level3Items, MummyIsCutPartByPartAndDropsItsKey) {
     ASSERT_TRUE(tapElement(*mummy, 0, 435));
     EXPECT_TRUE(mummy->isPartRemoved(e::ElementMummy::HEAD));
     EXPECT_FALSE(game->inventory->isInventoryItemExist(C::INVENTORY_SCISSORS)) << "used up in the same tap";
-    EXPECT_FALSE(mummy->isKeySearched());
-    h.frames(30 + 55);
-    EXPECT_TRUE(mummy->isKeySearched());
+    EXPECT_TRUE(mummy->isKeySearched()) << "the key falls out with the last snip";
     EXPECT_EQ(plays("snd_key_drop_down"), 1);
-    h.frames(60);
+    h.frames(30 + 70 + 60);
+    EXPECT_EQ(plays("snd_key_drop_down"), 1);
     const auto key = mummy->getPosition("itemKey");
     select(-1);
     ASSERT_TRUE(tapElement(*mummy, static_cast<int>(key.x) - 4230, static_cast<int>(key.y)));

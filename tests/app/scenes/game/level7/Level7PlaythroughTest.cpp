@@ -65,7 +65,7 @@ T* find(ScriptedPlaythrough& p, int kind) {
 }
 // A point of an element; the taps that follow mean that element.
 Vector2 pointOf(ScriptedPlaythrough& p, int kind, const std::string& id) {
-    p.aim(kind);
+    p.aim(kind, id);
     return levelOf(p)->getElementPosition(kind, id);
 }
 // A point given relative to the element's place.

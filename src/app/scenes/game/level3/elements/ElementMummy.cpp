@@ -123,6 +123,9 @@ bool ElementMummy::hitTest(int hitX, int hitY) {
     partRemoved[index] = true;
     if (allPartsRemoved()) {
         game->inventory->removeItem(game->inventory->activeItem);
+        // The key falls out with the last snip, so that where the help points it already shows.
+        keySearched = true;
+        ElementParts::releaseKey(*game, *itemKey);
     }
     game->saveState(true);
     return true;
@@ -197,10 +200,6 @@ void ElementMummy::update() {
                 bodySpeedY = -10.0f;
             } else if (scissorsPartId == BODY) {
                 headSpeedY = -10.0f;
-            }
-            if (allPartsRemoved()) {
-                keySearched = true;
-                ElementParts::releaseKey(*game, *itemKey);
             }
         } else if (t == 0) {
             partFlies.clear();

@@ -1,6 +1,6 @@
-#include "app/scenes/game/standin/StandInElements.h"
+#include "support/standin/StandInElements.h"
 
-#include "app/scenes/game/standin/StandInElement.h"
+#include "support/standin/StandInElement.h"
 
 namespace com::velk::quillmoor::scenes::game::standin {
 

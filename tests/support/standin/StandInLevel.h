@@ -4,7 +4,7 @@
 
 namespace com::velk::quillmoor::scenes::game::standin {
 
-// Hosts levels 1-3 until their own classes exist: an empty panorama with ground tiles and a few
+// A level for tests of the game scene itself: an empty panorama with ground tiles and a few
 // coloured boxes, enough to see dragging, flinging, wrap-around, taps and a mini-game at work.
 // It needs nothing from the data pack beyond the common resources.
 class StandInLevel : public common::SBasicLevel {

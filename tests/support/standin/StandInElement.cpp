@@ -1,4 +1,4 @@
-#include "app/scenes/game/standin/StandInElement.h"
+#include "support/standin/StandInElement.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "app/managers/ResourcesManager.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ILevel.h"
-#include "app/scenes/game/standin/StandInMiniGame.h"
+#include "support/standin/StandInMiniGame.h"
 #include "core/graphics/GameCanvas.h"
 #include "core/misc/Common.h"
 #include "core/misc/DrawFont.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/game/standin/StandInMiniGame.h"
+#include "support/standin/StandInMiniGame.h"
 
 #include "app/GameManager.h"
 #include "app/managers/GameSounds.h"

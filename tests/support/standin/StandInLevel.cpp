@@ -1,9 +1,9 @@
-#include "app/scenes/game/standin/StandInLevel.h"
+#include "support/standin/StandInLevel.h"
 
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
-#include "app/scenes/game/standin/StandInElement.h"
-#include "app/scenes/game/standin/StandInElements.h"
+#include "support/standin/StandInElement.h"
+#include "support/standin/StandInElements.h"
 #include "core/graphics/GameCanvas.h"
 
 namespace com::velk::quillmoor::scenes::game::standin {
