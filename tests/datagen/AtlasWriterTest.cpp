@@ -277,6 +277,20 @@ TEST(AtlasWriter, AnInsetDrawsTheLookSmallerInTheMiddleOfEachFrame) {
     }
 }
 
+TEST(AtlasWriter, AColourWithAnOpacityPaintsASeeThroughPicture) {
+    TempFolder folder;
+    const Written w = writeAtlas(folder, R"({"atlases": [{"url": "test/images", "regions": {
+        "glow": {"size": [40, 40], "look": "fill", "colour": "#ff800040", "icon": ""},
+        "lamp": {"size": [40, 40], "look": "fill", "colour": "#ff8000", "icon": ""}}}]})");
+    const auto& glow = w.table.at("frames").at("glow").at("frame");
+    const auto& lamp = w.table.at("frames").at("lamp").at("frame");
+    // Less than half opaque, so what stands behind shows through; not gone.
+    const int seeThrough = alpha(w.image, glow.at("x").get<int>() + 20, glow.at("y").get<int>() + 20);
+    EXPECT_GT(seeThrough, 0);
+    EXPECT_LT(seeThrough, 128);
+    EXPECT_EQ(alpha(w.image, lamp.at("x").get<int>() + 20, lamp.at("y").get<int>() + 20), 255);
+}
+
 TEST(AtlasWriter, AnIconIsColouredAndCentredInItsShape) {
     if (!haveEmojiFont()) {
         GTEST_SKIP() << "no colour emoji font";

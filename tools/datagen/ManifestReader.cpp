@@ -20,25 +20,26 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool parseColour(const std::string& s, Rgb& out) {
+// "#rrggbb", or with seeThrough also "#rrggbbaa" (aa: the picture's opacity).
+bool parseColour(const std::string& s, Rgb& out, bool seeThrough = false) {
     auto hex = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
         if (c >= 'A' && c <= 'F') return c - 'A' + 10;
         return -1;
     };
-    if (s.size() != 7 || s[0] != '#') {
+    if ((s.size() != 7 && !(seeThrough && s.size() == 9)) || s[0] != '#') {
         return false;
     }
-    int v[6];
-    for (int i = 0; i < 6; ++i) {
+    int v[8] = {0, 0, 0, 0, 0, 0, 15, 15};
+    for (int i = 0; i + 1 < static_cast<int>(s.size()); ++i) {
         v[i] = hex(s[static_cast<std::size_t>(i) + 1]);
         if (v[i] < 0) {
             return false;
         }
     }
     out = Rgb{static_cast<std::uint8_t>(v[0] * 16 + v[1]), static_cast<std::uint8_t>(v[2] * 16 + v[3]),
-              static_cast<std::uint8_t>(v[4] * 16 + v[5])};
+              static_cast<std::uint8_t>(v[4] * 16 + v[5]), static_cast<std::uint8_t>(v[6] * 16 + v[7])};
     return true;
 }
 
@@ -427,22 +428,23 @@ void readFont(const Json& object, const std::string& where, RegionPlan& region, 
     region.isFont = true;
 }
 
-// A colour member: "#rrggbb", or one or two of them in an array (top to bottom).
+// A colour member: "#rrggbb" (or "#rrggbbaa" for a see-through picture), or one or two of them in an
+// array (top to bottom).
 bool readFill(const Json& value, Fill& fill) {
     Rgb top, bottom;
     if (value.is_string()) {
-        if (!parseColour(value.get<std::string>(), top)) {
+        if (!parseColour(value.get<std::string>(), top, true)) {
             return false;
         }
         fill = Fill{top, top};
         return true;
     }
     if (!value.is_array() || value.empty() || value.size() > 2 || !value[0].is_string() ||
-        !parseColour(value[0].get<std::string>(), top)) {
+        !parseColour(value[0].get<std::string>(), top, true)) {
         return false;
     }
     bottom = top;
-    if (value.size() == 2 && (!value[1].is_string() || !parseColour(value[1].get<std::string>(), bottom))) {
+    if (value.size() == 2 && (!value[1].is_string() || !parseColour(value[1].get<std::string>(), bottom, true))) {
         return false;
     }
     fill = Fill{top, bottom};

@@ -12,6 +12,7 @@ struct Rgb {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;
+    std::uint8_t a = 255; // below 255 only in a picture's fill: a see-through picture
 };
 
 // A solid shape of a hit map, in the region's own pixels.

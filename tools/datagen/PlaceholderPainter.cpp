@@ -39,7 +39,7 @@ Rgba mix(Rgba a, Rgba b, float t) {
 }
 
 Rgba rgba(Rgb c) {
-    return Rgba{c.r, c.g, c.b, 255};
+    return Rgba{c.r, c.g, c.b, c.a};
 }
 
 // Paints a shape given by its signed distance (negative inside, in frame pixels) over the frame, with a

@@ -205,6 +205,11 @@ std::size_t colourCount(const PngImage& image) {
     return colours.size();
 }
 
+// Each stop's picture was saved and is a picture (many colours), not an empty or black frame.
+void expectPictures(const std::string& dir, const std::vector<std::string>& names) {
+    expectPictures(dir, names);
+}
+
 } // namespace
 
 // Leaves build/screenshots/game_*.png: the title, the chapter menu, a story frame, level 1 at rest, with
@@ -316,12 +321,7 @@ TEST(GameScreenshot, GraveyardTrapAndDiningRoom) {
          [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level7_prefs", WIDTH, std::move(stops));
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
-        ASSERT_TRUE(image);
-        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
-    }
+    expectPictures(dir, names);
 }
 
 namespace {
@@ -375,12 +375,7 @@ TEST(GameScreenshot, BeachNearTheSea) {
         {"level6_7_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
-        ASSERT_TRUE(image);
-        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
-    }
+    expectPictures(dir, names);
 }
 
 namespace {
@@ -433,10 +428,47 @@ TEST(GameScreenshot, EgyptianHall) {
         {"level3_8_book_lit", [](AppComponents& g) { hall(g)->modelBook->setGameComplete(); }, inHall, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level3_prefs", WIDTH, std::move(stops));
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
-        ASSERT_TRUE(image);
-        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
-    }
+    expectPictures(dir, names);
+}
+
+// Leaves build/screenshots/gate_*.png: the lock gates of levels 2, 4 and 6 (the chest dug out), each
+// with the keys of its first locks in the inventory bar, so that keys and locks can be matched by eye.
+TEST(GameScreenshot, LockGatesAndTheirKeys) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    constexpr int WIDTH = 1137;
+    auto inLevel = [](int level) {
+        return [level](AppComponents& g) {
+            return level1Game(g) != nullptr && g.gameManager.settingsManager->activeLevel == level;
+        };
+    };
+    // The keys of a gate's first locks, ids 0 to 4 in every level.
+    auto withKeys = [](AppComponents& g) {
+        for (int id = 0; id < 5; ++id) {
+            level1Game(g)->inventory->addItem(id);
+        }
+    };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    std::vector<Tour::Stop> stops = {
+        {"gate_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"gate_2_cage", [](AppComponents& g) { openLevelAt(g, 2, 520, WIDTH); }, inLevel(2), 60},
+        {"gate_2_keys", withKeys, inLevel(2), 20},
+        {"gate_2_menu", toMenu, onMenu, 5},
+        {"gate_4_cave", [](AppComponents& g) { openLevelAt(g, 4, 550, WIDTH); }, inLevel(4), 60},
+        {"gate_4_keys", withKeys, inLevel(4), 20},
+        {"gate_4_menu", toMenu, onMenu, 5},
+        {"gate_6_beach", [](AppComponents& g) { openBeachAt(g, 802, WIDTH); }, inLevel(6), 30},
+        {"gate_6_menu",
+         [](AppComponents& g) {
+             level1Game(g)->setState(l6::Level6Constants::STATE_TREASURE_SEARCHED, 1);
+             level1Game(g)->saveState(true);
+             scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
+         },
+         onMenu, 5},
+        {"gate_6_chest", [](AppComponents& g) { openBeachAt(g, 802, WIDTH); }, inLevel(6), 60},
+        {"gate_6_keys", withKeys, inLevel(6), 20},
+    };
+    const std::vector<std::string> names = runTour(dir, "gate_prefs", WIDTH, std::move(stops));
+    expectPictures(dir, names);
 }
