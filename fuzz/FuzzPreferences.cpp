@@ -36,7 +36,10 @@ bool asksForEscapes(const std::uint8_t* data, std::size_t size) {
 }
 
 void removeFolder() {
-    for (const char* suffix : {"", sd::FilePreferences::TEMP_SUFFIX, sd::FilePreferences::BROKEN_SUFFIX}) {
+    const std::string backup = sd::FilePreferences::BACKUP_SUFFIX;
+    for (const std::string& suffix : {std::string(), std::string(sd::FilePreferences::TEMP_SUFFIX),
+                                      std::string(sd::FilePreferences::BROKEN_SUFFIX), backup,
+                                      backup + sd::FilePreferences::TEMP_SUFFIX}) {
         std::remove((folder + "/" + sd::FilePreferences::FILE_NAME + suffix).c_str());
     }
     rmdir(folder.c_str());
@@ -60,6 +63,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string file = folder + "/" + sd::FilePreferences::FILE_NAME;
     std::remove((file + sd::FilePreferences::BROKEN_SUFFIX).c_str());
+    // Each input alone: no last good store left by the one before.
+    std::remove((file + sd::FilePreferences::BACKUP_SUFFIX).c_str());
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

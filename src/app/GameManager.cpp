@@ -10,6 +10,7 @@
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/ScenesManager.h"
 #include "core/graphics/GameCanvas.h"
+#include "core/misc/DrawFont.h"
 #include "core/misc/GameAction.h"
 #include "core/misc/TextsProvider.h"
 #include "core/sounds/MusicManager.h"
@@ -136,6 +137,13 @@ void GameManager::handleInput() {
 }
 
 void GameManager::onFrame() {
+    if (resourcesManager->hasFailed()) {
+        // Only the line is left to show; what was saved before still reaches the disk.
+        if (settingsManager) {
+            settingsManager->update();
+        }
+        return;
+    }
     if (videoAdManager && videoAdManager->isVideoOpened()) {
         // The ad covers everything; only the deferred save keeps counting.
     } else {
@@ -159,7 +167,9 @@ void GameManager::onPostRender() {
         return;
     }
     GAME_WIDTH = gameCanvas->getCanvasWidth();
-    if (scenesManager) {
+    if (resourcesManager->hasFailed()) {
+        drawFailure();
+    } else if (scenesManager) {
         if (!(videoAdManager && videoAdManager->isVideoOpened())) {
             scenesManager->redraw(*gameCanvas);
         }
@@ -168,6 +178,24 @@ void GameManager::onPostRender() {
                                        {static_cast<float>(GAME_WIDTH), 640.0f});
     }
     gameCanvas->endDraw();
+}
+
+void GameManager::drawFailure() {
+    const float width = static_cast<float>(GAME_WIDTH);
+    const float height = static_cast<float>(GAME_HEIGHT);
+    gameCanvas->drawColorRectangle(core::misc::Color::black(), {0.0f, 0.0f}, {width, height});
+    const core::misc::DrawFont* font = resourcesManager->defaultFont.get();
+    if (font == nullptr) {
+        return;
+    }
+    // The font has no slash or underscore: a path reads with dashes.
+    std::string line = resourcesManager->getFailure();
+    std::replace(line.begin(), line.end(), '/', '-');
+    std::replace(line.begin(), line.end(), '_', '-');
+    const int textWidth = GAME_WIDTH - 2 * FAILURE_MARGIN;
+    const float textHeight = static_cast<float>(font->getTextHeight(line, 0.0f, textWidth, FAILURE_SCALE));
+    font->textOut(gameCanvas.get(), width / 2.0f, (height - textHeight) / 2.0f, line, 0.0f, textWidth,
+                  core::misc::DrawFont::ALIGN_CENTER, FAILURE_SCALE);
 }
 
 void GameManager::onTeardown() {

@@ -60,8 +60,13 @@ public:
     platform::PointerPosition lastTouch;
 
 private:
+    // The line of a failure the game cannot go on from, in place of the scene.
+    static constexpr int FAILURE_MARGIN = 60;
+    static constexpr float FAILURE_SCALE = 0.6f;
+
     void handleInput();
     void deliver();
+    void drawFailure();
 
     platform::Host::RoutineId loadRoutine = 0;
     std::uint64_t textsHandle = 0;

@@ -78,6 +78,9 @@ ResourcesManager::ResourcesManager(platform::Host* host) : activity(host) {
 }
 
 ResourcesManager::~ResourcesManager() {
+    if (failureRoutine != 0) {
+        activity->stopRoutine(failureRoutine);
+    }
     if (atlasHandle != 0) {
         texturesProvider->onTexturesAtlasLoaded.remove(atlasHandle);
     }
@@ -114,7 +117,7 @@ void ResourcesManager::load() {
 void ResourcesManager::onTexturesAtlasLoaded(const std::string& url, const std::shared_ptr<TexturesAtlas>& data) {
     if (!data) {
         if (url == COMMON_ATLAS || url == FONTS_ATLAS) {
-            cannotGoOn("Images/" + url);
+            startUpDataFailed("Images/" + url);
         }
         return;
     }
@@ -139,19 +142,37 @@ void ResourcesManager::onTexturesAtlasLoaded(const std::string& url, const std::
 
 void ResourcesManager::onBitmapFontLoaded(BitmapFontLoader& loader) {
     if (!loader.isLoaded()) {
-        cannotGoOn("Fonts/" + loader.getUrl());
+        startUpDataFailed("Fonts/" + loader.getUrl());
         return;
     }
     checkResourcesLoaded();
 }
 
-void ResourcesManager::cannotGoOn(const std::string& path) {
+void ResourcesManager::startUpDataFailed(const std::string& path) {
+    // Nothing can be drawn without it: a clear end beats a loading screen that never goes away.
+    cannotGoOn("Start-up data " + path + " did not load; the game cannot go on");
+}
+
+void ResourcesManager::cannotGoOn(const std::string& line) {
+    platform::Log::line(line);
     if (failed) {
         return;
     }
     failed = true;
-    // Nothing can be drawn without it: a clear end beats a loading screen that never goes away.
-    platform::Log::line("Start-up data " + path + " did not load; the game cannot go on");
+    failure = line;
+    // A launcher or a script can tell this end from a quit.
+    activity->services().markFailed();
+    if (!defaultFont) {
+        activity->services().quit();
+        return;
+    }
+    // Nothing waits for a tap, so a run without a player ends by itself.
+    failureRoutine = activity->startRoutine(endAfterFailure());
+}
+
+platform::Routine ResourcesManager::endAfterFailure() {
+    co_await activity->waitSeconds(FAILURE_SECONDS);
+    failureRoutine = 0;
     activity->services().quit();
 }
 

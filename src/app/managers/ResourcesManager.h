@@ -72,15 +72,25 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> controlsMain;
 
     bool isReady() const { return ready; }
-    // Start-up data without which nothing can be drawn did not load; the game has been asked to end.
+
+    // How long the line of a failure stays on the screen before the run ends.
+    static constexpr double FAILURE_SECONDS = 4.0;
+    // Data the game cannot go on without did not load (the line says which, and why the game ends):
+    // the line is logged, shown for FAILURE_SECONDS where the fonts are in (at once otherwise) and
+    // the run then ends with a failure status. The first failure is the one shown.
+    void cannotGoOn(const std::string& line);
     bool hasFailed() const { return failed; }
+    const std::string& getFailure() const { return failure; }
 
 private:
-    void cannotGoOn(const std::string& path);
+    void startUpDataFailed(const std::string& path);
+    platform::Routine endAfterFailure();
 
     std::uint64_t atlasHandle = 0;
+    platform::Host::RoutineId failureRoutine = 0;
     bool ready = false;
     bool failed = false;
+    std::string failure;
 };
 
 } // namespace com::velk::quillmoor::managers

@@ -335,8 +335,13 @@ void SettingsManager::saveStateData() {
         preferences.setInt(p + "bestTime", bestTime[l]);
         const int c = heldCount(l);
         preferences.setInt(p + "inventoryCount", c);
-        for (int i = 0; i < c; ++i) {
-            preferences.setInt(p + "inventory" + std::to_string(i), inventoryList[l][i]);
+        // No slot is left beyond the count: a later count, stale or hostile, would bring its item back.
+        for (int i = 0; i < MAX_ITEMS_COUNT; ++i) {
+            if (i < c) {
+                preferences.setInt(p + "inventory" + std::to_string(i), inventoryList[l][i]);
+            } else {
+                preferences.deleteKey(p + "inventory" + std::to_string(i));
+            }
         }
         for (int m = 0; m < STATES_COUNT; ++m) {
             preferences.setInt(p + "state" + std::to_string(m), statesList[l][m]);
@@ -355,6 +360,12 @@ void SettingsManager::saveStateData() {
             for (int k = 0; k < length; ++k) {
                 preferences.setInt(p + "arrState" + js + "_" + std::to_string(k), (*arr)[k]);
             }
+            // The same for the array: only the slots the store may still hold beyond its length.
+            int& stored = storedArrLength[l][j];
+            for (int k = length; k < stored; ++k) {
+                preferences.deleteKey(p + "arrState" + js + "_" + std::to_string(k));
+            }
+            stored = length;
         }
     }
     preferences.setInt("activeLevel", activeLevel);

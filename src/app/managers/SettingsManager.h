@@ -97,6 +97,14 @@ private:
     static bool checkSlot(int level, int id, int count, const char* operation);
 
     platform::Preferences& preferences;
+    // Per array state, the slots the store may hold (any up to the bound, until the first save).
+    std::array<std::array<int, ARR_STATES_COUNT>, LEVELS_COUNT> storedArrLength = [] {
+        std::array<std::array<int, ARR_STATES_COUNT>, LEVELS_COUNT> all{};
+        for (auto& level : all) {
+            level.fill(MAX_ARR_LENGTH);
+        }
+        return all;
+    }();
     bool unsaveDataHold = false;
     int saveTimeout = 0;
     int checkSaveTimeout = 0;

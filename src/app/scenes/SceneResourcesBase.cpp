@@ -82,8 +82,7 @@ void SceneResourcesBase::onTexturesAtlasLoaded(const std::string& url, const std
     }
     if (!atlas) {
         atlasFailed = true;
-        platform::Log::line(atlasFailedMessage(url) + "; the game cannot go on");
-        cannotGoOn();
+        resourcesManager->cannotGoOn(atlasFailedMessage(url) + "; the game cannot go on");
         return;
     }
     atlasArrived(url, atlas);
@@ -110,8 +109,7 @@ void SceneResourcesBase::checkResourcesLoaded() {
     }
     if (!initLoaded()) {
         failed = true;
-        platform::Log::line("A scene's data could not be used (see above); the game cannot go on");
-        cannotGoOn();
+        resourcesManager->cannotGoOn("A scene's data could not be used (see above); the game cannot go on");
         return;
     }
     reported = true;
@@ -128,11 +126,6 @@ std::unique_ptr<ArmatureLoader> SceneResourcesBase::makeAnimationLoader() {
 
 bool SceneResourcesBase::initDecoration(ArmatureLoader& loader, core::graphics::ArmatureComponent::SpritesTable table) {
     return loader.loaded && loader.init("", 1.0f, std::move(table));
-}
-
-void SceneResourcesBase::cannotGoOn() {
-    // Empty pictures would show a broken screen, and a scene that never comes up takes no input.
-    resourcesManager->activity->services().quit();
 }
 
 void SceneResourcesBase::destroyAnimationLoader(std::unique_ptr<ArmatureLoader>& loader) {

@@ -87,7 +87,6 @@ protected:
 
 private:
     void unsubscribe();
-    void cannotGoOn();
 
     void unsubscribeSounds();
 

@@ -63,6 +63,9 @@ platform::Routine ArmatureLoader::loadArmatureJson(ArmatureLoader* self, std::st
 
 bool ArmatureLoader::init(const std::string& name, float scale, ArmatureComponent::SpritesTable spritesTable) {
     sprites = std::make_shared<const ArmatureComponent::SpritesTable>(std::move(spritesTable));
+    if (readFailed()) {
+        return false; // the data folder has said why; there is no text to complain about
+    }
     const std::string source = dataPath();
     if (armatureJson.starts_with("DBDT")) {
         return parsePackedData(platform::Bytes(armatureJson.begin(), armatureJson.end()), name, scale, source) !=
@@ -87,7 +90,9 @@ void ArmatureLoader::initArmatureComponent(ArmatureComponent& armatureComponent,
     lastCreatedArmatureComponent = &armatureComponent;
     armatureComponent.sprites = sprites;
     armatureComponent.activity = &activity;
-    std::unique_ptr<sk::Armature> built = buildArmature(armatureName, armatureDataName, skinName);
+    // Without its file the component stays empty; the missing file was the one line about it.
+    std::unique_ptr<sk::Armature> built =
+        readFailed() ? nullptr : buildArmature(armatureName, armatureDataName, skinName);
     if (!built) {
         armatureComponent.runtimeInstance.reset();
     }

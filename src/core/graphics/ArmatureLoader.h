@@ -28,6 +28,8 @@ public:
     bool loaded = false;
     // The read has ended, whether or not it brought the text.
     bool finished = false;
+    // The read has ended without the text (the file is missing or unreadable).
+    bool readFailed() const { return finished && !loaded; }
 
     // Reads the file on a later frame, then raises onLoaded (also when the read fails). A load still
     // running is dropped.
@@ -37,10 +39,10 @@ public:
         parsedTree.reset();
     }
     // Parses the text read and registers it under name (the data's own name when empty); false and
-    // one log line when it is not armature data.
+    // one log line when it is not armature data, false alone when the read failed.
     bool init(const std::string& name, float scale, ArmatureComponent::SpritesTable spritesTable);
     // Builds the named armature into the component and calls its initialize(); on a failed build
-    // (one log line) the component stays empty and draws nothing.
+    // (one log line) or after a failed read (no further line) the component stays empty and draws nothing.
     void initArmatureComponent(ArmatureComponent& armatureComponent, const std::string& armatureName,
                                const std::string& armatureDataName, const std::string& skinName);
     void destroy() {}

@@ -1,6 +1,8 @@
 #include "core/misc/Common.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -144,6 +146,16 @@ int Common::mod(int num, int total) {
     std::int64_t k = (-n) / t + 1;
     std::int64_t v = k * t + n;
     return static_cast<int>(v % t);
+}
+
+int Common::modTruncated(float num, int total) {
+    const float whole = std::isfinite(num) ? std::trunc(num) : 0.0f;
+    if (total == 0) {
+        // Said once by mod, with the number held inside int's range.
+        return mod(static_cast<int>(std::clamp(static_cast<double>(whole), -2147483648.0, 2147483647.0)), 0);
+    }
+    // The remainder of a whole number is exact in double, and lies within int's range.
+    return mod(static_cast<int>(std::fmod(static_cast<double>(whole), static_cast<double>(total))), total);
 }
 
 std::string Common::secToTime(int value) {

@@ -54,6 +54,10 @@ public:
     // Wrap-around remainder: 0..total-1 for total > 0, also for negative num. A zero total logs
     // "Incorrect mod total" and returns num.
     static int mod(int num, int total);
+    // mod of num truncated towards zero, for any float: within int's range it is
+    // mod(static_cast<int>(num), total); beyond it the same remainder of the whole number num is;
+    // NaN and the infinities count as 0.
+    static int modTruncated(float num, int total);
     // Seconds as "HH:MM" (hours not capped; the seconds below a minute are dropped).
     static std::string secToTime(int value);
     // Decimal text of num with "0"s in front up to minLength characters.

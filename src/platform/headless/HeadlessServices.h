@@ -10,6 +10,7 @@ namespace com::velk::platform::headless {
 class HeadlessServices : public AppServices {
 public:
     void quit() override { quitRequested = true; }
+    void markFailed() override { failed = true; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     std::string systemLanguage() const override { return language; }
     std::string platformName() const override { return platform; }
@@ -18,6 +19,7 @@ public:
     bool isOnline() const override { return online; }
 
     bool quitRequested = false;
+    bool failed = false;
     std::vector<std::string> openedUrls;
     std::string language = "en";
     std::string platform = "linux";

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -60,105 +62,318 @@ void FilePreferences::deleteKey(const std::string& key) {
     values.erase(key);
 }
 
-void FilePreferences::load() {
+namespace {
+
+// The length of the valid UTF-8 sequence at text[i], or of its longest valid beginning as a negative
+// number (at least 1) when it is broken there.
+int utf8Sequence(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    const unsigned c = byte(i);
+    if (c < 0x80) {
+        return 1;
+    }
+    int length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return -1;
+    }
+    for (int k = 1; k < length; ++k) {
+        const unsigned next = byte(i + static_cast<std::size_t>(k));
+        const unsigned from = k == 1 ? low : 0x80;
+        const unsigned to = k == 1 ? high : 0xBF;
+        if (next < from || next > to) {
+            return -k;
+        }
+    }
+    return length;
+}
+
+// Replaces every broken UTF-8 sequence with U+FFFD (one for each longest broken beginning); false when
+// the text was valid.
+bool mendUtf8(std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && utf8Sequence(text, i) > 0) {
+        i += static_cast<std::size_t>(utf8Sequence(text, i));
+    }
+    if (i == text.size()) {
+        return false;
+    }
+    std::string mended = text.substr(0, i);
+    while (i < text.size()) {
+        const int n = utf8Sequence(text, i);
+        if (n > 0) {
+            mended.append(text, i, static_cast<std::size_t>(n));
+            i += static_cast<std::size_t>(n);
+        } else {
+            mended += "\xEF\xBF\xBD";
+            i += static_cast<std::size_t>(-n);
+        }
+    }
+    text = std::move(mended);
+    return true;
+}
+
+// Reads the flat object value by value; a value counts once the next key or the end of the object has
+// been read, so a file cut or broken anywhere keeps the values before the damage, never one cut short
+// (the one right before the damage is taken by a second reading, up to the last comma).
+class StoreReader : public nlohmann::json_sax<Json> {
+public:
+    using Value = std::variant<int, std::string>;
+
+    std::map<std::string, Value> values;
+    int dropped = 0;
+    std::string firstDropped;
+    bool isObject = false;
+
+    bool null() override { return other(); }
+    bool boolean(bool) override { return other(); }
+    bool number_integer(number_integer_t v) override {
+        return v >= INT_MIN && v <= INT_MAX ? keep(static_cast<int>(v)) : other();
+    }
+    bool number_unsigned(number_unsigned_t v) override {
+        return v <= static_cast<number_unsigned_t>(INT_MAX) ? keep(static_cast<int>(v)) : other();
+    }
+    bool number_float(number_float_t, const string_t&) override { return other(); }
+    bool string(string_t& v) override { return keep(std::move(v)); }
+    bool binary(binary_t&) override { return other(); }
+    bool start_object(std::size_t) override {
+        if (depth == 0) {
+            isObject = true;
+        } else {
+            other();
+        }
+        ++depth;
+        return true;
+    }
+    bool key(string_t& k) override {
+        if (depth == 1) {
+            commit();
+            currentKey = std::move(k);
+        }
+        return true;
+    }
+    bool end_object() override {
+        if (--depth == 0) {
+            commit();
+        }
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        other();
+        ++depth;
+        return true;
+    }
+    bool end_array() override {
+        --depth;
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        errorAt = position;
+        return false;
+    }
+
+    // Where the reading stopped, in bytes from the start (one past the end for a cut).
+    std::size_t errorAt = 0;
+
+private:
+    bool keep(Value v) {
+        if (depth == 1) {
+            pending = std::move(v);
+            pendingOther = false;
+        }
+        return true;
+    }
+    bool other() {
+        if (depth == 1) {
+            pending.reset();
+            pendingOther = true;
+        }
+        return true;
+    }
+    void commit() {
+        if (pending) {
+            values[currentKey] = std::move(*pending);
+        } else if (pendingOther) {
+            values.erase(currentKey); // a later value of another kind replaces an earlier one, as JSON does
+            if (dropped++ == 0) {
+                firstDropped = currentKey;
+            }
+        }
+        pending.reset();
+        pendingOther = false;
+    }
+
+    int depth = 0;
+    std::string currentKey;
+    std::optional<Value> pending;
+    bool pendingOther = false;
+};
+
+} // namespace
+
+FilePreferences::Reading FilePreferences::read(const std::string& file) {
+    Reading reading;
     std::error_code ec;
-    const bool present = fs::exists(path, ec);
+    const bool present = fs::exists(file, ec);
     if (ec) {
-        Log::line("Preferences: cannot reach " + path + " (" + ec.message() + "); starting from defaults");
-        return;
+        reading.state = Reading::State::Damaged;
+        reading.damage = "cannot reach it: " + ec.message();
+        return reading;
     }
     if (!present) {
-        return; // first run
+        return reading;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        moveAside(std::strerror(errno));
-        return;
+    reading.state = Reading::State::Damaged;
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (stream == nullptr) {
+        reading.damage = std::strerror(errno);
+        return reading;
     }
     std::string text;
     char buffer[16384];
     std::size_t got = 0;
-    bool tooLarge = false;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    while (text.size() <= MAX_FILE_SIZE && (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
         text.append(buffer, got);
-        // Read, kept and rewritten on every save, a store this size is damage, not progress.
-        if (text.size() > MAX_FILE_SIZE) {
-            tooLarge = true;
-            break;
-        }
     }
-    const bool readFailed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (tooLarge) {
-        moveAside("larger than " + std::to_string(MAX_FILE_SIZE) + " bytes");
-        return;
-    }
+    const bool readFailed = std::ferror(stream) != 0;
+    std::fclose(stream);
     if (readFailed) {
-        moveAside("read error");
-        return;
+        reading.damage = "read error";
+        return reading;
     }
-
+    // Read, kept and rewritten on every save, a store this size is damage, not progress: only what
+    // lies within the bound is read.
+    if (text.size() > MAX_FILE_SIZE) {
+        text.resize(MAX_FILE_SIZE);
+        reading.damage = "larger than " + std::to_string(MAX_FILE_SIZE) + " bytes";
+    }
     // The writer never puts a NUL byte in the file, and the parser would stop at one: a zero-filled
     // tail is damage, not the end of the store.
-    if (text.find('\0') != std::string::npos) {
-        moveAside("contains NUL bytes");
-        return;
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string::npos) {
+        text.resize(nul);
+        reading.damage = "contains NUL bytes";
     }
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        moveAside("not valid JSON");
-        return;
-    }
-    if (!root.is_object()) {
-        moveAside("not a JSON object");
-        return;
-    }
-
-    int dropped = 0;
-    std::string firstDropped;
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        const std::string& key = it.key();
-        const Json& value = it.value();
-        if (value.is_number_unsigned()) {
-            auto v = value.get<std::uint64_t>();
-            if (v <= static_cast<std::uint64_t>(INT_MAX)) {
-                values[key] = static_cast<int>(v);
-                continue;
-            }
-        } else if (value.is_number_integer()) {
-            auto v = value.get<std::int64_t>();
-            if (v >= INT_MIN && v <= INT_MAX) {
-                values[key] = static_cast<int>(v);
-                continue;
-            }
-        } else if (value.is_string()) {
-            values[key] = value.get<std::string>();
-            continue;
-        }
-        if (dropped++ == 0) {
-            firstDropped = key;
+    reading.mendedText = mendUtf8(text);
+    StoreReader reader;
+    const bool whole = Json::sax_parse(text, &reader);
+    reading.values = std::move(reader.values);
+    reading.dropped = reader.dropped;
+    reading.firstDropped = std::move(reader.firstDropped);
+    // The value right before the damage is whole when a comma follows it: the object closed at the last
+    // comma before the damage reads it too (where that comma lies inside a text, it does not read).
+    const std::size_t end = std::min(reader.errorAt, text.size());
+    const std::size_t comma = whole || end == 0 ? std::string::npos : text.rfind(',', end - 1);
+    if (reader.isObject && comma != std::string::npos) {
+        StoreReader closed;
+        if (Json::sax_parse(text.substr(0, comma) + "}", &closed) && closed.isObject) {
+            reading.values = std::move(closed.values);
+            reading.dropped = closed.dropped;
+            reading.firstDropped = std::move(closed.firstDropped);
         }
     }
-    if (dropped > 0) {
-        Log::line("Preferences: dropped " + std::to_string(dropped) + " value(s) that are not an int or a string in " +
-                  path + " (first: \"" + firstDropped + "\")");
+    if (!reader.isObject && reading.damage.empty()) {
+        reading.damage = whole ? "not a JSON object" : "not valid JSON";
+    } else if (!whole && reading.damage.empty()) {
+        reading.damage = "not valid JSON";
     }
+    if (reading.damage.empty()) {
+        reading.state = Reading::State::Whole;
+    }
+    return reading;
 }
 
-void FilePreferences::moveAside(const std::string& reason) {
+void FilePreferences::load() {
+    Reading store = read(path);
+    if (store.state == Reading::State::Whole) {
+        values = std::move(store.values);
+        if (store.mendedText) {
+            Log::line("Preferences: " + path + " holds bytes that are not UTF-8; they are read as replacement characters");
+            save(); // and stored so
+        }
+        if (store.dropped > 0) {
+            Log::line("Preferences: dropped " + std::to_string(store.dropped) +
+                      " value(s) that are not an int or a string in " + path + " (first: \"" + store.firstDropped +
+                      "\")");
+        }
+        return;
+    }
+    const std::string lastGood = path + BACKUP_SUFFIX;
+    std::error_code ec;
+    if (store.state == Reading::State::Absent && !fs::exists(lastGood, ec)) {
+        return; // first run
+    }
+    const std::string what = store.state == Reading::State::Absent ? path + " is missing" : moveAside(store.damage);
+    Reading backup = read(lastGood);
+    if (backup.state == Reading::State::Whole) {
+        values = std::move(backup.values);
+        Log::line("Preferences: " + what + "; read the last good store " + lastGood);
+    } else if (!store.values.empty()) {
+        values = std::move(store.values);
+        Log::line("Preferences: " + what + "; kept the " + std::to_string(values.size()) +
+                  " value(s) read before the damage");
+    } else {
+        Log::line("Preferences: " + what + "; starting from defaults");
+        return;
+    }
+    // The store on the disk is whole again, whenever the game next saves.
+    save();
+}
+
+std::string FilePreferences::moveAside(const std::string& damage) {
     const std::string aside = path + BROKEN_SUFFIX;
     std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec) {
-        Log::line("Preferences: " + path + " is unreadable (" + reason + ") and could not be moved aside (" +
-                  ec.message() + "); starting from defaults");
-    } else {
-        Log::line("Preferences: " + path + " is unreadable (" + reason + "), moved to " + aside +
-                  "; starting from defaults");
+        // Still in place: it must not become the last good store at the next save.
+        damagedInPlace = true;
+        return path + " is unreadable (" + damage + ") and could not be moved aside (" + ec.message() + ")";
+    }
+    return path + " is unreadable (" + damage + "), moved to " + aside;
+}
+
+void FilePreferences::keepLastGood() {
+    std::error_code ec;
+    if (damagedInPlace || !fs::exists(path, ec)) {
+        return;
+    }
+    // A second name for the old store's bytes, put in place by a rename: a crash leaves the old last
+    // good store or the new one. Where links are not possible, a flushed copy.
+    const std::string lastGood = path + BACKUP_SUFFIX;
+    const std::string temp = lastGood + TEMP_SUFFIX;
+    fs::remove(temp, ec);
+    fs::create_hard_link(path, temp, ec);
+    if (ec) {
+        ec.clear();
+        fs::copy_file(path, temp, fs::copy_options::overwrite_existing, ec);
+        if (!ec) {
+            const int fd = ::open(temp.c_str(), O_RDONLY);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+    }
+    if (!ec) {
+        fs::rename(temp, lastGood, ec);
+    }
+    if (ec) {
+        fs::remove(temp, ec);
     }
 }
 
-bool FilePreferences::writeFile(const std::string& text, std::string& error) const {
+bool FilePreferences::writeFile(const std::string& text, std::string& error) {
     const std::string temp = path + TEMP_SUFFIX;
     std::FILE* file = std::fopen(temp.c_str(), "wb");
     if (file == nullptr) {
@@ -180,6 +395,9 @@ bool FilePreferences::writeFile(const std::string& text, std::string& error) con
         error = "cannot write " + temp + ": " + std::strerror(errno);
         ok = false;
     }
+    if (ok) {
+        keepLastGood();
+    }
     if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
         error = "cannot replace " + path + ": " + std::strerror(errno);
         ok = false;
@@ -188,6 +406,7 @@ bool FilePreferences::writeFile(const std::string& text, std::string& error) con
         std::remove(temp.c_str());
         return false;
     }
+    damagedInPlace = false;
     // Make the rename itself durable; not every file system can sync a directory, and the new store
     // is already in place, so a failure here is not a failed save.
     int dirFd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Log.h"
 #include "platform/PngImage.h"
@@ -51,6 +52,13 @@ std::string SdlHost::defaultDataDir() const {
 }
 
 bool SdlHost::open() {
+    const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        // Not a file of it can be read: nothing to show, and nothing a later line would add.
+        Log::line("The data pack is missing: there is no folder " + dataDir + "; the game cannot go on");
+        return false;
+    }
     SdlWindow::Settings settings;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
@@ -71,7 +79,7 @@ bool SdlHost::open() {
     }
     sound = openAudio();
     prefs = openPreferences();
-    data = std::make_unique<SdlDataFolder>(options.dataDir.empty() ? defaultDataDir() : options.dataDir);
+    data = std::make_unique<SdlDataFolder>(dataDir);
     app = std::make_unique<SdlServices>(window->handle());
     return true;
 }
@@ -295,7 +303,7 @@ int SdlHost::run(HostListener& listener) {
                       std::to_string(frameNumber()));
         }
     }
-    return 0;
+    return app->hasFailed() ? 1 : 0;
 }
 
 } // namespace com::velk::platform::sdl

@@ -25,10 +25,11 @@ public:
     explicit SdlHost(EngineOptions options, std::optional<InputScript> script = std::nullopt);
     ~SdlHost() override;
 
-    // Opens the window, the GL device and the services; false (after one log line) when there is no
-    // display or no GLES2.
+    // Opens the window, the GL device and the services; false (after one log line) when the data pack
+    // is missing, or there is no display or no GLES2.
     bool open();
-    // Launch, frames until quit (window closed, AppServices::quit or the frame limit), teardown.
+    // Launch, frames until quit (window closed, AppServices::quit or the frame limit), teardown; the
+    // exit status: 0, or 1 for a run marked failed.
     int run(HostListener& listener);
 
     RenderDevice& renderDevice() override { return *device; }

@@ -13,6 +13,7 @@ public:
     explicit SdlServices(SDL_Window* window) : window(window) {}
 
     void quit() override { quitRequested = true; }
+    void markFailed() override { failed = true; }
     void openUrl(const std::string& url) override;
     std::string systemLanguage() const override;
     std::string platformName() const override;
@@ -21,6 +22,7 @@ public:
     bool isOnline() const override { return false; }
 
     bool isQuitRequested() const { return quitRequested; }
+    bool hasFailed() const { return failed; }
     // Takes the drawable size for the coming frame (steady within a frame); 0 x 0 while minimised.
     void refreshScreenSize(bool minimised);
 
@@ -30,6 +32,7 @@ public:
 private:
     SDL_Window* window;
     bool quitRequested = false;
+    bool failed = false;
     int width = 0;
     int height = 0;
 };

@@ -193,7 +193,9 @@ TEST(ResourcesManager, StartUpDataThatDoesNotLoadEndsTheGameWithOneLine) {
         com::velk::testing::LogCapture log;
         ResourcesManager rm(&host);
         rm.load();
-        for (int i = 0; i < 60 && !rm.isReady() && !host.app.quitRequested; ++i) {
+        // Where the fonts are in, the line is shown for a few seconds before the end.
+        const int frames = 60 + static_cast<int>(ResourcesManager::FAILURE_SECONDS * 30);
+        for (int i = 0; i < frames && !rm.isReady() && !host.app.quitRequested; ++i) {
             host.step();
         }
         if (c.named == nullptr) {
@@ -203,6 +205,7 @@ TEST(ResourcesManager, StartUpDataThatDoesNotLoadEndsTheGameWithOneLine) {
             EXPECT_FALSE(rm.isReady());
             EXPECT_TRUE(rm.hasFailed());
             EXPECT_TRUE(host.app.quitRequested);
+            EXPECT_TRUE(host.app.failed);
             EXPECT_EQ(log.count(std::string(c.named) + "; the game cannot go on"), 1);
         }
         host.stop();

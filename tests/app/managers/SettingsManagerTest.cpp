@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/managers/SettingsManager.h"
+#include "app/scenes/game/Game.h"
 #include "platform/headless/MemoryPreferences.h"
 #include "support/LogCapture.h"
 
@@ -407,7 +408,9 @@ TEST(SettingsManager, WritesEveryKeyOfTheStore) {
     EXPECT_EQ(again.langCode, "ar");
 }
 
-TEST(SettingsManager, ShorterListsIgnoreTheirLeftoverKeys) {
+// A list that shrank leaves no slot beyond its count, so a later count above it (a stale or hostile
+// store) brings back nothing that was used up.
+TEST(SettingsManager, ShorterListsLeaveNoSlotBeyondTheirCount) {
     MemoryPreferences prefs;
     SettingsManager s(prefs);
     auto arr = std::make_shared<std::vector<int>>(std::vector<int>{1, 2, 3, 4});
@@ -421,13 +424,16 @@ TEST(SettingsManager, ShorterListsIgnoreTheirLeftoverKeys) {
     s.removeInventoryItem(2, 7);
     s.saveState();
     s.destroy();
-    EXPECT_EQ(storedInt(prefs, "level_2_arrState0_3"), 4); // left over, ignored below
-    EXPECT_EQ(storedInt(prefs, "level_2_inventory2"), 7);
+    EXPECT_EQ(prefs.stored().count("level_2_arrState0_3"), 0u);
+    EXPECT_EQ(prefs.stored().count("level_2_inventory2"), 0u);
 
+    prefs.setInt("level_2_inventoryCount", 3);
+    prefs.setInt("level_2_arrLength0", 4);
+    prefs.save();
     prefs.reloadFromStored();
     SettingsManager again(prefs);
-    EXPECT_EQ(*again.getArrState(2, 0), (std::vector<int>{1}));
     EXPECT_EQ(held(again, 2), (std::vector<int>{5}));
+    EXPECT_EQ(*again.getArrState(2, 0), (std::vector<int>{1, 0, 0, 0}));
 }
 
 TEST(SettingsManager, ArrayStatesAreSharedWithTheirHolder) {
@@ -647,4 +653,80 @@ TEST(SettingsManager, TheLargestBoardIsKeptAndLongerArraysAreNeitherReadNorWritt
     EXPECT_EQ(log.count("level_5_arrLength0"), 1);
     EXPECT_EQ(storedInt(prefs, "level_5_arrLength0"), 0);
     EXPECT_EQ(storedInt(prefs, "level_5_arrLength1"), SettingsManager::MAX_ARR_LENGTH);
+}
+
+TEST(SettingsManager, ValuesAtAndJustPastEachBoundSurviveASaveAndARestart) {
+    using SM = SettingsManager;
+    const int timeCap = com::velk::quillmoor::scenes::game::Game::MAX_GAME_TIME;
+    struct Case {
+        const char* what;
+        std::function<void(MemoryPreferences&)> store;
+        std::function<void(const SettingsManager&)> check;
+        int logLines; // lines the first read writes
+    };
+    auto storeItems = [](MemoryPreferences& p, int count) {
+        p.setInt("level_3_inventoryCount", count);
+        for (int i = 0; i < count; ++i) p.setInt("level_3_inventory" + std::to_string(i), 40 + i);
+    };
+    auto storeArray = [](MemoryPreferences& p, int length) {
+        p.setInt("level_6_arrLength4", length);
+        for (int k = 0; k < length; ++k) p.setInt("level_6_arrState4_" + std::to_string(k), k % 5 + 1);
+    };
+    const Case cases[] = {
+        {"active level 1", [](MemoryPreferences& p) { p.setInt("activeLevel", 1); },
+         [](const SettingsManager& s) { EXPECT_EQ(s.activeLevel, 1); }, 0},
+        {"active level 7, the last chapter", [](MemoryPreferences& p) { p.setInt("activeLevel", 7); },
+         [](const SettingsManager& s) { EXPECT_EQ(s.activeLevel, 7); }, 0},
+        {"active level 8", [](MemoryPreferences& p) { p.setInt("activeLevel", 8); },
+         [](const SettingsManager& s) { EXPECT_EQ(s.activeLevel, 1); }, 1},
+        {"array length at the bound", [&](MemoryPreferences& p) { storeArray(p, SM::MAX_ARR_LENGTH); },
+         [](const SettingsManager& s) {
+             const auto& arr = *s.getArrState(6, 4);
+             ASSERT_EQ(arr.size(), static_cast<std::size_t>(SM::MAX_ARR_LENGTH));
+             for (int k = 0; k < SM::MAX_ARR_LENGTH; ++k) ASSERT_EQ(arr[k], k % 5 + 1) << "entry " << k;
+         },
+         0},
+        {"array length one past the bound", [&](MemoryPreferences& p) { storeArray(p, SM::MAX_ARR_LENGTH + 1); },
+         [](const SettingsManager& s) { EXPECT_TRUE(s.getArrState(6, 4)->empty()); }, 1},
+        {"full inventory", [&](MemoryPreferences& p) { storeItems(p, SM::MAX_ITEMS_COUNT); },
+         [](const SettingsManager& s) {
+             std::vector<int> want;
+             for (int i = 0; i < SM::MAX_ITEMS_COUNT; ++i) want.push_back(40 + i);
+             EXPECT_EQ(held(s, 3), want);
+         },
+         0},
+        {"one item past a full inventory", [&](MemoryPreferences& p) { storeItems(p, SM::MAX_ITEMS_COUNT + 1); },
+         [](const SettingsManager& s) {
+             std::vector<int> want;
+             for (int i = 0; i < SM::MAX_ITEMS_COUNT; ++i) want.push_back(40 + i);
+             EXPECT_EQ(held(s, 3), want);
+         },
+         1},
+        {"play time at its cap",
+         [=](MemoryPreferences& p) {
+             p.setInt("level_2_state" + std::to_string(SM::STATE_GAME_TIME), timeCap);
+         },
+         [=](const SettingsManager& s) { EXPECT_EQ(s.getState(2, SM::STATE_GAME_TIME), timeCap); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryPreferences prefs;
+        c.store(prefs);
+        {
+            LogCapture log;
+            SettingsManager first(prefs);
+            EXPECT_EQ(static_cast<int>(log.lines.size()), c.logLines);
+            c.check(first);
+            // A change elsewhere makes the store be written whole.
+            first.setState(1, 50, 1);
+            first.saveState();
+            first.destroy();
+        }
+        // A restart: only what was saved is there, and it reads back the same without a word.
+        prefs.reloadFromStored();
+        LogCapture log;
+        SettingsManager again(prefs);
+        c.check(again);
+        EXPECT_TRUE(log.lines.empty());
+    }
 }

@@ -397,8 +397,9 @@ int countLinesWith(const std::string& log, const std::string& part) {
 
 } // namespace
 
-// A broken store is reported in one line, kept aside for inspection and replaced by defaults.
-TEST(SaveSafety, ABrokenStoreIsMovedAsideAndTheGameStartsFromDefaults) {
+// A broken store is reported in one line and kept aside for inspection; the game goes on from what
+// could be read of it, or from defaults.
+TEST(SaveSafety, ABrokenStoreIsMovedAsideInOneLine) {
     if (!hasDisplay()) {
         GTEST_SKIP() << "needs a display (./test provides one)";
     }
@@ -471,7 +472,8 @@ PackRun playPack(const fs::path& pack) {
 
 // A data pack with a missing or broken file: one line names the file, and either the scene that needs
 // it comes up without it (the title and level 1 both come up) or, when nothing can be drawn without
-// it, the game ends with one line saying so. The real executable on the same pack runs clean.
+// it, the game ends with one line saying so. The real executable on the same pack never crashes, and
+// where it meets such a file in its first seconds it ends by itself with a failure status.
 TEST(SaveSafety, AMissingOrBrokenPackFileIsReportedAndTheGameCarriesOnOrEnds) {
     if (!hasDisplay()) {
         GTEST_SKIP() << "needs a display (./test provides one)";
@@ -483,13 +485,14 @@ TEST(SaveSafety, AMissingOrBrokenPackFileIsReportedAndTheGameCarriesOnOrEnds) {
         bool remove;
         std::string contents;
         bool ends; // false: the title and level 1 come up
+        bool endsAtStart = false; // the real executable ends failed within its first seconds
     };
     const Case cases[] = {
-        {"missing logo atlas", "Images/introLogo/images.json", true, "", true},
-        {"broken logo atlas", "Images/introLogo/images.json", false, "{\"frames\": {\"bg\": {\"frame\": 7", true},
-        {"broken logo picture", "Images/introLogo/images.png", false, "\x89PNG not really", true},
-        {"broken common atlas", "Images/common/images.json", false, "{\"frames\": [", true},
-        {"broken font picture", "Images/fonts/images.png", false, "\x89PNG not really", true},
+        {"missing logo atlas", "Images/introLogo/images.json", true, "", true, true},
+        {"broken logo atlas", "Images/introLogo/images.json", false, "{\"frames\": {\"bg\": {\"frame\": 7", true, true},
+        {"broken logo picture", "Images/introLogo/images.png", false, "\x89PNG not really", true, true},
+        {"broken common atlas", "Images/common/images.json", false, "{\"frames\": [", true, true},
+        {"broken font picture", "Images/fonts/images.png", false, "\x89PNG not really", true, true},
         {"missing level atlas", "Images/level1_0/images.json", true, "", true},
         {"broken texts", "Texts/en.json", false, "{\"texts\": [1, 2", false},
         {"broken sounds list", "Sounds/common.json", false, "{\"sounds\": 3}", false},
@@ -525,11 +528,31 @@ TEST(SaveSafety, AMissingOrBrokenPackFileIsReportedAndTheGameCarriesOnOrEnds) {
         const fs::path prefs = dir.path / "prefs";
         fs::create_directories(prefs);
         // The real executable's first seconds on the same pack (the files of the title and level 1 are
-        // not read yet, but start-up's are): a clean end, never a crash.
-        Launch run = runGame(gameOptions(prefs, pack, 150), dir.path / "log.txt");
-        EXPECT_EQ(run.exitCode, 0) << run.log;
+        // not read yet, but start-up's and the logo's are): an end by itself, never a crash.
+        Launch run = runGame(gameOptions(prefs, pack, c.endsAtStart ? 600 : 150), dir.path / "log.txt");
+        EXPECT_EQ(run.exitCode, c.endsAtStart ? 1 : 0) << run.log;
         EXPECT_EQ(countLinesWith(run.log, "Sanitizer"), 0) << run.log;
+        if (c.endsAtStart) {
+            EXPECT_EQ(countLinesWith(run.log, "cannot go on"), 1) << run.log;
+            EXPECT_GE(countLinesWith(run.log, c.file), 1) << run.log;
+        }
     }
+}
+
+// Without its data pack the executable says so in one line naming the folder, and fails.
+TEST(SaveSafety, WithoutItsDataPackTheGameSaysSoAndFails) {
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs a display (./test provides one)";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempDir dir;
+    const fs::path prefs = dir.path / "prefs";
+    fs::create_directories(prefs);
+    const fs::path pack = dir.path / "data";
+    Launch run = runGame(gameOptions(prefs, pack, 150), dir.path / "log.txt");
+    EXPECT_NE(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.signal, 0) << run.log;
+    EXPECT_EQ(countLinesWith(run.log, "The data pack is missing: there is no folder " + pack.string()), 1) << run.log;
 }
 
 namespace {

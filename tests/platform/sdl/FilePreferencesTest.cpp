@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -158,53 +160,139 @@ TEST_F(FilePreferencesTest, LeftoverTemporaryFromACrashIsIgnored) {
     EXPECT_FALSE(fs::exists(file(".tmp")));
 }
 
-TEST_F(FilePreferencesTest, UnreadableStoreIsMovedAside) {
-    const std::string cases[] = {
-        "{\"level_1_bestTime\": 120, \"level_1_inv",  // truncated
-        "",                                           // empty
-        "[1, 2, 3]",                                  // not an object
-        "null",
-        "{\"a\": \"\xff\xfe\"}",                      // not UTF-8
-        std::string("{\"a\": 1}\0garbage", 16),
+// With no last good store beside it, a damaged store keeps the values read before the damage (never
+// one cut short) and is written back whole; the damaged bytes are kept for inspection.
+TEST_F(FilePreferencesTest, ADamagedStoreKeepsWhatCameBeforeTheDamage) {
+    struct Case {
+        std::string text;
+        std::map<std::string, int> kept;
     };
-    for (const auto& text : cases) {
-        SCOPED_TRACE(text);
-        write(file(), text);
+    const Case cases[] = {
+        {"{\"level_1_bestTime\": 120, \"level_1_inv", {{"level_1_bestTime", 120}}},
+        {"{\"a\": 1, \"b\": 12", {{"a", 1}}},
+        {"{\"a\": 1, \"b\": NaN, \"c\": 3}", {{"a", 1}}},
+        {"{\"a\": 1, \"b\": [1, {\"c\": 2}], \"d\": 4, \"e\": 5, \xff \"f\": 6}", {{"a", 1}, {"d", 4}, {"e", 5}}},
+        {"{\"a\": 1, \"b\": 2, \"c\": \"cut, in a text", {{"a", 1}, {"b", 2}}},
+        {std::string("{\"a\": 1}\0garbage", 16), {{"a", 1}}},
+        {"", {}},
+        {"[1, 2, 3]", {}},
+        {"[{\"a\": 1}]", {}},
+        {"null", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove(file());
+        fs::remove(file(".bak"));
+        write(file(), c.text);
         fs::remove(file(".broken"));
         LogCapture log;
         FilePreferences prefs(dir.string());
-        EXPECT_FALSE(prefs.hasKey("a"));
-        EXPECT_FALSE(prefs.hasKey("level_1_bestTime"));
+        for (const auto& [key, value] : c.kept) {
+            EXPECT_EQ(prefs.getInt(key, -1), value) << key;
+        }
+        for (const char* key : {"a", "b", "c", "d", "e", "level_1_bestTime"}) {
+            EXPECT_EQ(prefs.hasKey(key), c.kept.count(key) == 1) << key;
+        }
         EXPECT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.count("moved"), 1);
-        // Nothing is lost: the broken bytes are kept for inspection.
-        EXPECT_FALSE(fs::exists(file()));
-        EXPECT_EQ(read(file(".broken")), text);
+        EXPECT_EQ(read(file(".broken")), c.text);
+        // What was kept is on the disk again, whole.
+        EXPECT_EQ(fs::exists(file()), !c.kept.empty());
+        LogCapture again;
+        FilePreferences reread(dir.string());
+        EXPECT_TRUE(again.lines.empty());
+        for (const auto& [key, value] : c.kept) {
+            EXPECT_EQ(reread.getInt(key, -1), value) << key;
+        }
         // And the game can store its fresh progress again.
-        prefs.setInt("a", 3);
+        prefs.setInt("x", 3);
         ASSERT_TRUE(prefs.save());
-        EXPECT_EQ(FilePreferences(dir.string()).getInt("a", 0), 3);
+        EXPECT_EQ(FilePreferences(dir.string()).getInt("x", 0), 3);
     }
 }
 
-TEST_F(FilePreferencesTest, TruncatedStoreStartsTheGameFromDefaults) {
-    {
-        FilePreferences prefs(dir.string());
-        SettingsManager s(prefs);
-        s.setBestTime(1, 900);
-        s.activeLevel = 2;
-        s.saveState();
-        s.destroy();
-    }
-    std::string full = read(file());
-    write(file(), full.substr(0, full.size() / 2));
+TEST_F(FilePreferencesTest, BytesThatAreNotUtf8AreReadAsReplacementCharacters) {
+    // A lone continuation byte, a lead byte without its end, an overlong form, an encoded surrogate.
+    write(file(), "{\"a\": \"\xbf\", \"b\": \"ok\xe9r\", \"c\": \"\xc0\xaf\", \"d\": \"\xed\xa0\x80!\", \"e\": 2}");
     LogCapture log;
     FilePreferences prefs(dir.string());
-    SettingsManager s(prefs);
-    EXPECT_TRUE(s.isNewPlayer());
-    EXPECT_EQ(s.activeLevel, 1);
-    EXPECT_EQ(log.count("starting from defaults"), 1);
-    EXPECT_EQ(read(file(".broken")), full.substr(0, full.size() / 2));
+    const std::string bad = "\xEF\xBF\xBD";
+    EXPECT_EQ(prefs.getString("a", ""), bad);
+    EXPECT_EQ(prefs.getString("b", ""), "ok" + bad + "r");
+    EXPECT_EQ(prefs.getString("c", ""), bad + bad);
+    EXPECT_EQ(prefs.getString("d", ""), bad + bad + bad + "!");
+    EXPECT_EQ(prefs.getInt("e", 0), 2);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.count("not UTF-8"), 1);
+    EXPECT_FALSE(fs::exists(file(".broken")));
+}
+
+// The progress a game saved survives one bad byte, a cut, a number JSON has no form for and a store
+// grown above the size limit: the store reads with replacement characters, or from the last good
+// store, which each save keeps beside the file it replaces.
+TEST_F(FilePreferencesTest, ADamagedStoreKeepsEveryEarlierBestTime) {
+    const std::string pad(FilePreferences::MAX_FILE_SIZE, 'x');
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"a byte that is not UTF-8 in a text",
+         [](const std::string& t) {
+             std::string d = t;
+             d.insert(d.find("\"tr\"") + 2, "\xe9");
+             return d;
+         }},
+        {"a byte that is not UTF-8 between values",
+         [](const std::string& t) { return "{\xff" + t.substr(1); }},
+        {"cut in half", [](const std::string& t) { return t.substr(0, t.size() / 2); }},
+        {"a NaN",
+         [](const std::string& t) {
+             std::string d = t;
+             const std::size_t at = d.find("\"activeLevel\": ") + 15;
+             d.replace(at, 1, "NaN");
+             return d;
+         }},
+        {"above the size limit, padded first", [&](const std::string& t) { return "{\"aaa\": \"" + pad + "\"," + t.substr(1); }},
+        {"above the size limit, padded last",
+         [&](const std::string& t) { return t.substr(0, t.rfind('}')) + ", \"zzz\": \"" + pad + "\"}\n"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            FilePreferences prefs(dir.string());
+            SettingsManager s(prefs);
+            for (int level = 1; level <= 6; ++level) {
+                s.setBestTime(level, 100 * level);
+            }
+            s.langCode = "tr";
+            s.saveState();
+            s.destroy();
+            // A later save: the store it replaces is the last good one.
+            s.activeLevel = 5;
+            s.setState(5, SettingsManager::STATE_LEVEL_STARTED, 1);
+            s.saveState();
+            s.destroy();
+        }
+        ASSERT_TRUE(fs::exists(file(".bak")));
+        write(file(), c.damage(read(file())));
+        LogCapture log;
+        {
+            FilePreferences prefs(dir.string());
+            SettingsManager s(prefs);
+            for (int level = 1; level <= 6; ++level) {
+                EXPECT_EQ(s.getBestTime(level), 100 * level) << level;
+            }
+            EXPECT_TRUE(s.isLevelUnlocked(7));
+            EXPECT_EQ(log.lines.size(), 1u);
+        }
+        LogCapture again;
+        FilePreferences prefs(dir.string());
+        EXPECT_EQ(prefs.getInt("level_6_bestTime", 0), 600);
+        EXPECT_TRUE(again.lines.empty());
+    }
 }
 
 TEST_F(FilePreferencesTest, ValuesOfOtherKindsAreDropped) {
@@ -290,19 +378,21 @@ TEST_F(FilePreferencesTest, FolderThatIsAFileFailsCleanly) {
     EXPECT_EQ(read(dir / "plain"), "x");
 }
 
-TEST_F(FilePreferencesTest, AStoreAboveTheSizeLimitIsMovedAside) {
+TEST_F(FilePreferencesTest, AStoreAboveTheSizeLimitKeepsTheValuesWithinIt) {
     // Valid JSON, but far more than any progress needs.
     std::string text = "{\"a\": 1, \"pad\": \"";
     text += std::string(FilePreferences::MAX_FILE_SIZE, 'x');
-    text += "\"}";
+    text += "\", \"z\": 2}";
     write(file(), text);
     LogCapture log;
     FilePreferences prefs(dir.string());
-    EXPECT_FALSE(prefs.hasKey("a"));
+    EXPECT_EQ(prefs.getInt("a", 0), 1);
+    EXPECT_FALSE(prefs.hasKey("pad"));
+    EXPECT_FALSE(prefs.hasKey("z"));
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.count("larger than"), 1);
     EXPECT_EQ(read(file(".broken")), text);
-    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_LT(fs::file_size(file()), 100u);
 }
 
 TEST_F(FilePreferencesTest, TheFullestProgressFitsUnderTheSizeLimitAndReadsBack) {

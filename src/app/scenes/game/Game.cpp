@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -298,13 +299,30 @@ void Game::finishCompletion() {
 void Game::saveLevelState() {
     setState(SettingsManager::STATE_GAME_TIME, gameTime);
     if (totalLength > 0) {
-        setState(SettingsManager::STATE_LEVEL_X, Common::mod(static_cast<int>(levelBaseX), totalLength));
+        setState(SettingsManager::STATE_LEVEL_X, Common::modTruncated(levelBaseX, totalLength));
     }
     settingsManager->saveState();
 }
 
 int Game::getState(int id) const {
     return settingsManager->getState(levelId, id);
+}
+
+int Game::getStateWithin(int id, int low, int high, const char* what, bool wraps) {
+    const int stored = getState(id);
+    if (stored >= low && stored <= high) {
+        return stored;
+    }
+    int read = std::clamp(stored, low, high);
+    if (wraps) {
+        const std::int64_t span = static_cast<std::int64_t>(high) - low + 1;
+        read = low + static_cast<int>(((static_cast<std::int64_t>(stored) - low) % span + span) % span);
+    }
+    Log::line("Level " + std::to_string(levelId) + ": stored " + what + " " + std::to_string(stored) +
+              " is outside " + std::to_string(low) + ".." + std::to_string(high) + ", read as " +
+              std::to_string(read));
+    setState(id, read);
+    return read;
 }
 
 void Game::setState(int id, int value) {
@@ -367,7 +385,7 @@ void Game::destroy() {
 
 int Game::getDrawX(int x) const {
     const float shifted = static_cast<float>(x) - levelX + static_cast<float>(elementsModOffset);
-    return Common::mod(static_cast<int>(shifted), totalLength) - elementsModOffset;
+    return Common::modTruncated(shifted, totalLength) - elementsModOffset;
 }
 
 } // namespace com::velk::quillmoor::scenes::game

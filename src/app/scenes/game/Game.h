@@ -65,6 +65,10 @@ public:
     // The state API, always for the current level (getState() without an id is the transition state).
     using SScene::getState;
     int getState(int id) const;
+    // A stored number the level reads as a place or an amount within low..high: a value outside comes
+    // from a broken store and is read wrapped into the range (a place on the panorama) or as the nearer
+    // bound, with one line, and kept so.
+    int getStateWithin(int id, int low, int high, const char* what, bool wraps);
     void setState(int id, int value);
     core::misc::IntArray getArrState(int id) const;
     void setArrState(int id, core::misc::IntArray value);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/GameManager.h"
+#include "app/managers/ResourcesManager.h"
 #include "app/managers/SettingsManager.h"
 #include "app/scenes/IScene.h"
 #include "app/scenes/ScenesCodes.h"
@@ -14,6 +18,11 @@
 #include "app/scenes/game/common/MiniGameManager.h"
 #include "app/scenes/game/common/SBasicLevel.h"
 #include "app/scenes/game/common/SElement.h"
+#include "app/scenes/game/level2/Level2Constants.h"
+#include "app/scenes/game/level3/Level3Constants.h"
+#include "app/scenes/game/level4/Level4Constants.h"
+#include "app/scenes/game/level5/Level5Constants.h"
+#include "app/scenes/game/level6/Level6Constants.h"
 #include "support/standin/StandInLevel.h"
 #include "support/LogCapture.h"
 #include "support/harness/GameHarness.h"
@@ -129,7 +138,8 @@ TEST(GameInTheApp, LevelsFourToSevenOpenAndLeaveCleanly) {
 }
 
 // A level whose own atlas is missing says so in one line naming the level and the atlas, and the game
-// ends rather than show a broken level.
+// ends rather than show a broken level: the line stays on the screen for a few seconds, with nothing
+// to tap, then the run ends as failed.
 TEST(GameInTheApp, ALevelWhoseAtlasIsMissingSaysWhichAndTheGameEnds) {
     struct Case {
         int level;
@@ -149,7 +159,104 @@ TEST(GameInTheApp, ALevelWhoseAtlasIsMissingSaysWhichAndTheGameEnds) {
         EXPECT_EQ(log.count("Level " + std::to_string(c.level) + ": the atlas " + c.atlas +
                             " did not load, the level cannot start; the game cannot go on"),
                   1);
-        EXPECT_TRUE(h.host.app.quitRequested);
+        EXPECT_TRUE(h.host.app.failed);
+        EXPECT_FALSE(h.host.app.quitRequested);
+        // The line in the default font's glyphs, two triangles a glyph, over the black screen.
+        std::size_t glyphVertices = 0;
+        for (const auto& draw : h.host.device.draws()) {
+            glyphVertices += draw.texVertices.size();
+        }
+        EXPECT_GE(glyphVertices, 6u * 40u);
+        h.tap(400, 320);
+        EXPECT_TRUE(h.runUntil([&] { return h.host.app.quitRequested; },
+                               static_cast<int>(com::velk::quillmoor::managers::ResourcesManager::FAILURE_SECONDS * 30)));
+    }
+}
+
+// A level whose armature files are all missing still comes up: each creature is left out with the one
+// line naming its file, and the level draws, scrolls and takes input.
+TEST(GameInTheApp, ALevelWhoseArmatureFilesAreMissingComesUpWithoutThem) {
+    for (int level = 1; level <= 7; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        // The level's own armatures and the shared cats'.
+        std::vector<std::string> files;
+        const std::string own = "level" + std::to_string(level);
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(QM_DATA_DIR) + "/Animations")) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("game") || name.starts_with(own)) {
+                files.push_back("Animations/" + name);
+            }
+        }
+        ASSERT_GE(files.size(), 2u);
+        com::velk::testing::LogCapture log;
+        com::velk::testing::GameHarness h;
+        for (const std::string& file : files) {
+            h.host.data.hide(file);
+        }
+        h.start();
+        ASSERT_TRUE(h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300));
+        h.game().settingsManager->activeLevel = level;
+        h.scenes().setScene(ScenesCodes::SCENE_GAME);
+        ASSERT_TRUE(h.runUntil(
+            [&] {
+                Game* g = h.scenes().sceneAs<Game>();
+                return g != nullptr && g->isLevelReady();
+            },
+            600));
+        h.frames(1);
+        EXPECT_FALSE(h.host.device.draws().empty());
+        h.drag(600, 300, 200, 300, 8);
+        h.tap(400, 400);
+        h.frames(30);
+        for (const std::string& file : files) {
+            EXPECT_EQ(log.count(file), 1) << file;
+        }
+        EXPECT_EQ(log.count("rmature"), 0) << testing::PrintToString(log.lines);
+        EXPECT_EQ(log.count("cannot go on"), 0);
+        EXPECT_FALSE(h.host.app.quitRequested);
+    }
+}
+
+// A stored place or amount far outside what the level can hold (the largest numbers a store can give)
+// is read into its range with one line as the level comes up, and kept so; the level plays on it
+// (level 3 with its stone out, where the stone's place is drawn every frame).
+TEST(GameInTheApp, StoredPlacesOutOfRangeAreReadIntoItWithOneLine) {
+    namespace g = com::velk::quillmoor::scenes::game;
+    struct Case {
+        int level;
+        int slot;
+        int low;
+        int high;
+        std::vector<std::pair<int, int>> alsoStored;
+    };
+    const Case cases[] = {
+        {2, g::level2::Level2Constants::STATE_BOX1_WHEEL_ROTATION, 0, 360, {}},
+        {3, g::level3::Level3Constants::STATE_STONE_X, 0, 5089, {{g::level3::Level3Constants::STATE_STONE_SEARCHED, 1}}},
+        {4, g::level4::Level4Constants::STATE_PTERO_EGG_X, 0, 6639, {{g::level4::Level4Constants::STATE_PTERO_EGG_SEARCHED, 1}}},
+        {5, g::level5::Level5Constants::STATE_CART_POSITION, 1, 5390, {}},
+        {6, g::level6::Level6Constants::STATE_BOTTLE_PAPER_Y, 0, 258, {}},
+    };
+    for (const Case& c : cases) {
+        for (const int stored : {INT_MIN, INT_MAX}) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level << " slot " << c.slot << " = " << stored);
+            com::velk::testing::LogCapture log;
+            com::velk::testing::GameHarness h;
+            const std::string p = "level_" + std::to_string(c.level) + "_state";
+            h.host.prefs.setInt(p + std::to_string(SettingsManager::STATE_LEVEL_STARTED), 2);
+            h.host.prefs.setInt(p + std::to_string(c.slot), stored);
+            for (const auto& [slot, value] : c.alsoStored) {
+                h.host.prefs.setInt(p + std::to_string(slot), value);
+            }
+            Game* game = openLevel(h, c.level);
+            ASSERT_NE(game, nullptr);
+            ASSERT_TRUE(h.runUntil([&] { return game->isLevelReady(); }, 600));
+            h.drag(600, 300, 200, 300, 8);
+            h.frames(30);
+            EXPECT_EQ(log.count(std::to_string(stored)), 1);
+            const int read = h.game().settingsManager->getState(c.level, c.slot);
+            EXPECT_GE(read, c.low);
+            EXPECT_LE(read, c.high);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "GameTestRig.h"
+#include "support/LogCapture.h"
 #include "platform/headless/RecordingRenderDevice.h"
 
 using namespace com::velk::testing::game;
@@ -93,6 +94,33 @@ TEST(Inventory, AddRemoveAndReplacePageTheStoredList) {
         EXPECT_EQ(f.shown(), c.shown);
         EXPECT_EQ(f.events, c.events);
         EXPECT_EQ(f.inventory->activeItem, c.activeItem);
+    }
+}
+
+// A stored bar holds each of the level's items once: ids it has no item for and repeats come from a
+// broken save and are dropped, with one line.
+TEST(Inventory, AStoredBarKeepsEachKnownItemOnceInItsOrder) {
+    struct Case {
+        std::vector<int> stored;
+        std::vector<int> held;
+    };
+    const Case cases[] = {
+        {{3, 12, 3, -1, 5, 3, 5, 0}, {3, 5, 0}},
+        {{4, 4, 4}, {4}},
+        {{2, 9, 0}, {2, 9, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.stored));
+        com::velk::testing::LogCapture log;
+        GameRig rig;
+        auto& settings = *rig.settings;
+        settings.inventoryCount[4] = static_cast<int>(c.stored.size());
+        std::copy(c.stored.begin(), c.stored.end(), settings.inventoryList[4].begin());
+        rig.startWithTestLevel(4);
+        rig.settle();
+        EXPECT_EQ(rig.items(), c.held);
+        const bool mended = c.held.size() != c.stored.size();
+        EXPECT_EQ(log.count("Inventory: level 4 held"), mended ? 1 : 0);
     }
 }
 

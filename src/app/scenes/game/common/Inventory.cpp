@@ -39,22 +39,24 @@ void Inventory::dropUnknownItems() {
     if (!itemsSprite || level < 0 || level >= SettingsManager::LEVELS_COUNT) {
         return;
     }
-    // Every item of the level has its picture; an id beyond them can only come from a broken save.
+    // Every item of the level has its picture, and the bar holds each item once; an id beyond them or
+    // held twice can only come from a broken save.
     const int known = itemsSprite->getTotalFrames();
     SettingsManager& settings = *game->settingsManager;
     auto& list = settings.inventoryList[level];
     int kept = 0;
     const int n = getCount();
     for (int i = 0; i < n; ++i) {
-        if (list[i] >= 0 && list[i] < known) {
-            list[kept++] = list[i];
+        const int id = list[i];
+        if (id >= 0 && id < known && std::find(list.begin(), list.begin() + kept, id) == list.begin() + kept) {
+            list[kept++] = id;
         }
     }
     if (kept == n) {
         return;
     }
     Log::line("Inventory: level " + std::to_string(level) + " held " + std::to_string(n - kept) +
-              " item(s) it has no item for; they are dropped");
+              " item(s) it has no item for or already holds; they are dropped");
     std::fill(list.begin() + kept, list.end(), 0);
     settings.inventoryCount[level] = kept;
     settings.saveState();

@@ -43,8 +43,10 @@ bool SLevelResources::soundsAndLoadersDone(std::span<const ArmatureFile> armatur
     if (destroyed || !soundsLoaded()) {
         return false;
     }
+    // Finished is enough: a creature whose file did not come plays without its animation (the data
+    // folder said why), as one whose file is broken does.
     for (const ArmatureFile& armature : armatures) {
-        if (!*armature.loader || !(*armature.loader)->loaded) {
+        if (!*armature.loader || !(*armature.loader)->finished) {
             return false;
         }
     }

@@ -79,7 +79,7 @@ protected:
     // The whole of a level's load: a loader for each armature, the atlases in the order given, the sound
     // library, then the armatures' reads in the order given.
     void loadLevel(std::initializer_list<const char*> atlasUrls, std::span<const ArmatureFile> armatures);
-    // Not destroyed, the sound library in and every armature's data read.
+    // Not destroyed, the sound library in and every armature's read finished, with its data or without.
     bool soundsAndLoadersDone(std::span<const ArmatureFile> armatures) const;
     // Once only: drops the sound library, destroys the level's atlases and lets go of every loader;
     // whatever arrives afterwards is dropped.

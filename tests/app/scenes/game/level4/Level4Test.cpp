@@ -155,6 +155,7 @@ TEST_F(Level4, ResourcesReportOnceAfterTheLastWhateverTheOrder) {
             } else {
                 ArmatureLoader& loader = **loaderFields[s[1] - '0'];
                 loader.loaded = true;
+                loader.finished = true;
                 r.onAnimationLoaded();
             }
         }

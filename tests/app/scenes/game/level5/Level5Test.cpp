@@ -116,6 +116,7 @@ TEST_F(Level5, ResourcesReportOnceWhateverTheOrder) {
                 std::ifstream file(std::string(QM_DATA_DIR) + "/Animations/" + ARMATURES[std::stoi(step)] + ".json");
                 loader->setJson(std::string(std::istreambuf_iterator<char>(file), {}));
                 loader->loaded = true;
+                loader->finished = true;
                 resources.onAnimationLoaded();
             }
         }

@@ -328,6 +328,7 @@ TEST_F(Level6, ResourcesReportOnceAfterTheLastWhateverTheOrder) {
                 r.onTexturesAtlasLoaded(atlases[s[1] - '0'], nullptr);
             } else {
                 (*loaderFields[s[1] - '0'])->loaded = true;
+                (*loaderFields[s[1] - '0'])->finished = true;
                 r.onAnimationLoaded();
             }
         }

@@ -195,6 +195,7 @@ TEST_F(Level7, ResourcesReportOnceAfterTheLastWhateverTheOrder) {
                 r.onTexturesAtlasLoaded(atlases[s[1] - '0'], nullptr);
             } else if (!destroyedEarly) {
                 kept[s[1] - '0']->loaded = true;
+                kept[s[1] - '0']->finished = true;
                 r.onAnimationLoaded();
             } else {
                 r.onAnimationLoaded();

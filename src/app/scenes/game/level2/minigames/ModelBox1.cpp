@@ -23,6 +23,7 @@ ModelBox1::ModelBox1(Game* owner) : ModelCompleted(owner, C::STATE_BOX1_COMPLETE
         wheelRotation = static_cast<int>(std::lround(static_cast<double>(turned) / ROTATION_STEP)) * ROTATION_STEP;
         platform::Log::line("Box 1: stored wheel turn " + std::to_string(storedRotation) + " read as " +
                             std::to_string(wheelRotation));
+        game->setState(C::STATE_BOX1_WHEEL_ROTATION, wheelRotation);
     }
     const core::misc::IntArray stored = game->getArrState(C::ARR_STATE_BOX1);
     if (!stored || stored->empty()) {

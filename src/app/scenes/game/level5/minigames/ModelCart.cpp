@@ -23,10 +23,12 @@ constexpr std::array<int, ModelCart::PLACES> INVENTORY_OF_ITEM = {
 } // namespace
 
 ModelCart::ModelCart(Game* owner) : game(owner) {
-    const int stored = game->getState(C::STATE_CART_POSITION);
-    // Only the place on the panorama matters; a huge stored value would lose precision as a float.
-    cartPosition = stored == 0 ? static_cast<float>(START_POSITION)
-                               : static_cast<float>(storedPosition(static_cast<float>(stored)));
+    // 0 is a cart never moved; a moved one is stored at 1..TOTAL_LENGTH.
+    int stored = game->getState(C::STATE_CART_POSITION);
+    if (stored != 0) {
+        stored = game->getStateWithin(C::STATE_CART_POSITION, 1, Level5::TOTAL_LENGTH, "cart place", true);
+    }
+    cartPosition = static_cast<float>(stored == 0 ? START_POSITION : stored);
     bool broken = false;
     state = checkedPlaces(game->getArrState(C::ARR_STATE_CART), broken);
     if (broken) {
@@ -60,9 +62,7 @@ ModelCart::Places ModelCart::checkedPlaces(const core::misc::IntArray& stored, b
 }
 
 int ModelCart::storedPosition(float position) {
-    const float length = static_cast<float>(Level5::TOTAL_LENGTH);
-    const int wrapped = static_cast<int>(std::fmod(std::trunc(position), length));
-    const int inRange = core::misc::Common::mod(wrapped, Level5::TOTAL_LENGTH);
+    const int inRange = core::misc::Common::modTruncated(position, Level5::TOTAL_LENGTH);
     return inRange == 0 ? Level5::TOTAL_LENGTH : inRange;
 }
 

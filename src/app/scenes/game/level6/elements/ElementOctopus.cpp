@@ -39,7 +39,8 @@ ElementOctopus::ElementOctopus(Level6* owner, int elementKind, int elementX, int
     characterAnimation = game::common::CharacterAnimation::bound<common::AnimationOctopus>(
         game, resources->octopusAnimationLoader.get());
     keyTaken = game->getState(C::STATE_KEY_OCTOPUS_TAKEN) == 1;
-    if (!keyTaken) {
+    // An octopus without its armature at all is left out; its file's line has said so.
+    if (!keyTaken && characterAnimation->armature() != nullptr) {
         if (const int missing = characterAnimation->missingLegTip(); missing != 0) {
             platform::Log::line("Octopus: its armature has no leg tip " +
                                 std::string(common::AnimationOctopus::KEY_POINT_PREFIX) + std::to_string(missing) +

@@ -11,7 +11,9 @@ using C = Level6Constants;
 
 ModelBottle::ModelBottle(Game* owner) : game(owner) {
     gameCompleted = game->getState(C::STATE_BOTTLE_COMPLETED) == 1;
-    paperY = static_cast<float>(game->getState(C::STATE_BOTTLE_PAPER_Y));
+    // Shaken out, the paper has gone at most one step past the neck.
+    paperY = static_cast<float>(game->getStateWithin(C::STATE_BOTTLE_PAPER_Y, 0,
+                                                     static_cast<int>(OUT_AT + SHAKE_STEP), "paper place", false));
 }
 
 void ModelBottle::saveState() {
