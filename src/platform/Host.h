@@ -126,6 +126,14 @@ public:
     void stopRoutine(RoutineId id);
     bool isRoutineRunning(RoutineId id) const;
     std::size_t runningRoutines() const { return routines.size(); }
+    // Off-frame results the workers have finished that no frame has handed over yet.
+    std::size_t offFrameResultsReady() const {
+        std::size_t ready = 0;
+        for (const auto& entry : offFrameLine) {
+            ready += entry.first->done.load(std::memory_order_acquire) && !entry.first->abandoned ? 1 : 0;
+        }
+        return ready;
+    }
 
     // Awaitables for routines.
     Deferred<std::optional<Bytes>> readFile(std::string relativePath);

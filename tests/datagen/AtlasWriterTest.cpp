@@ -343,3 +343,142 @@ TEST(AtlasWriter, WithoutTheEmojiFontPicturesAreDrawnWithoutIcons) {
         EXPECT_NE(icons.image.rgba, plain.image.rgba);
     }
 }
+
+namespace {
+
+// The pixels of one frame of a region, row by row.
+std::vector<std::uint8_t> framePixels(const Written& w, const std::string& region, int frame, int cols, int rows) {
+    const auto& f = w.table.at("frames").at(region).at("frame");
+    const int fw = f.at("w").get<int>() / cols, fh = f.at("h").get<int>() / rows;
+    const int x0 = f.at("x").get<int>() + frame % cols * fw, y0 = f.at("y").get<int>() + frame / cols * fh;
+    std::vector<std::uint8_t> out;
+    for (int y = y0; y < y0 + fh; ++y) {
+        const auto row = w.image.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * w.image.width + x0) * 4;
+        out.insert(out.end(), row, row + static_cast<std::ptrdiff_t>(fw) * 4);
+    }
+    return out;
+}
+
+std::vector<std::string> writeErrors(const TempFolder& folder, const std::string& manifest) {
+    datagen::ManifestReader reader;
+    reader.readText(manifest, "test.json");
+    reader.finish();
+    EXPECT_TRUE(reader.errors().empty()) << manifest;
+    datagen::OutputFolder out(folder.str());
+    std::vector<std::string> errors;
+    datagen::AtlasWriter(QM_FONT_DIR, "dejavu/DejaVuSans-Bold.ttf", haveEmojiFont() ? EMOJI_FONT : "")
+        .write(reader.plan().atlases[0], out, errors);
+    return errors;
+}
+
+} // namespace
+
+// A picture shows no words of the data pack: given its look, colours, icons and texts, a region looks the
+// same whatever its name and its frames' labels, a background's name and a thing's alike.
+TEST(AtlasWriter, NamesAndLabelsAreNeverPainted) {
+    TempFolder folder;
+    const std::string picture =
+        R"("size": [240, 100], "grid": [2, 1], "looks": ["round", "fill"], "colours": ["#3060c0", ["#f0e0a0", "#a08040"]],
+           "icons": ["key", ""], "texts": ["", "42"])";
+    const std::string manifest = R"({"atlases": [{"url": "test/images", "regions": {
+        "sofa_key": {)" + picture + R"(, "labels": ["a long caption", "open"]},
+        "house_bg": {)" + picture + R"(, "labels": ["shut", "closed tight"]},
+        "x": {)" + picture + R"(}}}]})";
+    const Written w = writeAtlas(folder, manifest.c_str(), haveEmojiFont() ? EMOJI_FONT : "");
+    for (int frame : {0, 1}) {
+        SCOPED_TRACE(frame);
+        const std::vector<std::uint8_t> plain = framePixels(w, "x", frame, 2, 1);
+        EXPECT_EQ(framePixels(w, "sofa_key", frame, 2, 1), plain);
+        EXPECT_EQ(framePixels(w, "house_bg", frame, 2, 1), plain);
+    }
+    // the text is painted: the frame with "42" is not the bare gradient
+    TempFolder bare;
+    const std::string untexted = R"({"atlases": [{"url": "test/images", "regions": {"x": {"size": [120, 100],
+        "look": "fill", "colour": ["#f0e0a0", "#a08040"], "icon": ""}}}]})";
+    EXPECT_NE(framePixels(writeAtlas(bare, untexted.c_str()), "x", 0, 1, 1), framePixels(w, "x", 1, 2, 1));
+}
+
+// Frames that the manifest labels as different states must look different; frames labelled alike (or not
+// at all) may be the same picture.
+TEST(AtlasWriter, FramesOfDifferentStatesThatLookAlikeAreRefused) {
+    struct Case {
+        const char* region;
+        const char* refused; // the frames named in the error, or "" for none
+    };
+    const Case cases[] = {
+        {R"("lid": {"size": [80, 40], "grid": [2, 1], "look": "round", "colour": "#c08a52", "labels": ["shut", "open"]})",
+         "lid: frames 0 (\"shut\") and 1 (\"open\")"},
+        {R"("lid": {"size": [120, 40], "grid": [3, 1], "colours": ["#c08a52", "#c08a52", "#503010"],
+                    "labels": ["1", "2", "3"]})",
+         "lid: frames 0 (\"1\") and 1 (\"2\") look the same"},
+        {R"("lid": {"size": [80, 40], "grid": [2, 1], "look": "round", "colours": ["#c08a52", "#503010"],
+                    "labels": ["shut", "open"]})",
+         ""},
+        {R"("lid": {"size": [80, 40], "grid": [2, 1], "looks": ["round", "ellipse"], "colour": "#c08a52",
+                    "labels": ["shut", "open"]})",
+         ""},
+        {R"("lid": {"size": [80, 40], "grid": [2, 1], "look": "round", "colour": "#c08a52", "labels": ["half", "half"]})",
+         ""},
+        {R"("lid": {"size": [80, 40], "grid": [2, 1], "look": "round", "colour": "#c08a52"})", ""},
+        {R"("lid": {"size": [80, 40], "grid": [2, 1], "colour": "#c08a52", "labels": ["a", "b"], "pictures": [1, 1]})",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.region);
+        TempFolder folder;
+        const std::vector<std::string> errors =
+            writeErrors(folder, std::string(R"({"atlases": [{"url": "test/images", "regions": {)") + c.region + "}}]}");
+        if (std::string(c.refused).empty()) {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(c.refused), std::string::npos) << errors[0];
+            EXPECT_EQ(errors[0].find("test.json: "), 0u) << errors[0];
+        }
+    }
+}
+
+// A tile or strip repeats its edge into the gutter, so that a scaled tile reads its own colour at its edge
+// and neighbours join without a seam; a thing keeps a clear gutter, so that it does not grow a fringe.
+TEST(AtlasWriter, FilledRegionsRepeatTheirEdgeIntoTheGutter) {
+    TempFolder folder;
+    const char* manifest = R"({"atlases": [{"url": "test/images", "regions": {
+        "sky_bg": {"size": [60, 40], "colour": ["#7fb8e8", "#dceefa"]},
+        "strip": {"size": [60, 20], "grid": [2, 1], "look": "fill", "colours": ["#a6d98a", "#7cbf62"]},
+        "stone": {"size": [60, 40], "colour": "#808080"}}}]})";
+    const Written w = writeAtlas(folder, manifest);
+    auto same = [](datagen::Rgba a, datagen::Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    for (const char* name : {"sky_bg", "strip"}) {
+        SCOPED_TRACE(name);
+        const auto& f = w.table.at("frames").at(name).at("frame");
+        const int x = f.at("x"), y = f.at("y"), fw = f.at("w"), fh = f.at("h");
+        EXPECT_TRUE(same(at(w.image, x - 1, y + fh / 2), at(w.image, x, y + fh / 2)));
+        EXPECT_TRUE(same(at(w.image, x + fw, y + fh / 2), at(w.image, x + fw - 1, y + fh / 2)));
+        EXPECT_TRUE(same(at(w.image, x + fw / 2, y - 1), at(w.image, x + fw / 2, y)));
+        EXPECT_TRUE(same(at(w.image, x + fw, y + fh), at(w.image, x + fw - 1, y + fh - 1)));
+        EXPECT_EQ(at(w.image, x - 2, y).a, 0) << "half the gutter stays clear for the neighbour";
+    }
+    const auto& f = w.table.at("frames").at("stone").at("frame");
+    EXPECT_EQ(at(w.image, f.at("x").get<int>() - 1, f.at("y").get<int>() + 20).a, 0);
+}
+
+// Pictures that span several frames: each frame is a piece, so pieces of one picture differ from one another
+// and the same piece of two pictures differs by the picture's colour.
+TEST(AtlasWriter, PicturesSpanningFramesAreCutIntoPieces) {
+    TempFolder folder;
+    const char* manifest = R"({"atlases": [{"url": "test/images", "regions": {
+        "tiles": {"size": [80, 160], "grid": [2, 4], "pictures": [1, 2], "colours": ["#e05050", "#5aa7d6"]}}}]})";
+    const Written w = writeAtlas(folder, manifest);
+    const auto& f = w.table.at("frames").at("tiles").at("frame");
+    const int x = f.at("x"), y = f.at("y");
+    // one outline around each 80 x 80 picture: dark at its corners, filled where two pieces meet
+    const datagen::Rgba inside = at(w.image, x + 40, y + 40);
+    EXPECT_EQ(inside.r, 0xe0);
+    EXPECT_EQ(at(w.image, x + 40, y + 120).b, 0xd6);
+    EXPECT_LT(at(w.image, x, y).r, 0xe0);
+    for (int a = 0; a < 8; ++a) {
+        for (int b = a + 1; b < 8; ++b) {
+            EXPECT_NE(framePixels(w, "tiles", a, 2, 4), framePixels(w, "tiles", b, 2, 4)) << a << " " << b;
+        }
+    }
+}

@@ -99,6 +99,8 @@ TEST(ManifestReader, BrokenManifestsAreReportedWithTheirPlace) {
         {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[10,10],
              "grooves":{"origin":[0,0],"width":0,"link":5,"points":[[1,2]]}}}}]})",
          "regions.t.grooves.width: expected a positive number"},
+        {R"({"atlases":[{"url":"a/images","regions":{"t":{"size":[40,60],"grid":[2,6],"pictures":[1,4]}}}]})",
+         "regions.t.pictures: a grid of 2x6 does not cut into 1x4 pictures"},
     };
     for (const Case& c : cases) {
         ManifestReader reader;

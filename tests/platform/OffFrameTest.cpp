@@ -260,11 +260,12 @@ TEST(OffFrame, PicturesArrivingTogetherAreHandedOverForUploadAFewBytesAFrameInTh
     host.startRoutine(decode("second", AtlasTestHost::png(8, 4)));
     host.startRoutine(decode("small", AtlasTestHost::png(2, 2)));
     go->set_value();
-    // All three are decoded before a frame looks at them.
-    while (finished->load() < 3) {
+    // All three results are queued before a frame looks at them.
+    while (host.offFrameResultsReady() < 3) {
         std::this_thread::yield();
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(finished->load(), 3);
+    EXPECT_TRUE(arrivals.empty());
     ASSERT_TRUE(stepUntil(host, [&] { return arrivals.size() == 3; }));
     ASSERT_EQ(arrivals.size(), 3u);
     EXPECT_EQ(arrivals[0].who, "first");

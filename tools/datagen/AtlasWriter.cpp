@@ -1,5 +1,6 @@
 #include "AtlasWriter.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -12,6 +13,58 @@
 #include "RectPacker.h"
 
 namespace datagen {
+
+namespace {
+
+bool sameFrame(const Image& image, int ax, int ay, int bx, int by, int w, int h) {
+    const std::vector<std::uint8_t>& px = image.pixels();
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int r = 0; r < h; ++r) {
+        const std::size_t a = (static_cast<std::size_t>(ay + r) * image.width() + ax) * 4;
+        const std::size_t b = (static_cast<std::size_t>(by + r) * image.width() + bx) * 4;
+        if (!std::equal(px.begin() + a, px.begin() + a + row, px.begin() + b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The frames of a grid that the manifest labels differently are different states or things, and a player
+// tells them apart only by what is drawn: two of them with the same pixels are refused. Without the icon
+// font a grid with icons is not judged, as its icons are missing.
+void checkFramesDiffer(const Image& image, const RegionPlan& region, int x, int y, bool iconsDrawn,
+                       std::vector<std::string>& errors) {
+    const int frames = region.cols * region.rows;
+    if (frames < 2 || region.hitMap || region.isFont) {
+        return;
+    }
+    if (!iconsDrawn && std::any_of(region.icons.begin(), region.icons.end(), [](const auto& i) { return !i.empty(); })) {
+        return;
+    }
+    const int cw = region.width / region.cols, ch = region.height / region.rows;
+    auto labelOf = [&](int f) {
+        return static_cast<std::size_t>(f) < region.labels.size() ? region.labels[static_cast<std::size_t>(f)]
+                                                                  : std::string();
+    };
+    std::string pairs;
+    for (int a = 0; a < frames; ++a) {
+        for (int b = a + 1; b < frames; ++b) {
+            if (labelOf(a) == labelOf(b) ||
+                !sameFrame(image, x + a % region.cols * cw, y + a / region.cols * ch, x + b % region.cols * cw,
+                           y + b / region.cols * ch, cw, ch)) {
+                continue;
+            }
+            pairs += (pairs.empty() ? "" : ", ") + std::to_string(a) + " (\"" + labelOf(a) + "\") and " +
+                     std::to_string(b) + " (\"" + labelOf(b) + "\")";
+        }
+    }
+    if (!pairs.empty()) {
+        errors.push_back(region.sourceFile + ": " + region.name + ": frames " + pairs +
+                         " look the same; give them different looks, colours, icons or texts");
+    }
+}
+
+} // namespace
 
 AtlasWriter::Result AtlasWriter::layout(const AtlasPlan& atlas, std::vector<std::string>& errors) {
     Result result;
@@ -73,6 +126,12 @@ AtlasWriter::Result AtlasWriter::write(const AtlasPlan& atlas, OutputFolder& out
         if (!region.isFont) {
             placeholders.paint(image, region, at.x, at.y);
             GeometryPainter::paint(image, region, at.x, at.y);
+            checkFramesDiffer(image, region, at.x, at.y, emoji.isOpen(), errors);
+            if (PlaceholderPainter::isFilled(region)) {
+                // Half the gutter takes the tile's edge, so that the screen's smoothing of a scaled tile
+                // or strip reads its own colour there, not the clear gutter: neighbours join without a seam.
+                image.extendEdges(at.x, at.y, at.w, at.h, RectPacker::GUTTER / 2);
+            }
             continue;
         }
         std::unique_ptr<GlyphRenderer>& face = faces[region.font.fontFile];

@@ -164,6 +164,23 @@ void Image::drawMaskGradient(const AlphaMask& mask, int x, int y, Rgba top, Rgba
     }
 }
 
+void Image::extendEdges(int x, int y, int width, int height, int by) {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    for (int row = y - by; row < y + height + by; ++row) {
+        for (int col = x - by; col < x + width + by; ++col) {
+            if (row >= y && row < y + height && col >= x && col < x + width) {
+                continue;
+            }
+            if (row < 0 || col < 0 || row >= h || col >= w) {
+                continue;
+            }
+            set(col, row, get(std::clamp(col, x, x + width - 1), std::clamp(row, y, y + height - 1)));
+        }
+    }
+}
+
 void Image::blit(const Image& source, int x, int y) {
     for (int row = 0; row < source.height(); ++row) {
         for (int col = 0; col < source.width(); ++col) {

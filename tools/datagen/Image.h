@@ -39,6 +39,8 @@ public:
     // The same with a vertical gradient: top colour on picture row fromRow, bottom colour on row toRow and below.
     void drawMaskGradient(const AlphaMask& mask, int x, int y, Rgba top, Rgba bottom, int fromRow, int toRow);
     void blit(const Image& source, int x, int y);
+    // Repeats the rectangle's edge pixels `by` pixels outward (corners too), clipped to the picture.
+    void extendEdges(int x, int y, int width, int height, int by);
     // Straight-alpha "over": colour c (its alpha not used) at coverage 0..255 on what is there.
     void blend(int x, int y, Rgba c, int coverage);
     // The source picture "over" this one at (x, y).

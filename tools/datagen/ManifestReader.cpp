@@ -531,7 +531,7 @@ void readPerFrame(const Reader& rr, const char* single, const char* list, std::s
 // How a region is pictured: its looks, colours and icons, the icons found in the icon table where none
 // is given (by the frame's label first, then by the region's name).
 void readPicture(const Reader& rr, RegionPlan& region) {
-    const std::size_t frames = static_cast<std::size_t>(region.cols) * static_cast<std::size_t>(region.rows);
+    const std::size_t frames = static_cast<std::size_t>(region.pictureCols()) * static_cast<std::size_t>(region.pictureRows());
     std::string lookList;
     for (const std::string& l : Silhouette::looks()) {
         lookList += (lookList.empty() ? "" : ", ") + l;
@@ -574,7 +574,7 @@ void readPicture(const Reader& rr, RegionPlan& region) {
             continue;
         }
         std::optional<char32_t> byLabel;
-        if (f < region.labels.size()) {
+        if (f < region.labels.size() && region.pictures[0] == 0) {
             byLabel = IconTable::forName(region.labels[f]);
         }
         if (byLabel || byName) {
@@ -609,7 +609,8 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
         }
         Reader rr(it.value(), at, errors);
         onlyKnown(it.value(), {"size", "grid", "labels", "look", "looks", "icon", "icons", "colour", "colours", "text",
-                                "texts", "hitMap", "font", "wallsOf", "grooves", "marks", "clear", "inset"},
+                                "texts", "pictures", "hitMap", "font", "wallsOf", "grooves", "marks", "clear",
+                                "inset"},
                   at, errors);
         RegionPlan region;
         region.name = it.key();
@@ -647,6 +648,16 @@ void readAtlas(const Json& object, const std::string& where, const std::string& 
                 for (const Json& l : labels) {
                     region.labels.push_back(l.get<std::string>());
                 }
+            }
+        }
+        if (rr.has("pictures")) {
+            const std::vector<int> pictures = rr.integers("pictures", 1, 4096, 2);
+            if (pictures.size() == 2 && (region.cols % pictures[0] != 0 || region.rows % pictures[1] != 0)) {
+                rr.fail("pictures", "a grid of " + std::to_string(region.cols) + "x" + std::to_string(region.rows) +
+                                        " does not cut into " + std::to_string(pictures[0]) + "x" +
+                                        std::to_string(pictures[1]) + " pictures");
+            } else if (pictures.size() == 2) {
+                region.pictures = {pictures[0], pictures[1]};
             }
         }
         readPicture(rr, region);

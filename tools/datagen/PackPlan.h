@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -67,6 +68,11 @@ struct RegionPlan {
     int height = 0;
     int cols = 1;
     int rows = 1;
+    // Pictures painted across the grid (cols, rows), whose frames are then pieces of them; {0, 0}: one
+    // picture per frame. Looks, colours, icons and texts are per picture.
+    std::array<int, 2> pictures{0, 0};
+    int pictureCols() const { return pictures[0] > 0 ? pictures[0] : cols; }
+    int pictureRows() const { return pictures[1] > 0 ? pictures[1] : rows; }
     std::vector<std::string> labels; // optional caption per frame
     std::vector<std::string> looks;  // optional shape per frame (a Silhouette look); "box" when not given
     std::vector<Fill> fills;         // per frame when a colour is given; empty: the colour of the name

@@ -163,8 +163,7 @@ void PlaceholderPainter::paintFacePart(Image& image, const Frame& f, const Silho
 }
 
 void PlaceholderPainter::paintCell(Image& image, const Frame& f, Rgba top, Rgba bottom, const std::string& look,
-                                   const std::u32string& icon, const std::string& text, const std::string& number,
-                                   const std::string& caption, bool labelled) {
+                                   const std::u32string& icon, const std::string& text) {
     const Silhouette shape(look, static_cast<float>(f.w), static_cast<float>(f.h));
     if (shape.isFacePart()) {
         paintFacePart(image, f, shape, top);
@@ -176,26 +175,10 @@ void PlaceholderPainter::paintCell(Image& image, const Frame& f, Rgba top, Rgba 
     fillSdf(image, f.x, f.y, f.w, f.h, outline, 0.0f, darker(top, 0.5f), darker(bottom, 0.5f));
     fillSdf(image, f.x, f.y, f.w, f.h, outline, static_cast<float>(thickness), top, bottom);
 
-    // Inside the outline: the icon in the middle, the name along the bottom.
-    Silhouette::Box in = shape.inner();
+    // Inside the outline: the words that are the picture and the icon, nothing else.
+    Silhouette::Box area = shape.inner();
     const float pad = static_cast<float>(thickness) + 1.0f;
-    in = {in.x0 + pad, in.y0 + pad, in.x1 - pad, in.y1 - pad};
-    const Rgba low = mix(top, bottom, std::clamp(in.y1 / static_cast<float>(f.h), 0.0f, 1.0f));
-    const Rgba ink = isLight(low) ? INK_DARK : INK_LIGHT;
-    const int innerW = static_cast<int>(in.width()), innerH = static_cast<int>(in.height());
-    int nameHeight = 0;
-    // a face (a head with ears) is its own caption: a name across it would read as its mouth
-    const bool face = shape.kind() == Silhouette::Kind::CatHead || !shape.faceOverlay().empty();
-    if (!caption.empty() && !face && innerH >= 3 * MIN_TEXT_PIXELS) {
-        const int size = std::min(MAX_NAME_PIXELS, innerH / 6);
-        nameHeight = label(image, caption, f.x + static_cast<int>(std::lround((in.x0 + in.x1) / 2)),
-                           f.y + static_cast<int>(in.y1) - std::max(size, MIN_TEXT_PIXELS) / 2 - 1, innerW, size, ink,
-                           true);
-    }
-    Silhouette::Box area = in;
-    if (nameHeight > 0) {
-        area.y1 -= static_cast<float>(nameHeight + 2);
-    }
+    area = {area.x0 + pad, area.y0 + pad, area.x1 - pad, area.y1 - pad};
     if (!shape.faceOverlay().empty()) {
         // a face: its mouth in the lower middle, in place of an icon
         const Frame mouth{f.x + static_cast<int>(f.w * 0.3f), f.y + static_cast<int>(f.h * 0.56f),
@@ -211,69 +194,65 @@ void PlaceholderPainter::paintCell(Image& image, const Frame& f, Rgba top, Rgba 
             band.y0 = area.y0 + area.height() * 0.55f;
             area.y1 = band.y0;
         }
+        const Rgba behind = mix(top, bottom, std::clamp((band.y0 + band.y1) / 2 / static_cast<float>(f.h), 0.0f, 1.0f));
         label(image, text, f.x + static_cast<int>(std::lround((band.x0 + band.x1) / 2)),
               f.y + static_cast<int>(std::lround((band.y0 + band.y1) / 2)), static_cast<int>(band.width()),
-              std::min(72, static_cast<int>(band.height() * 0.7f)), ink, true);
+              std::min(72, static_cast<int>(band.height() * 0.7f)), isLight(behind) ? INK_DARK : INK_LIGHT, true);
     }
     // the icons side by side, each in a square of the area
     const float count = static_cast<float>(std::max<std::size_t>(icon.size(), 1));
     const int side = static_cast<int>(std::min(area.width() / count, area.height()) * 0.92f);
-    bool drewIcon = false;
-    if (!icon.empty() && icons != nullptr && icons->isOpen() && side >= MIN_ICON_PIXELS) {
-        const float cy = (area.y0 + area.y1) / 2;
-        const float step = area.width() / count;
-        for (std::size_t i = 0; i < icon.size(); ++i) {
-            const Image emoji = icons->render(icon[i], side);
-            if (emoji.width() == 0) {
-                continue;
-            }
-            const float cx = area.x0 + step * (static_cast<float>(i) + 0.5f);
-            image.drawOver(emoji, f.x + static_cast<int>(std::lround(cx - static_cast<float>(emoji.width()) / 2)),
-                           f.y + static_cast<int>(std::lround(cy - static_cast<float>(emoji.height()) / 2)));
-            drewIcon = true;
+    if (icon.empty() || icons == nullptr || !icons->isOpen() || side < MIN_ICON_PIXELS) {
+        return;
+    }
+    const float cy = (area.y0 + area.y1) / 2;
+    const float step = area.width() / count;
+    for (std::size_t i = 0; i < icon.size(); ++i) {
+        const Image emoji = icons->render(icon[i], side);
+        if (emoji.width() == 0) {
+            continue;
+        }
+        const float cx = area.x0 + step * (static_cast<float>(i) + 0.5f);
+        image.drawOver(emoji, f.x + static_cast<int>(std::lround(cx - static_cast<float>(emoji.width()) / 2)),
+                       f.y + static_cast<int>(std::lround(cy - static_cast<float>(emoji.height()) / 2)));
+    }
+}
+
+std::string PlaceholderPainter::lookOf(const RegionPlan& region, std::size_t f) {
+    if (f < region.looks.size()) {
+        return region.looks[f];
+    }
+    return IconTable::isBackground(region.name) ? "fill" : "box";
+}
+
+bool PlaceholderPainter::isFilled(const RegionPlan& region) {
+    if (region.hitMap || region.isFont) {
+        return false;
+    }
+    const std::size_t pictures =
+        static_cast<std::size_t>(region.pictureCols()) * static_cast<std::size_t>(region.pictureRows());
+    for (std::size_t f = 0; f < pictures; ++f) {
+        if (lookOf(region, f) != "fill") {
+            return false;
         }
     }
-    // A grid's frames are told apart by their labels, or by their numbers where they have none (or where
-    // the label found no room along the bottom).
-    if (number.empty() || (labelled && nameHeight > 0)) {
-        return;
-    }
-    const std::string& mark = labelled ? caption : number;
-    if (!drewIcon) {
-        const int areaH = static_cast<int>(area.height());
-        label(image, mark, f.x + f.w / 2, f.y + static_cast<int>((area.y0 + area.y1) / 2),
-              static_cast<int>(area.width()), std::min(44, areaH / 2), ink, true);
-        return;
-    }
-    // beside an icon: small in the top-left corner, on a halo of the fill so that it reads over the icon
-    const std::optional<std::u32string> chars = Utf8::decode(mark);
-    const int size = std::min(16, innerH / 4);
-    if (!font.isOpen() || !chars || size < MIN_TEXT_PIXELS) {
-        return;
-    }
-    int baseline = 0;
-    const AlphaMask mask = font.renderLine(*chars, size, baseline);
-    if (mask.width() > innerW) {
-        return;
-    }
-    const int nx = f.x + static_cast<int>(in.x0) + 1, ny = f.y + static_cast<int>(in.y0) + 1;
-    image.drawMask(mask.dilated(1), nx - 1, ny - 1, mix(top, bottom, in.y0 / static_cast<float>(f.h)), true);
-    image.drawMask(mask, nx, ny, ink, true);
+    return true;
 }
 
 void PlaceholderPainter::paintFrames(Image& image, const RegionPlan& region, int x, int y) {
-    const int cw = region.width / region.cols;
-    const int ch = region.height / region.rows;
+    // one picture per frame, or pictures that span several frames and are cut into them by the game
+    const int cols = region.pictureCols(), rows = region.pictureRows();
+    const int cw = region.width / cols;
+    const int ch = region.height / rows;
     Rgba base = colourOf(region.name);
     const bool background = IconTable::isBackground(region.name);
     if (background) {
         // lighter, so that the things in front stand out
         base = lighter(base, 0.45f);
     }
-    const bool grid = region.cols * region.rows > 1;
-    for (int r = 0; r < region.rows; ++r) {
-        for (int c = 0; c < region.cols; ++c) {
-            const int frame = c + r * region.cols;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const int frame = c + r * cols;
             const std::size_t f = static_cast<std::size_t>(frame);
             Rgba top, bottom;
             if (f < region.fills.size()) {
@@ -283,16 +262,13 @@ void PlaceholderPainter::paintFrames(Image& image, const RegionPlan& region, int
                 // neighbouring frames alternate in shade so that a wrong frame is easy to see
                 top = bottom = frame % 2 == 0 ? base : darker(base, 0.86f);
             }
-            const std::string look = f < region.looks.size() ? region.looks[f] : background ? "fill" : "box";
-            const bool labelled = f < region.labels.size() && !region.labels[f].empty();
-            const std::string caption = f < region.labels.size() ? region.labels[f] : region.name;
+            const std::string look = lookOf(region, f);
             const std::u32string icon = f < region.icons.size() ? region.icons[f] : std::u32string();
             const std::string text = f < region.texts.size() ? region.texts[f] : std::string();
             paintCell(image,
                       Frame{x + c * cw + region.insetX, y + r * ch + region.insetY, cw - 2 * region.insetX,
                             ch - 2 * region.insetY},
-                      top, bottom, look, icon, text,
-                      grid ? std::to_string(frame) : std::string(), caption, labelled);
+                      top, bottom, look, icon, text);
         }
     }
 }
@@ -302,9 +278,6 @@ void PlaceholderPainter::paintHitMap(Image& image, const RegionPlan& region, int
     for (const HitShape& shape : region.shapes) {
         image.fillShape(shape, x, y, x, y, region.width, region.height, solid);
     }
-    // The name goes only onto solid pixels, so the map keeps exactly its shapes.
-    label(image, region.name, x + region.width / 2, y + region.height / 2, region.width - 8,
-          std::min(32, region.height / 4), darker(solid, 0.4f), true);
 }
 
 void PlaceholderPainter::paint(Image& image, const RegionPlan& region, int x, int y) {

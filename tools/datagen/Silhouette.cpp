@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace datagen {
 
@@ -24,6 +25,7 @@ constexpr Named NAMES[] = {
     {"star", Silhouette::Kind::Star},
     {"drop", Silhouette::Kind::Drop},
     {"cat-head", Silhouette::Kind::CatHead},
+    {"dart", Silhouette::Kind::Dart},
     {"eye-open", Silhouette::Kind::EyeOpen},
     {"eye-half", Silhouette::Kind::EyeHalf},
     {"eye-shut", Silhouette::Kind::EyeShut},
@@ -34,6 +36,11 @@ constexpr Named NAMES[] = {
 };
 
 constexpr float PI = 3.14159265358979f;
+
+// The dart's outline in fractions of its frame, clockwise from the tip.
+constexpr float DART[] = {1.00f, 0.50f, 0.84f, 0.45f, 0.80f, 0.30f, 0.60f, 0.34f, 0.56f, 0.44f, 0.38f, 0.44f,
+                          0.08f, 0.00f, 0.00f, 0.00f, 0.10f, 0.50f, 0.00f, 1.00f, 0.08f, 1.00f, 0.38f, 0.56f,
+                          0.56f, 0.56f, 0.60f, 0.66f, 0.80f, 0.70f, 0.84f, 0.55f};
 
 } // namespace
 
@@ -113,6 +120,13 @@ Silhouette::Silhouette(const std::string& look, float width, float height) : w(w
         points = {w * 0.5f, 0, w * 0.5f - r * c, cy - r * s, w * 0.5f + r * c, cy - r * s};
         break;
     }
+    case Kind::Dart:
+        // Pointing right: a needle tip, a thick barrel, a thin shaft and two flights spread at the back.
+        for (const float* p = DART; p < DART + std::size(DART); p += 2) {
+            points.push_back(p[0] * w);
+            points.push_back(p[1] * h);
+        }
+        break;
     case Kind::CatHead:
         points = {w * 0.06f, h * 0.5f, w * 0.14f, 0, w * 0.48f, h * 0.26f};
         points2 = {w * 0.94f, h * 0.5f, w * 0.86f, 0, w * 0.52f, h * 0.26f};
@@ -182,6 +196,7 @@ float Silhouette::distance(float x, float y) const {
     case Kind::ArrowRight:
     case Kind::Triangle:
     case Kind::Star:
+    case Kind::Dart:
         return polygon(x, y, points);
     case Kind::Drop: {
         const float r = std::min(w * 0.5f, h * 0.36f);
@@ -226,6 +241,8 @@ Silhouette::Box Silhouette::inner() const {
         return {w * 0.2f, h * 0.3f, w * 0.8f, h * 0.7f};
     case Kind::Triangle:
         return {w * 0.28f, h * 0.45f, w * 0.72f, h * 0.95f};
+    case Kind::Dart:
+        return {w * 0.60f, h * 0.34f, w * 0.80f, h * 0.66f};
     case Kind::Star: {
         const float r = std::min(w * 0.5f, h * 0.526f) * 0.4f;
         return {w / 2 - r, h / 2 - r * 0.8f, w / 2 + r, h / 2 + r * 1.1f};

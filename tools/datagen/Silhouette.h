@@ -9,7 +9,7 @@ namespace datagen {
 // that a painter gets soft, antialiased edges and outlines of any width from one function.
 class Silhouette {
 public:
-    enum class Kind { Box, Fill, Round, Ellipse, Circle, ArrowLeft, ArrowRight, Triangle, Star, Drop, CatHead,
+    enum class Kind { Box, Fill, Round, Ellipse, Circle, ArrowLeft, ArrowRight, Triangle, Star, Drop, CatHead, Dart,
                       EyeOpen, EyeHalf, EyeShut, Pupil, MouthClosed, MouthHalf, MouthOpen };
 
     // A rectangle in frame pixels.
@@ -48,7 +48,7 @@ private:
     Kind k = Kind::Box;
     std::string overlay;
     float w = 0, h = 0;
-    std::vector<float> points;  // polygon outline (arrows, triangle, star, the drop's tip, the ears)
+    std::vector<float> points;  // polygon outline (arrows, triangle, star, the drop's tip, the ears, the dart)
     std::vector<float> points2; // the second ear
 };
 

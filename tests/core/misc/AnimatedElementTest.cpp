@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "core/misc/AnimatedElement.h"
@@ -107,11 +108,18 @@ TEST(AnimatedElement, RandomFramesMayRepeatWhenAllowed) {
     AnimatedElement e(3);
     e.frameSpeed = 1.0f;
     int repeats = 0;
+    int changes = 0;
+    std::set<int> seen;
     int previous = e.currentFrame;
     for (int i = 0; i < 300; ++i) {
         e.updateFramesRandom(true);
         repeats += e.currentFrame == previous ? 1 : 0;
+        changes += e.currentFrame != previous ? 1 : 0;
+        seen.insert(e.currentFrame);
         previous = e.currentFrame;
     }
+    // Repeats are allowed, not the rule: the element still moves through all its frames.
     EXPECT_GT(repeats, 0);
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
 }

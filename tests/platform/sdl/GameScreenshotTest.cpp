@@ -21,10 +21,19 @@
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
+#include "app/scenes/game/level2/Level2.h"
+#include "app/scenes/game/level2/Level2Constants.h"
+#include "app/scenes/game/level2/Level2MiniGames.h"
 #include "app/scenes/game/level3/Level3.h"
 #include "app/scenes/game/level3/Level3Constants.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
 #include "app/scenes/game/level3/minigames/ModelBook.h"
+#include "app/scenes/game/level4/Level4.h"
+#include "app/scenes/game/level4/Level4Constants.h"
+#include "app/scenes/game/level4/Level4MiniGames.h"
+#include "app/scenes/game/level5/Level5.h"
+#include "app/scenes/game/level5/Level5Constants.h"
+#include "app/scenes/game/level5/Level5MiniGames.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
@@ -207,7 +216,12 @@ std::size_t colourCount(const PngImage& image) {
 
 // Each stop's picture was saved and is a picture (many colours), not an empty or black frame.
 void expectPictures(const std::string& dir, const std::vector<std::string>& names) {
-    expectPictures(dir, names);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
 }
 
 } // namespace
@@ -341,7 +355,8 @@ l6::Level6* beach(AppComponents& g) {
 } // namespace
 
 // Leaves build/screenshots/level6_*.png: the bottle and the boat with the monkey, the bottle, colour
-// balls and code paper close-ups, the octopus, and the sea mine beside the whale.
+// balls and code paper close-ups, the beacon, the octopus, the ship's window with its light, and the
+// sea mine beside the whale.
 TEST(GameScreenshot, BeachNearTheSea) {
     QM_REQUIRE_DISPLAY();
     const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
@@ -370,9 +385,13 @@ TEST(GameScreenshot, BeachNearTheSea) {
         {"level6_4_paper_out", [](AppComponents& g) { beach(g)->modelBottle->setGameComplete(); }, onBeach, 60},
         {"level6_5_code", puzzle(l6::Level6Constants::MINI_GAME_BOTTLE_PAPER), puzzleOpen, 20},
         {"level6_5_menu", toMenu, onMenu, 5},
+        {"level6_5_beacon", [](AppComponents& g) { openBeachAt(g, 3836, WIDTH); }, onBeach, 60},
+        {"level6_5_beacon_menu", toMenu, onMenu, 5},
         {"level6_6_octopus", [](AppComponents& g) { openBeachAt(g, 4454, WIDTH); }, onBeach, 200},
         {"level6_6_menu", toMenu, onMenu, 5},
-        {"level6_7_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
+        {"level6_7_ship", [](AppComponents& g) { openBeachAt(g, 6800, WIDTH); }, onBeach, 60},
+        {"level6_7_ship_menu", toMenu, onMenu, 5},
+        {"level6_8_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
     };
     const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
     expectPictures(dir, names);
@@ -471,4 +490,225 @@ TEST(GameScreenshot, LockGatesAndTheirKeys) {
     };
     const std::vector<std::string> names = runTour(dir, "gate_prefs", WIDTH, std::move(stops));
     expectPictures(dir, names);
+}
+
+namespace {
+
+namespace l5 = com::velk::quillmoor::scenes::game::level5;
+
+// The shop opened from the given slots and cart with a level x in the middle of the screen.
+void openShopAt(AppComponents& g, int levelX, int canvasWidth, const std::vector<std::pair<int, int>>& slots,
+                const std::vector<int>& cart) {
+    auto& s = *g.gameManager.settingsManager;
+    s.activeLevel = 5;
+    for (const auto& [id, value] : slots) {
+        s.setState(5, id, value);
+    }
+    s.setArrState(5, l5::Level5Constants::ARR_STATE_CART, std::make_shared<std::vector<int>>(cart));
+    s.setState(5, com::velk::quillmoor::managers::SettingsManager::STATE_LEVEL_X, levelX - canvasWidth / 2);
+    scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+}
+
+l5::Level5* shop(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l5::Level5*>(game->getLevel()) : nullptr;
+}
+
+} // namespace
+
+// Leaves build/screenshots/level5_*.png: the fridge corner with the whole egg on the floor beside a
+// full cart, the shopping list half ticked, the claw game, the clothes rack and the open sport box.
+TEST(GameScreenshot, ShopCartListClawAndSportBox) {
+    QM_REQUIRE_DISPLAY();
+    using C = l5::Level5Constants;
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    constexpr int WIDTH = 1137;
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) { shop(g)->miniGames->openGame(id); };
+    };
+    auto puzzleOpen = [](AppComponents& g) {
+        return shop(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto puzzleClosed = [](AppComponents& g) {
+        return shop(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onShop = [](AppComponents& g) { return shop(g) != nullptr; };
+    const std::vector<int> full = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<int> half = {1, 3, 5, 6, 9, 12, 0, 0, 0, 0, 0, 0};
+    std::vector<Tour::Stop> stops = {
+        {"level5_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"level5_1_fridge_and_cart",
+         [full](AppComponents& g) {
+             openShopAt(g, 1700, WIDTH,
+                        {{C::STATE_CART_POSITION, 1900}, {C::STATE_EGGS_DROPPED, 5}, {C::STATE_EGG_TAKEN, 0},
+                         {C::STATE_DRESS_TSHIRT1_TAKEN, 0}},
+                        full);
+         },
+         onShop, 60},
+        {"level5_1_menu", toMenu, onMenu, 5},
+        {"level5_2_list", [half](AppComponents& g) { openShopAt(g, 1700, WIDTH, {}, half); }, onShop, 30},
+        {"level5_2_list_open", puzzle(C::MINI_GAME_PAPER), puzzleOpen, 20},
+        {"level5_2_closed", close, puzzleClosed, 5},
+        {"level5_3_claw", puzzle(C::MINI_GAME_CATCHER), puzzleOpen, 90},
+        {"level5_3_menu", toMenu, onMenu, 5},
+        {"level5_4_sport_box",
+         [half](AppComponents& g) { openShopAt(g, 3500, WIDTH, {{C::STATE_SPORT_DOOR_OPENED, 1}}, half); }, onShop,
+         60},
+    };
+    const std::vector<std::string> names = runTour(dir, "level5_prefs", WIDTH, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+namespace {
+
+namespace l2 = com::velk::quillmoor::scenes::game::level2;
+
+// The circus opened with the given slots and items, a level x in the middle of the screen.
+void openCircusAt(AppComponents& g, int levelX, int canvasWidth, const std::vector<std::pair<int, int>>& slots,
+                  const std::vector<int>& items) {
+    auto& s = *g.gameManager.settingsManager;
+    for (const auto& [id, value] : slots) {
+        s.setState(2, id, value);
+    }
+    for (int item : items) {
+        s.addInventoryItem(2, item, 4);
+    }
+    openLevelAt(g, 2, levelX, canvasWidth);
+}
+
+l2::Level2* circus(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l2::Level2*>(game->getLevel()) : nullptr;
+}
+
+// Leaves build/screenshots/level2_<width>_*.png: what a player must take with the inventory full (the
+// balloon's key, the screwdriver on the cage, the top monkey's key), the darts, the cannon's fuse, the
+// balloon face, and the ticket machine, box 1 and elephant close-ups.
+void circusTour(int width) {
+    using C = l2::Level2Constants;
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    const std::string w = "level2_" + std::to_string(width) + "_";
+    const std::vector<int> fullBar = {C::INVENTORY_KEY_BALANCE, C::INVENTORY_KEY_GUN, C::INVENTORY_STONE,
+                                      C::INVENTORY_KEY_CLOWN, C::INVENTORY_PUMP};
+    auto at = [width, fullBar](int levelX, std::vector<std::pair<int, int>> slots) {
+        return [=](AppComponents& g) { openCircusAt(g, levelX, width, slots, fullBar); };
+    };
+    auto puzzle = [](int id) {
+        return [id](AppComponents& g) { circus(g)->miniGames->openGame(id); };
+    };
+    auto puzzleOpen = [](AppComponents& g) {
+        return circus(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto puzzleClosed = [](AppComponents& g) {
+        return circus(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
+    };
+    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto inCircus = [](AppComponents& g) { return circus(g) != nullptr; };
+    std::vector<Tour::Stop> stops = {
+        {w + "0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {w + "1_balloon_key",
+         at(5290, {{C::STATE_AEROSTAT_BAG1_PLACED, 1}, {C::STATE_AEROSTAT_BAG2_PLACED, 1},
+                   {C::STATE_AEROSTAT_BAG3_PLACED, 1}}),
+         inCircus, 90},
+        {w + "1_menu", toMenu, onMenu, 5},
+        {w + "2_screwdriver", at(520, {}), inCircus, 30},
+        {w + "2_menu", toMenu, onMenu, 5},
+        {w + "3_monkey_key", at(4660, {{C::STATE_SWING_STONE_PLACED, 1}}), inCircus, 60},
+        {w + "3_menu", toMenu, onMenu, 5},
+        {w + "4_darts", at(4230, {}), inCircus, 30},
+        {w + "4_menu", toMenu, onMenu, 5},
+        {w + "5_fuse", at(5080, {}), inCircus, 30},
+        {w + "5_menu", toMenu, onMenu, 5},
+        {w + "6_balloon_face", at(2650, {}), inCircus, 30},
+        {w + "7_ticket", puzzle(C::MINI_GAME_TICKET), puzzleOpen, 20},
+        {w + "7_closed", close, puzzleClosed, 5},
+        {w + "8_box1", puzzle(C::MINI_GAME_BOX1), puzzleOpen, 20},
+        {w + "8_closed", close, puzzleClosed, 5},
+        {w + "9_elephant", puzzle(C::MINI_GAME_ELEPHANT), puzzleOpen, 150},
+    };
+    const std::vector<std::string> names = runTour(dir, "level2_prefs", width, std::move(stops));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+    }
+}
+
+} // namespace
+
+TEST(GameScreenshot, CircusAsAPlayerSeesIt) {
+    QM_REQUIRE_DISPLAY();
+    for (int width : {800, 1137}) {
+        SCOPED_TRACE(width);
+        circusTour(width);
+    }
+}
+
+namespace {
+
+namespace sg = com::velk::quillmoor::scenes::game;
+
+// A level opened from its start, one of its puzzles opened there, and back to the chapter menu.
+template <typename Level>
+std::vector<Tour::Stop> puzzleStops(const std::string& name, int level, int puzzle) {
+    auto levelOf = [](AppComponents& g) -> Level* {
+        Game* game = level1Game(g);
+        return game != nullptr ? dynamic_cast<Level*>(game->getLevel()) : nullptr;
+    };
+    return {
+        {name + "_level",
+         [level](AppComponents& g) {
+             g.gameManager.settingsManager->activeLevel = level;
+             scenesOf(g)->setScene(ScenesCodes::SCENE_GAME);
+         },
+         [levelOf](AppComponents& g) { return levelOf(g) != nullptr; }, 60},
+        {name + "_puzzle", [levelOf, puzzle](AppComponents& g) { levelOf(g)->miniGames->openGame(puzzle); },
+         [levelOf](AppComponents& g) {
+             return levelOf(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+         },
+         30},
+        {name + "_menu", [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); },
+         [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); }, 5},
+    };
+}
+
+} // namespace
+
+// Leaves build/screenshots/menus_*.png and levels_*.png: the settings menu, and levels 2 to 5 each with a
+// puzzle open, at the narrow canvas of an 800-wide window.
+TEST(GameScreenshot, SettingsAndAPuzzleOfEachLevel) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    std::vector<Tour::Stop> stops = {
+        {"menus_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"menus_1_settings", [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_SETTINGS); },
+         [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_SETTINGS); }, 30},
+    };
+    for (auto&& more : {puzzleStops<sg::level2::Level2>("levels_2", 2, sg::level2::Level2Constants::MINI_GAME_BALL),
+                        puzzleStops<sg::level3::Level3>("levels_3", 3, sg::level3::Level3Constants::MINI_GAME_ABACUS),
+                        puzzleStops<sg::level4::Level4>("levels_4", 4, sg::level4::Level4Constants::MINI_GAME_REVERSE),
+                        puzzleStops<sg::level5::Level5>("levels_5", 5, sg::level5::Level5Constants::MINI_GAME_CATCHER)}) {
+        stops.insert(stops.end(), more.begin(), more.end());
+    }
+    const std::vector<std::string> names = runTour(dir, "levels_prefs", 800, std::move(stops));
+    std::vector<std::uint8_t> previous;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<PngImage> image = readPng(dir + "/" + name + ".png");
+        ASSERT_TRUE(image);
+        EXPECT_GT(colourCount(*image), 60u) << "a flat or empty frame";
+        EXPECT_NE(image->rgba, previous) << "the same frame as the stop before";
+        previous = image->rgba;
+    }
 }

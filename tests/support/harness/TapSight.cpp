@@ -222,4 +222,14 @@ TapSight::Seen TapSight::at(const RecordingRenderDevice& device, float px, float
     return {};
 }
 
+TapSight::Box TapSight::extent(const RecordingRenderDevice& device, const RecordingRenderDevice::Draw& d) {
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& v : d.texVertices) {
+        const float x = v.x * static_cast<float>(device.width());
+        const float y = (1.0f - v.y) * static_cast<float>(device.height());
+        b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+    }
+    return b;
+}
+
 } // namespace com::velk::testing

@@ -37,6 +37,12 @@ public:
     // see-through there or does not reach.
     Seen sample(const platform::headless::RecordingRenderDevice& device,
                 const platform::headless::RecordingRenderDevice::Draw& draw, float px, float py) const;
+    // A draw's extent in screen pixels, y from the top.
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    static Box extent(const platform::headless::RecordingRenderDevice& device,
+                      const platform::headless::RecordingRenderDevice::Draw& draw);
     // The picture a textured draw shows at its middle ("" for a colour draw).
     std::string pictureOf(const platform::headless::RecordingRenderDevice::Draw& draw) const;
 

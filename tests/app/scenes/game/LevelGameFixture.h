@@ -182,47 +182,64 @@ protected:
 
     // Every textured quad one drawing call put on a canvas of the given width, in drawing order.
     std::vector<Drawn> drawn(const std::function<void(core::graphics::GameCanvas&)>& draw, int width = 800) {
-        // The canvas takes its width from the screen's shape.
-        const int savedW = h.host.app.width;
-        const int savedH = h.host.app.height;
-        h.host.app.width = width * 2;
-        h.host.app.height = 1280;
-        core::graphics::GameCanvas canvas{h.host, width, 640};
-        h.host.device.beginFrame(width * 2, 1280);
-        canvas.beginDraw();
-        draw(canvas);
-        canvas.endDraw();
-        h.host.device.endFrame();
-        h.host.app.width = savedW;
-        h.host.app.height = savedH;
         std::vector<Drawn> result;
-        for (const auto& d : h.host.device.draws()) {
-            if (d.kind != platform::headless::RecordingRenderDevice::Kind::Textured || d.texVertices.empty()) {
-                continue;
+        for (const Quad& quad : quads(draw, width)) {
+            Drawn one{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                      std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+            for (std::size_t i = 0; i < quad.vertices.size(); ++i) {
+                const auto& vx = quad.vertices[i];
+                one.u = std::min(one.u, static_cast<int>(std::lround(vx.u * SHEET_SIDE)));
+                one.texLeft = i == 0 ? vx.u : std::min(one.texLeft, vx.u);
+                one.v = std::min(one.v, static_cast<int>(std::lround(-vx.v * SHEET_SIDE)));
             }
-            // A picture is two triangles, a mesh triangle one: a batch splits into pictures of six
-            // vertices, or of three when it holds single triangles.
-            const std::size_t step = d.texVertices.size() % 6 == 0 ? 6 : 3;
-            for (std::size_t q = 0; q + step <= d.texVertices.size(); q += step) {
-                float right = std::numeric_limits<float>::lowest();
-                float bottom = std::numeric_limits<float>::lowest();
-                Drawn one{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                          std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-                for (std::size_t i = q; i < q + step; ++i) {
-                    const auto& vx = d.texVertices[i];
-                    const float px = vx.x * static_cast<float>(width);
-                    const float py = (1.0f - vx.y) * 640.0f;
-                    one.left = std::min(one.left, px);
-                    one.top = std::min(one.top, py);
-                    right = std::max(right, px);
-                    bottom = std::max(bottom, py);
-                    one.u = std::min(one.u, static_cast<int>(std::lround(vx.u * SHEET_SIDE)));
-                    one.texLeft = i == q ? vx.u : std::min(one.texLeft, vx.u);
-                    one.v = std::min(one.v, static_cast<int>(std::lround(-vx.v * SHEET_SIDE)));
-                }
-                one.width = right - one.left;
-                one.height = bottom - one.top;
-                result.push_back(one);
+            one.left = quad.left;
+            one.top = quad.top;
+            one.width = quad.right - quad.left;
+            one.height = quad.bottom - quad.top;
+            result.push_back(one);
+        }
+        return result;
+    }
+
+    // Where one drawing call put copies of a region of the atlas, cut cols x rows, as canvas-unit
+    // bounds of each copy and the frame it shows, in drawing order.
+    struct Placed {
+        float left, top, right, bottom;
+        int frame;
+        core::misc::Vector2 centre() const { return {(left + right) / 2.0f, (top + bottom) / 2.0f}; }
+        bool overlaps(float x, float y, float w, float h) const {
+            return left < x + w && right > x && top < y + h && bottom > y;
+        }
+    };
+    std::vector<Placed> copiesOf(const core::graphics::TexturesAtlas& atlas, const std::string& region,
+                               const std::function<void(core::graphics::GameCanvas&)>& draw, int width = 800,
+                               int cols = 1, int rows = 1) {
+        std::vector<Placed> result;
+        const auto* settings = atlas.getTextureSettings(region);
+        EXPECT_NE(settings, nullptr) << region;
+        if (settings == nullptr) {
+            return result;
+        }
+        const float aw = static_cast<float>(atlas.getWidth());
+        const float ah = static_cast<float>(atlas.getHeight());
+        for (const Quad& quad : quads(draw, width)) {
+            float u0 = std::numeric_limits<float>::max(), v0 = std::numeric_limits<float>::max();
+            float u1 = std::numeric_limits<float>::lowest(), v1 = std::numeric_limits<float>::lowest();
+            for (const auto& vx : quad.vertices) {
+                u0 = std::min(u0, vx.u * aw);
+                u1 = std::max(u1, vx.u * aw);
+                v0 = std::min(v0, -vx.v * ah);
+                v1 = std::max(v1, -vx.v * ah);
+            }
+            // The quad's texture lies within the region (a frame of it, or the whole).
+            if (u0 > static_cast<float>(settings->x) - 0.5f && v0 > static_cast<float>(settings->y) - 0.5f &&
+                u1 < static_cast<float>(settings->x + settings->width) + 0.5f &&
+                v1 < static_cast<float>(settings->y + settings->height) + 0.5f) {
+                const float fw = static_cast<float>(settings->width) / static_cast<float>(cols);
+                const float fh = static_cast<float>(settings->height) / static_cast<float>(rows);
+                const int col = static_cast<int>((u0 - static_cast<float>(settings->x) + 0.5f) / fw);
+                const int row = static_cast<int>((v0 - static_cast<float>(settings->y) + 0.5f) / fh);
+                result.push_back({quad.left, quad.top, quad.right, quad.bottom, row * cols + col});
             }
         }
         return result;
@@ -364,6 +381,52 @@ protected:
     LevelT* level = nullptr;
 
 private:
+    // One textured picture as drawn: its vertices and its canvas-unit bounds.
+    struct Quad {
+        std::vector<platform::TexVertex> vertices;
+        float left, top, right, bottom;
+    };
+    std::vector<Quad> quads(const std::function<void(core::graphics::GameCanvas&)>& draw, int width) {
+        // The canvas takes its width from the screen's shape.
+        const int savedW = h.host.app.width;
+        const int savedH = h.host.app.height;
+        h.host.app.width = width * 2;
+        h.host.app.height = 1280;
+        core::graphics::GameCanvas canvas{h.host, width, 640};
+        h.host.device.beginFrame(width * 2, 1280);
+        canvas.beginDraw();
+        draw(canvas);
+        canvas.endDraw();
+        h.host.device.endFrame();
+        h.host.app.width = savedW;
+        h.host.app.height = savedH;
+        std::vector<Quad> result;
+        for (const auto& d : h.host.device.draws()) {
+            if (d.kind != platform::headless::RecordingRenderDevice::Kind::Textured || d.texVertices.empty()) {
+                continue;
+            }
+            // A picture is two triangles, a mesh triangle one: a batch splits into pictures of six
+            // vertices, or of three when it holds single triangles.
+            const std::size_t step = d.texVertices.size() % 6 == 0 ? 6 : 3;
+            for (std::size_t q = 0; q + step <= d.texVertices.size(); q += step) {
+                Quad one{{d.texVertices.begin() + static_cast<std::ptrdiff_t>(q),
+                          d.texVertices.begin() + static_cast<std::ptrdiff_t>(q + step)},
+                         std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+                for (const auto& vx : one.vertices) {
+                    const float px = vx.x * static_cast<float>(width);
+                    const float py = (1.0f - vx.y) * 640.0f;
+                    one.left = std::min(one.left, px);
+                    one.top = std::min(one.top, py);
+                    one.right = std::max(one.right, px);
+                    one.bottom = std::max(one.bottom, py);
+                }
+                result.push_back(std::move(one));
+            }
+        }
+        return result;
+    }
+
     bool started = false;
 };
 

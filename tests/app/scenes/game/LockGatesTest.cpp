@@ -43,20 +43,7 @@ const Gate GATES[] = {
     {7, game::level7::Level7Elements::KIND_TRAP},
 };
 
-struct Box {
-    float x0, y0, x1, y1;
-};
-
-// The draw's extent in screen pixels, y from the top.
-Box extent(const RecordingRenderDevice& device, const RecordingRenderDevice::Draw& d) {
-    Box b{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const auto& v : d.texVertices) {
-        const float x = v.x * static_cast<float>(device.width());
-        const float y = (1.0f - v.y) * static_cast<float>(device.height());
-        b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
-    }
-    return b;
-}
+using Box = TapSight::Box;
 
 class LockGates : public ::testing::TestWithParam<Gate> {};
 
@@ -93,7 +80,7 @@ TEST_P(LockGates, NoLockCoversAnother) {
     for (const auto& d : device.draws()) {
         const std::string picture = sight.pictureOf(d);
         if (d.owner == gate.element && std::regex_match(picture, lockPicture)) {
-            locks.push_back({picture, &d, extent(device, d)});
+            locks.push_back({picture, &d, TapSight::extent(device, d)});
         }
     }
     ASSERT_GE(locks.size(), 9u) << "the gate's locks are not drawn";

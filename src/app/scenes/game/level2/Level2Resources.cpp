@@ -92,6 +92,7 @@ void Level2Resources::makeSprites() {
     gun = cut("gun", 1, 1);
     gun_particles = cut("gun_particles", 6, 1);
     gun_fire = cut("gun_fire", 1, 1);
+    gun_fuse = cut("gun_fuse", 1, 1);
     lock1 = cut("lock1", 2, 1);
     lock10 = cut("lock10", 2, 1);
     lock11 = cut("lock11", 2, 1);

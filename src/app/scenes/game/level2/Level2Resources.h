@@ -114,6 +114,7 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> gun;
     std::unique_ptr<core::graphics::SimpleSprite> gun_particles;
     std::unique_ptr<core::graphics::SimpleSprite> gun_fire;
+    std::unique_ptr<core::graphics::SimpleSprite> gun_fuse;
     std::unique_ptr<core::graphics::SimpleSprite> lock1;
     std::unique_ptr<core::graphics::SimpleSprite> lock10;
     std::unique_ptr<core::graphics::SimpleSprite> lock11;

@@ -42,7 +42,7 @@ TEST_F(Aerostat, EachBagBringsTheBalloonLower) {
         auto* balloon = element<AerostatElement>(K::KIND_AEROSTAT);
         ASSERT_NE(balloon, nullptr);
         EXPECT_FLOAT_EQ(balloon->getTargetY(), -50.0f);
-        const float heights[] = {-20.0f, 10.0f, 120.0f};
+        const float heights[] = {-20.0f, 10.0f, AerostatElement::LOW_Y};
         for (std::size_t i = 0; i < order.size(); ++i) {
             const int keys = game->inventory->getCount();
             // A tap right on the key while fewer than three bags are on.
@@ -62,7 +62,7 @@ TEST_F(Aerostat, EachBagBringsTheBalloonLower) {
         }
         auto restored = rebuilt<AerostatElement>(K::KIND_AEROSTAT, AEROSTAT_X);
         ASSERT_NE(restored, nullptr);
-        EXPECT_FLOAT_EQ(restored->getBalloonY(), 120.0f) << "low at once";
+        EXPECT_FLOAT_EQ(restored->getBalloonY(), AerostatElement::LOW_Y) << "low at once";
     }
 }
 
@@ -84,26 +84,23 @@ TEST_F(Aerostat, ATapWhileItSpeaksIsNotTaken) {
     EXPECT_TRUE(balloon->isBagPlaced(1));
 }
 
-// With all three bags on, the key's circle lies within the inventory row's height; a tap on it beside
-// the row's boxes, through the real input path, takes the key; the rope then falls loose and goes after
-// 20 frames.
-TEST_F(Aerostat, TheKeyIsTakenBesideTheInventoryRow) {
-    // The balloon's key near the left edge of the screen, clear of the boxes.
+// With all three bags on, the key hangs below the inventory row; a tap on it with the balloon in the
+// middle of the screen, under the row's boxes, through the real input path, takes the key; the rope
+// then falls loose and goes after 20 frames.
+TEST_F(Aerostat, TheKeyIsTakenBelowTheInventoryRow) {
     ASSERT_TRUE(open({{C::STATE_AEROSTAT_BAG1_PLACED, 1},
                       {C::STATE_AEROSTAT_BAG2_PLACED, 1},
                       {C::STATE_AEROSTAT_BAG3_PLACED, 1}},
-                     AEROSTAT_X + 340));
+                     AEROSTAT_X));
     auto* balloon = element<AerostatElement>(K::KIND_AEROSTAT);
     ASSERT_NE(balloon, nullptr);
     // The row holds an item, so it has a box to take taps.
     select(C::INVENTORY_SCISSORS);
     select(-1);
     const core::misc::Vector2 key = level->getElementPosition(K::KIND_AEROSTAT, "HIT_KEY");
-    EXPECT_NEAR(key.y, 66.0f, 0.5f);
-    EXPECT_GT(key.y - 41.0f, 10.0f) << "the circle lies within the row's band";
-    EXPECT_LT(key.y + 41.0f, 110.0f);
+    EXPECT_NEAR(key.y, AerostatElement::LOW_Y - AerostatElement::ROPE_DIST, 0.5f);
     const int picks = plays("snd_key_pick");
-    tapAt(*balloon, static_cast<int>(balloon->getKeyX()), 66);
+    tapAt(*balloon, static_cast<int>(balloon->getKeyX()), static_cast<int>(key.y));
     EXPECT_TRUE(balloon->isKeyTaken());
     EXPECT_EQ(plays("snd_key_pick"), picks + 1);
     EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_KEY_AEROSTAT));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Level2Fixture.h"
+#include "app/scenes/game/level2/Level2Resources.h"
+#include "core/graphics/TexturesAtlas.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/ItemInteractive.h"
@@ -84,6 +86,38 @@ TEST_F(Box1, APartFitsWhereItsSlotFacesIt) {
     for (const Snap& s : std::vector<Snap>{{0, 0}, {20, 0}, {22, 0}, {23, 45}, {67, 45}, {68, 90}, {200, 180},
                                            {337, 315}, {338, 360}, {350, 360}, {359, 360}}) {
         EXPECT_EQ(Box1Game::snapRotation(s.shown), s.model) << s.shown;
+    }
+}
+
+// Whatever the wheel's turn, the slot facing a part shows that part's frame (its colour) exactly when
+// the part fits there.
+TEST_F(Box1, EachPartFitsTheSlotOfItsColour) {
+    ASSERT_TRUE(open({}, BOX1_X));
+    const auto& atlas = *level->levelResources->miniGamesAtlas;
+    for (int rotation = 0; rotation < 360; rotation += 45) {
+        SCOPED_TRACE(std::to_string(rotation) + "°");
+        model().wheelRotation = rotation;
+        Box1Game* g = openGame();
+        ASSERT_NE(g, nullptr);
+        ASSERT_FLOAT_EQ(g->getWheelRotation(), static_cast<float>(rotation));
+        const auto slots = copiesOf(atlas, "big_rotatePuzzle_slots", [&](core::graphics::GameCanvas& canvas) {
+            g->redraw(canvas);
+        }, 800, Box1Game::POSITIONS, 1);
+        ASSERT_EQ(slots.size(), static_cast<std::size_t>(Box1Game::POSITIONS)) << "every slot of the empty wheel";
+        for (int i = 0; i < Box1Game::POSITIONS; ++i) {
+            const auto facing = Box1Game::pointAt(Box1Game::positionAngle(i), Box1Game::SLOT_DISTANCE);
+            int shown = -1;
+            for (const Placed& s : slots) {
+                if (std::hypot(s.centre().x - facing.x, s.centre().y - facing.y) < 2.0f) {
+                    shown = s.frame;
+                }
+            }
+            ASSERT_GE(shown, 0) << "a slot faces position " << i;
+            EXPECT_EQ(shown == Box1Game::PARTS_ORDER[static_cast<std::size_t>(i)], Box1Game::partFits(i, rotation))
+                << "position " << i << " faces the slot of part " << shown;
+        }
+        game->closeMiniGame();
+        h.frames(2);
     }
 }
 

@@ -179,10 +179,10 @@ TEST_F(Cage, TheSignComesBeforeTheStickAndEverythingTakenStaysTaken) {
         int item;
         int slotId;
     };
-    // The screwdriver is tapped at its lower edge: its circles reach into the inventory row.
     for (const Take& t : std::vector<Take>{{258, 452, C::INVENTORY_STICK, C::STATE_CAGE_STICK_TAKEN},
                                            {297, 548, C::INVENTORY_BAG3, C::STATE_CAGE_BAG_TAKEN},
-                                           {150, 118, C::INVENTORY_SCREWDRIVER, C::STATE_CAGE_SCREWDRIVER_TAKEN}}) {
+                                           {157, CageElement::SCREWDRIVER_Y + 14, C::INVENTORY_SCREWDRIVER,
+                                            C::STATE_CAGE_SCREWDRIVER_TAKEN}}) {
         SCOPED_TRACE("item " + std::to_string(t.item));
         const int picks = plays("snd_item_pick");
         tapCage(t.x, t.y);
@@ -231,7 +231,7 @@ TEST_F(Cage, NamedPositionsAreTheMiddlesOfTheirCircles) {
     };
     const float fx = static_cast<float>(cage->getX());
     for (const Named& n : std::vector<Named>{{"HIT_LOCK_12", 27, 321},
-                                             {"HIT_SCREWDRIVER", 157, 99},
+                                             {"HIT_SCREWDRIVER", 157, CageElement::SCREWDRIVER_Y + 14},
                                              {"HIT_BAG", 297, 548},
                                              {"HIT_SIGN", 260, 452},
                                              {"HIT_STICK", 254.5f, 483},

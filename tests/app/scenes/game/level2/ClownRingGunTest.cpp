@@ -83,7 +83,7 @@ TEST_F(ClownRingGun, TheNoseSendsTheHatOffAndUncoversTheKey) {
     EXPECT_EQ(slot(C::STATE_CLOWN_KEY_TAKEN), 1);
     const core::misc::Vector2 p = level->getElementPosition(K::KIND_CLOWN, "HIT_CLOWN");
     EXPECT_FLOAT_EQ(p.x, CLOWN_X + 1.0f);
-    EXPECT_FLOAT_EQ(p.y, 215.0f);
+    EXPECT_FLOAT_EQ(p.y, ClownElement::FACE_Y);
 }
 
 // The stick held into the hoop becomes the burning stick once, even with a second tap within 10

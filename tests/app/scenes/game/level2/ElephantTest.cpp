@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "Level2Fixture.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/SLevelHelp.h"
+#include "app/scenes/game/level2/Level2MiniGames.h"
 #include "app/scenes/game/level2/elements/ElementElephant.h"
 #include "app/scenes/game/level2/minigames/MiniGameElephant.h"
 #include "app/scenes/game/level2/minigames/ModelElephant.h"
@@ -160,6 +164,93 @@ TEST_F(Elephant, EarlyPopsNeverLeaveTheGameWithoutBalls) {
                                            << g.getBallsActive() << " in play";
         EXPECT_TRUE(earlyPop);
     }
+}
+
+// A player who sees the balls and presses on each one 8 frames after it has come into the canvas, one
+// press at a time through the real input, wins at least one attempt in five. An attempt runs from the
+// first wave with an empty bar to the win or the first ball let fall.
+TEST_F(Elephant, APlayerWithAQuickEyeWinsOneAttemptInFive) {
+    constexpr int ATTEMPTS = 20;
+    constexpr int REACTION = 8;
+    ASSERT_TRUE(open({}, ELEPHANT_X));
+    core::misc::Math::seed(11);
+    int wins = 0;
+    int losses = 0;
+    ElephantGame* g = nullptr;
+    // The frame each ball in play came into the canvas, or -1.
+    std::vector<int> cameInto(ElephantGame::BALLS, -1);
+    bool pressed = false;
+    core::misc::Vector2 finger{0.0f, 0.0f};
+    int presses = 0;
+    int missed = 0;
+    int left = 0;
+    for (int frame = 0; frame < 60000 && wins + losses < ATTEMPTS; ++frame) {
+        if (g == nullptr) {
+            model().gameCompleted = false;
+            game->setState(C::STATE_ELEPHANT_COMPLETED, 0);
+            level->miniGames->openGame(C::MINI_GAME_ELEPHANT);
+            g = dynamic_cast<ElephantGame*>(miniGame());
+            ASSERT_NE(g, nullptr);
+            std::fill(cameInto.begin(), cameInto.end(), -1);
+        }
+        if (pressed) {
+            h.release(finger.x, finger.y);
+            pressed = false;
+        } else {
+            int due = -1;
+            for (std::size_t i = 0; i < g->getBalls().size(); ++i) {
+                const auto& ball = g->getBalls()[i];
+                if (cameInto[i] >= 0 && frame >= cameInto[i] + REACTION && ball.active && ball.liveTime == 0 &&
+                    (due < 0 || cameInto[i] < cameInto[static_cast<std::size_t>(due)])) {
+                    due = static_cast<int>(i);
+                }
+            }
+            if (due >= 0) {
+                const auto& ball = g->getBalls()[static_cast<std::size_t>(due)];
+                cameInto[static_cast<std::size_t>(due)] = -1;
+                finger = {static_cast<float>(cx()) + ball.x, ball.y};
+                const int before = g->getBallsActive();
+                h.press(finger.x, finger.y);
+                presses += 1;
+                missed += g->getBallsActive() == before ? 1 : 0;
+                pressed = true;
+            } else {
+                h.frames(1);
+            }
+        }
+        if (!miniGameOpen() && !model().gameCompleted) {
+            // The press met a button over the game instead (the back button closes it): a lost attempt.
+            std::cout << "left at " << finger.x << ", " << finger.y << std::endl;
+            losses += 1;
+            left += 1;
+            g = nullptr;
+            continue;
+        }
+        if (model().gameCompleted) {
+            wins += 1;
+            ASSERT_TRUE(h.runUntil([&] { return !miniGameOpen(); }, 120));
+            g = nullptr;
+            continue;
+        }
+        if (g->isLoseTriggered()) {
+            ASSERT_TRUE(h.runUntil([&] { return !g->isLoseTriggered(); }, 2000));
+            std::fill(cameInto.begin(), cameInto.end(), -1);
+            losses += 1;
+            continue;
+        }
+        for (std::size_t i = 0; i < g->getBalls().size(); ++i) {
+            const auto& ball = g->getBalls()[i];
+            if (!ball.active) {
+                cameInto[i] = -1;
+            } else if (ball.liveTime == 0 && ball.y >= 0.0f && cameInto[i] < 0) {
+                cameInto[i] = frame;
+            }
+        }
+    }
+    std::cout << "[ elephant ] " << wins << " wins in " << wins + losses << " attempts; " << missed << " of "
+              << presses << " presses missed, " << left << " left the game" << std::endl;
+    ASSERT_EQ(wins + losses, ATTEMPTS);
+    EXPECT_GE(wins * 5, ATTEMPTS) << wins << " wins in " << ATTEMPTS << " attempts";
 }
 
 // The help's skip wins the open game at once and the elephant drops its key after it closes.

@@ -42,22 +42,6 @@ T* elementOf(Game* game, int kind) {
     return dynamic_cast<T*>(level2(game)->elementsList->findElement(kind));
 }
 
-// Taps the step's target, moved by the offset, with the step's own item selected, until it is done.
-bool tapNear(HelpPlaythrough& p, GameHarness& h, const HelpItem& step, Vector2 offset, const std::string& what,
-             float screenX = -1.0f) {
-    for (int attempt = 0; attempt < p.tapsPerStep && !p.isDone(step); ++attempt) {
-        p.waitForStillTarget(step);
-        const bool shown = screenX < 0.0f ? p.showOnScreen(p.targetOf(step)) : p.placeAt(p.targetOf(step), screenX);
-        if (!shown || !(step.inventoryId >= 0 ? p.selectItem(step.inventoryId) : p.deselectItem())) {
-            return false;
-        }
-        const Vector2 at = p.screenPoint(p.targetOf(step));
-        h.tap(at.x + offset.x, at.y + offset.y);
-        p.waitUntil([&] { return p.isDone(step); }, p.framesAfterTap);
-    }
-    return p.isDone(step) || p.fail(what);
-}
-
 // Opens the step's close-up with a tap on its target, nothing selected.
 bool openCloseUp(HelpPlaythrough& p, GameHarness& h, const HelpItem& step, const std::string& what) {
     p.waitForStillTarget(step);
@@ -72,24 +56,6 @@ bool openCloseUp(HelpPlaythrough& p, GameHarness& h, const HelpItem& step, const
 
 // The circus's steps that one plain tap on the named point does not do.
 void addLevel2Actions(HelpPlaythrough& play, GameHarness& h) {
-    // The balloon with no bag, and the see-saw's key, point at the inventory row's lower edge: a few
-    // units lower is clear of it.
-    play.setStepAction(14, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        return tapNear(p, h, step, {0.0f, 20.0f}, "the first bag did not go onto the balloon");
-    });
-    play.setStepAction(23, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        return tapNear(p, h, step, {0.0f, 15.0f}, "the see-saw's key was not taken");
-    });
-    // The clown's point is his head, where the key lies under the hat, above his body's circles: the
-    // nose is given on his face, a little lower.
-    play.setStepAction(38, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        return tapNear(p, h, step, {0.0f, 45.0f}, "the nose was not given to the clown");
-    });
-    // With three bags on, the balloon's key hangs in the inventory row's band: tapped left of the
-    // row's boxes.
-    play.setStepAction(20, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        return tapNear(p, h, step, {0.0f, 0.0f}, "the balloon's key was not taken", 60.0f);
-    });
     // The ticket machine's close-up stays open after its skip: the back key closes it, and the
     // machine has dropped its key in the panorama.
     play.setStepAction(33, [&h](HelpPlaythrough& p, const HelpItem& step) {
@@ -103,12 +69,6 @@ void addLevel2Actions(HelpPlaythrough& play, GameHarness& h) {
         h.frames(2);
         return p.game()->getMiniGameManager()->getActiveGame() == nullptr ||
                p.fail("the back key did not close the ticket close-up");
-    });
-    // The screwdriver lies across the inventory row's lower edge: tapped at its own lower edge, under
-    // the middle of its handle's circle (the named point lies between its two circles).
-    play.setStepAction(40, [&h](HelpPlaythrough& p, const HelpItem& step) {
-        const float below = 120.0f - p.targetOf(step).y;
-        return tapNear(p, h, step, {-19.0f, below}, "the screwdriver was not taken");
     });
 }
 
@@ -209,7 +169,7 @@ TEST(Level2Playthrough, SavedHalfwayAndRestartedItGoesOnToTheEnd) {
     ASSERT_NE(game, nullptr);
     // What was done stays done: the balloon hangs low, the sign is gone, the keys and the stone are held.
     auto* aerostat = elementOf<l2::elements::ElementAerostat>(game, K::KIND_AEROSTAT);
-    EXPECT_FLOAT_EQ(aerostat->getBalloonY(), 120.0f);
+    EXPECT_FLOAT_EQ(aerostat->getBalloonY(), l2::elements::ElementAerostat::LOW_Y);
     EXPECT_TRUE(elementOf<CageElement>(game, K::KIND_CAGE)->isSignRemoved());
     for (int item : {C::INVENTORY_KEY_BALANCE, C::INVENTORY_KEY_BOX2, C::INVENTORY_KEY_GUN, C::INVENTORY_KEY_AEROSTAT,
                      C::INVENTORY_STONE}) {

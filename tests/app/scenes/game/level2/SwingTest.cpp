@@ -11,6 +11,9 @@
 namespace com::velk::testing::level2 {
 namespace {
 
+constexpr int PLACE_X = l2::elements::ElementSwing::STONE_PLACE_X;
+constexpr int PLACE_Y = l2::elements::ElementSwing::STONE_PLACE_Y;
+
 using SwingElement = l2::elements::ElementSwing;
 
 constexpr int SWING_X = 4660;
@@ -27,8 +30,8 @@ TEST_F(Swing, BeforeTheThrowOnlyTheStoneTipsIt) {
         int lx, ly;
         int item;
     };
-    for (const Tap& t : std::vector<Tap>{{-100, 38, -1}, {-180, 110, -1}, {182, 397, -1},
-                                         {182, 397, C::INVENTORY_KEY_BALL}, {182, 513, C::INVENTORY_STONE}}) {
+    for (const Tap& t : std::vector<Tap>{{-100, 38, -1}, {-180, SwingElement::KEY_Y, -1}, {PLACE_X, PLACE_Y, -1},
+                                         {PLACE_X, PLACE_Y, C::INVENTORY_KEY_BALL}, {182, 513, C::INVENTORY_STONE}}) {
         SCOPED_TRACE("tap " + std::to_string(t.lx) + ", " + std::to_string(t.ly) + " with " + std::to_string(t.item));
         select(t.item);
         EXPECT_FALSE(tapElement(*swing, t.lx, t.ly));
@@ -50,7 +53,7 @@ TEST_F(Swing, TheStoneLaunchesOneMonkeyAndBringsTheOtherWithTheKey) {
     ASSERT_NE(swing, nullptr);
     select(C::INVENTORY_STONE);
     const int throws = plays("snd_throw");
-    EXPECT_TRUE(tapElement(*swing, 182, 397));
+    EXPECT_TRUE(tapElement(*swing, PLACE_X, PLACE_Y));
     EXPECT_TRUE(swing->isStonePlaced());
     EXPECT_EQ(plays("snd_throw"), throws + 1);
     EXPECT_FALSE(game->inventory->isInventoryItemExist(C::INVENTORY_STONE));
@@ -71,10 +74,10 @@ TEST_F(Swing, TheStoneLaunchesOneMonkeyAndBringsTheOtherWithTheKey) {
     EXPECT_EQ(plays("snd_monkey_1") + plays("snd_monkey_2") + plays("snd_monkey_3"), cries + 1);
     select(-1);
     EXPECT_LE(swing->getMonkeyTopY(), SwingElement::MONKEY_TOP_REACH_Y);
-    EXPECT_FALSE(tapElement(*swing, -180, 110)) << "not yet low enough";
+    EXPECT_FALSE(tapElement(*swing, -180, SwingElement::KEY_Y)) << "not yet low enough";
     ASSERT_TRUE(h.runUntil([&] { return swing->getMonkeyTopY() > SwingElement::MONKEY_TOP_REACH_Y; }, 20));
     const int picks = plays("snd_key_pick");
-    EXPECT_TRUE(tapElement(*swing, -180, 110));
+    EXPECT_TRUE(tapElement(*swing, -180, SwingElement::KEY_Y));
     EXPECT_EQ(plays("snd_key_pick"), picks + 1);
     EXPECT_TRUE(swing->getMonkeyTop().keyTaken);
     EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_KEY_SWING));

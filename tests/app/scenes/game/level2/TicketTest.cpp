@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Level2Fixture.h"
+#include "app/scenes/game/level2/Level2Resources.h"
+#include "core/graphics/TexturesAtlas.h"
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/level2/Level2MiniGames.h"
@@ -43,6 +45,46 @@ protected:
     }
     ModelTicket& model() { return *level->modelTicket; }
 };
+
+// The crank's handle is drawn where the grip is and turns with the wheel: its arm runs from the hub to
+// the grip, its knob sits on the grip, and a press anywhere on the knob takes hold of the crank.
+TEST_F(Ticket, TheHandleIsDrawnAtTheGripAndTurnsWithTheWheel) {
+    ASSERT_TRUE(open({}, TICKET_X));
+    TicketGame* close = openCloseUp();
+    ASSERT_NE(close, nullptr);
+    const auto& atlas = *level->levelResources->miniGamesAtlas;
+    const float hubX = static_cast<float>(cx());
+    const float hubY = static_cast<float>(TicketGame::WHEEL_Y);
+    for (int rotation : {0, -30, -90, -135, -200, -1000, -2535}) {
+        SCOPED_TRACE("rotation " + std::to_string(rotation));
+        model().tapeRotation = rotation;
+        const auto grip = close->handlePosition();
+        auto draw = [&](core::graphics::GameCanvas& canvas) { close->redraw(canvas); };
+        const auto knobs = copiesOf(atlas, "big_tickets_handle", draw);
+        const auto arms = copiesOf(atlas, "big_tickets_crank", draw);
+        ASSERT_EQ(knobs.size(), 1u);
+        ASSERT_EQ(arms.size(), 1u);
+        EXPECT_NEAR(knobs[0].centre().x, grip.x, 0.5f);
+        EXPECT_NEAR(knobs[0].centre().y, grip.y, 0.5f);
+        // The arm reaches from the hub to the grip.
+        const auto& arm = arms[0];
+        for (const auto& end : {core::misc::Vector2{hubX, hubY}, grip}) {
+            EXPECT_TRUE(end.x > arm.left - 1.0f && end.x < arm.right + 1.0f && end.y > arm.top - 1.0f &&
+                        end.y < arm.bottom + 1.0f)
+                << end.x << ", " << end.y;
+        }
+        // The knob's edge, all round, still takes hold.
+        const float radius = (knobs[0].right - knobs[0].left) / 2.0f;
+        for (float a = 0.0f; a < 360.0f; a += 45.0f) {
+            const float x = grip.x + 0.8f * radius * std::cos(a * PI / 180.0f);
+            const float y = grip.y + 0.8f * radius * std::sin(a * PI / 180.0f);
+            close->hitTest(static_cast<int>(x), static_cast<int>(y), false, true);
+            EXPECT_TRUE(close->isDragged()) << "pressed at " << a << "°";
+            close->hitTest(static_cast<int>(x), static_cast<int>(y), true, true);
+            model().tapeRotation = rotation;
+        }
+    }
+}
 
 // The crank follows the finger in steps below a quarter turn and ignores larger jumps, stops at 0 and
 // at -2535, and its position is stored when it is let go and comes back with the next opening.

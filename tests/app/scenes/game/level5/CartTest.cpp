@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Level5Fixture.h"
+#include "app/scenes/game/common/ILevel.h"
+#include "app/scenes/game/level5/Level5Resources.h"
+#include "core/graphics/SimpleSprite.h"
 #include "app/scenes/game/level5/elements/ElementCart.h"
 #include "app/scenes/game/level5/minigames/ModelCart.h"
 #include "support/LogCapture.h"
@@ -205,6 +209,28 @@ TEST_F(ShopCart, DamagedStoredCartIsMended) {
     EXPECT_EQ(std::count(model->state.begin(), model->state.end(), 0), 11);
     EXPECT_TRUE(game->gameTimerEnabled);
     h.frames(2); // draws without reading past its goods
+}
+
+// A full cart shows what it holds: the basket is drawn first and every good over it.
+TEST_F(ShopCart, GoodsAreDrawnOverTheBasket) {
+    ASSERT_TRUE(openCart({}, {{C::ARR_STATE_CART, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}}));
+    const auto& res = *level->levelResources;
+    const auto isOf = [](const Drawn& d, const core::graphics::SimpleSprite& s) {
+        return std::lround(d.width) == s.getWidth() && std::lround(d.height) == s.getHeight();
+    };
+    const auto quads = drawn([&](core::graphics::GameCanvas& canvas) { cart->redraw(canvas, quillmoor::scenes::game::common::ILevel::LAYER_MAIN); });
+    const auto basket = std::find_if(quads.begin(), quads.end(), [&](const Drawn& d) { return isOf(d, *res.cart_base); });
+    ASSERT_NE(basket, quads.end());
+    std::size_t goodsAfter = 0;
+    std::size_t goodsBefore = 0;
+    for (auto it = quads.begin(); it != quads.end(); ++it) {
+        const bool good = isOf(*it, *res.cart_items[0]) || isOf(*it, *res.cart_items[ModelCart::ITEM_GUITAR - 1]);
+        if (good) {
+            (it > basket ? goodsAfter : goodsBefore) += 1;
+        }
+    }
+    EXPECT_EQ(goodsBefore, 0u) << "a good hidden behind the basket";
+    EXPECT_EQ(goodsAfter, static_cast<std::size_t>(ModelCart::PLACES));
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <memory>
 
 #include "Level5Fixture.h"
 #include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
+#include "app/scenes/game/level5/Level5Resources.h"
 #include "app/scenes/game/level5/minigames/MiniGameCatcher.h"
 #include "app/scenes/game/level5/minigames/ModelCatcher.h"
+#include "core/graphics/TexturesAtlas.h"
 #include "core/physics/PhysicsFixtures.h"
 
 namespace com::velk::testing::level5 {
@@ -49,6 +53,43 @@ protected:
         h.tap(static_cast<float>(cx()) + MiniGameCatcher::BUTTON_X, MiniGameCatcher::BUTTON_Y);
     }
     // Drops the claw over toy i and returns what it closed on.
+    // The toys in the case that a player cannot see or reach: a toy's disc drawn under the lever's base
+    // or the button (the last two pictures the game draws), or lying further out than a toy's radius
+    // beyond the carriage's travel (sunk into a corner).
+    std::string hiddenOrAway(MiniGameCatcher& claw) {
+        const auto quads = drawn([&](core::graphics::GameCanvas& canvas) { claw.redraw(canvas); });
+        const core::graphics::TextureSettings* toys =
+            level->levelResources->miniGamesAtlas->getTextureSettings("big_catcher_items");
+        if (toys == nullptr || quads.size() < MiniGameCatcher::ITEMS_COUNT + 4u) {
+            return "nothing drawn";
+        }
+        // Toys are drawn 1.2 times their frame, a fifth of the sheet's width.
+        const float radius = static_cast<float>(toys->width) / 5.0f * 1.2f / 2.0f;
+        std::string found;
+        for (int i = 0; i < MiniGameCatcher::ITEMS_COUNT; ++i) {
+            if (!claw.isInCase(i) || i == claw.getCatchedItem()) {
+                continue;
+            }
+            // The background comes first, then the toys in their order; a turned toy's box grows, its
+            // disc does not.
+            const Drawn& toy = quads[static_cast<std::size_t>(i) + 1];
+            const float cx = toy.left + toy.width / 2.0f;
+            const float cy = toy.top + toy.height / 2.0f;
+            for (std::size_t c = quads.size() - 2; c < quads.size(); ++c) {
+                const Drawn& control = quads[c];
+                const float nx = std::clamp(cx, control.left, control.left + control.width);
+                const float ny = std::clamp(cy, control.top, control.top + control.height);
+                if (std::hypot(cx - nx, cy - ny) < radius) {
+                    found += " toy " + std::to_string(i) + (c + 1 == quads.size() ? " under the button" : " under the lever's base");
+                }
+            }
+            if (std::fabs(claw.getItem(i).viewX) > MiniGameCatcher::CLAW_REACH + MiniGameCatcher::ITEM_RADIUS + 1.0f) {
+                found += " toy " + std::to_string(i) + " out of reach at x " +
+                         std::to_string(static_cast<int>(claw.getItem(i).viewX));
+            }
+        }
+        return found;
+    }
     int dropOver(MiniGameCatcher& claw, int i) {
         steerTo(claw, claw.getItem(i).x);
         pressButton();
@@ -106,7 +147,7 @@ TEST_F(ShopClawGame, WantedToyCountsAndWrongToyFallsBack) {
     EXPECT_EQ(claw->getCatchedItem(), -1);
     EXPECT_EQ(plays("snd_powerup"), powerups + 1);
     h.frames(40);
-    EXPECT_GT(claw->getItem(wrong).y, 450.0f) << "it fell back into the case";
+    EXPECT_GT(claw->getItem(wrong).y, 400.0f) << "it fell back onto the toys in the case";
 }
 
 // Progress survives reopening: after three catches the fourth wanted toy is shown and the three caught
@@ -156,6 +197,37 @@ TEST_F(ShopClawGame, SkipDuringHold) {
     EXPECT_EQ(plays("snd_complete"), completes + 1) << "the help's, and no second one";
     EXPECT_EQ(plays("snd_powerup"), powerups);
     EXPECT_TRUE(h.runUntil([&] { return !miniGameOpen(); }, 20));
+}
+
+// A player who steers the carriage with the lever over the wanted toy's drawn centre, presses the
+// button and waits for the case to settle, until the game is won: no toy lies under the button or
+// beyond the carriage's travel, and the eight take at most a dozen drops, without closing and
+// reopening the case.
+TEST_F(ShopClawGame, PlayerOverTheWantedToyWinsInFewDrops) {
+    MiniGameCatcher* claw = openClaw(0);
+    ASSERT_NE(claw, nullptr);
+    int drops = 0;
+    std::string log;
+    std::string unseen = hiddenOrAway(*claw);
+    while (!level->modelCatcher->gameCompleted && drops < 40) {
+        const int wanted = claw->getTargetItemId();
+        const float over = std::clamp(claw->getItem(wanted).viewX, -MiniGameCatcher::CLAW_REACH,
+                                      MiniGameCatcher::CLAW_REACH);
+        steerTo(*claw, over);
+        pressButton();
+        ++drops;
+        ASSERT_TRUE(h.runUntil([&] { return !claw->isAnimated() || level->modelCatcher->gameCompleted; }, 300));
+        log += " " + std::to_string(wanted) + "@" + std::to_string(static_cast<int>(claw->getItem(wanted).viewX)) +
+               "," + std::to_string(static_cast<int>(claw->getItem(wanted).viewY));
+        h.frames(40);
+        if (!level->modelCatcher->gameCompleted) {
+            unseen += hiddenOrAway(*claw);
+        }
+    }
+    EXPECT_TRUE(level->modelCatcher->gameCompleted);
+    EXPECT_LE(drops, 12) << log;
+    EXPECT_EQ(unseen, "") << "a toy hidden or out of reach";
+    RecordProperty("drops", drops);
 }
 
 } // namespace

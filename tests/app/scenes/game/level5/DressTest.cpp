@@ -125,6 +125,19 @@ TEST_F(ShopClothes, HookOneAndTheBox) {
     EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_TSHIRT2));
     EXPECT_EQ(slot(C::STATE_DRESS_TSHIRT1_TAKEN), 1);
 
+    // Everywhere on the strip of it that shows left of t-shirt 2 (drawn 40 units to the right), a tap
+    // takes it.
+    for (int lx : {-108, -95, -80}) {
+        for (int ly : {165, 190, 215, 240, 252}) {
+            SCOPED_TRACE("at " + std::to_string(lx) + ", " + std::to_string(ly));
+            game->setState(C::STATE_DRESS_TSHIRT1_TAKEN, 0);
+            auto fresh = rebuilt<ElementDress1>(E::KIND_DRESS1, 2000);
+            ASSERT_NE(fresh, nullptr);
+            ASSERT_TRUE(tapElement(*fresh, lx, ly));
+            EXPECT_TRUE(fresh->isTshirt1Taken());
+        }
+    }
+
     ASSERT_TRUE(level->modelCoin->isCoinVisible(l5::minigames::ModelCoin::PLACE_DRESS1));
     const core::misc::Vector2 coin = local(*rack, rack->getPosition("HIT_COIN"));
     tapAt(*rack, static_cast<int>(coin.x), static_cast<int>(coin.y));

@@ -90,7 +90,8 @@ TEST_F(ShopPets, ShoppingListTicksTheGoodsInTheCart) {
         std::copy(c.cart.begin(), c.cart.end(), level->modelCart->state.begin());
         level->miniGames->openGame(C::MINI_GAME_PAPER);
         ASSERT_TRUE(game->getMiniGameManager()->isActive());
-        EXPECT_EQ(countDraws(), 1 + c.ticks);
+        // The list, every good's picture beside its place, and a tick for each good in the cart.
+        EXPECT_EQ(countDraws(), 1 + l5::minigames::ModelCart::PLACES + c.ticks);
         game->closeMiniGame();
         h.frames(2);
     }

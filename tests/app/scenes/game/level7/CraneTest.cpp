@@ -18,7 +18,7 @@ using Boxes = l7::elements::ElementBoxes;
 using core::misc::Vector2;
 
 constexpr int CRANE_X = 4050;
-constexpr int LEVER[2] = {262, 417};
+constexpr int LEVER[2] = {static_cast<int>(Boxes::PULT_X), static_cast<int>(Boxes::PULT_Y)};
 // Boxes out of the way of the ones a case looks at.
 constexpr Vector2 AWAY_1{1000.0f, 442.0f};
 constexpr Vector2 AWAY_2{1400.0f, 442.0f};
@@ -225,6 +225,44 @@ TEST_F(Crane, LeverAndWheelExcludeEachOtherAndTheHooking) {
     const auto d = drawn([&](core::graphics::GameCanvas& canvas) { b->redraw(canvas, 0); });
     ASSERT_FALSE(d.empty());
     EXPECT_NEAR(d[0].left + d[0].width / 2.0f, static_cast<float>(sx(*b, 262)), 1.0f);
+}
+
+// The lever takes a finger anywhere on its knob, and the trolley goes only the way the finger is
+// held off where it pressed: a finger held still, or nearly, leaves it where it stands.
+TEST_F(Crane, TrolleyFollowsOnlyAFingerHeldOffThePress) {
+    struct Case {
+        const char* name;
+        float pressDx, pressDy;
+        float holdDx;
+        int direction;
+    };
+    const float r = static_cast<float>(Boxes::PULT_RADIUS) - 4.0f;
+    const Case cases[] = {
+        {"held still on the middle", 0.0f, 0.0f, 0.0f, 0},
+        {"held still on the knob's rim", 0.0f, r, 0.0f, 0},
+        {"a tremble", r, 0.0f, 2.0f, 0},
+        {"held right", -r, 0.0f, 15.0f, 1},
+        {"held left", 0.0f, -r, -15.0f, -1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(open({}, CRANE_X));
+        const Boxes& b = *crane();
+        const float start = b.getWheelPosition().x;
+        const float px = static_cast<float>(sx(b, LEVER[0])) + c.pressDx;
+        const float py = static_cast<float>(LEVER[1]) + c.pressDy;
+        h.press(px, py);
+        ASSERT_TRUE(b.isPultDragged()) << c.name;
+        h.frames(10);
+        h.moveTo(px + c.holdDx, py);
+        h.frames(10);
+        h.release(px + c.holdDx, py);
+        const float moved = b.getWheelPosition().x - start;
+        if (c.direction == 0) {
+            EXPECT_FLOAT_EQ(moved, 0.0f) << c.name;
+        } else {
+            EXPECT_GT(moved * static_cast<float>(c.direction), 10.0f) << c.name;
+        }
+    }
 }
 
 // A box let go while it is still being pulled to the hook stays let go, and the controls are free

@@ -193,8 +193,8 @@ class CraneHands {
 public:
     using Boxes = quillmoor::scenes::game::level7::elements::ElementBoxes;
     static constexpr float WHEEL_RADIUS = 30.0f;
-    static constexpr float LEVER_X = 262.0f;
-    static constexpr float LEVER_Y = 417.0f;
+    static constexpr float LEVER_X = Boxes::PULT_X;
+    static constexpr float LEVER_Y = Boxes::PULT_Y;
 
     CraneHands(GameHarness& harness, const quillmoor::scenes::game::Game& game, const Boxes& crane)
         : h(harness), g(game), b(crane) {}

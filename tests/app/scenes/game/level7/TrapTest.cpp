@@ -16,6 +16,7 @@
 #include "app/scenes/game/level7/minigames/MiniGameTrapSwitch.h"
 #include "app/scenes/game/level7/minigames/ModelTrapSwitch.h"
 #include "support/LogCapture.h"
+#include "support/harness/TapSight.h"
 
 namespace com::velk::testing::level7 {
 namespace {
@@ -296,6 +297,41 @@ TEST_F(TrapTest, TurningSpeedGivesPointsPerFrame) {
         // What the wheel reached is stored once the finger is lifted.
         EXPECT_EQ(slot(C::STATE_TRAP_SWITCH_ROTATION), model.rotation);
         EXPECT_TRUE(miniGameOpen());
+    }
+}
+
+// The switch's bars and the red mark they run to are seen through the board and the wheel at any
+// filling: at least a quarter of each pad is the topmost picture where it is drawn.
+TEST_F(TrapTest, TheBarsAreSeenOnTheSwitchBoard) {
+    const TapSight sight(QM_DATA_DIR);
+    const std::vector<int> fillings[] = {{0, 0}, {12, 40}, {40, 25}};
+    for (const std::vector<int>& bars : fillings) {
+        SCOPED_TRACE(::testing::Message() << bars[0] << "," << bars[1]);
+        ASSERT_TRUE(openTrap({}, bars));
+        level->miniGames->openGame(C::MINI_GAME_TRAP_SWITCH);
+        h.frames(60);
+        ASSERT_NE(dynamic_cast<Switch*>(miniGame()), nullptr);
+        const auto& device = h.host.device;
+        int pads = 0;
+        for (const auto& d : device.draws()) {
+            const std::string picture = sight.pictureOf(d);
+            if (picture.find("big_lock11_progress") == std::string::npos &&
+                picture.find("big_lock11_red") == std::string::npos) {
+                continue;
+            }
+            ++pads;
+            const TapSight::Box box = TapSight::extent(device, d);
+            int inside = 0;
+            int seen = 0;
+            for (float y = box.y0 + 1.5f; y < box.y1 - 1.0f; y += 2.0f) {
+                for (float x = box.x0 + 1.5f; x < box.x1 - 1.0f; x += 2.0f) {
+                    ++inside;
+                    seen += sight.at(device, x, y).picture == picture ? 1 : 0;
+                }
+            }
+            EXPECT_GE(seen * 4, inside) << picture << " is hidden: seen at " << seen << " of " << inside;
+        }
+        EXPECT_EQ(pads, 3) << "two bars and the red mark should be drawn";
     }
 }
 

@@ -68,7 +68,7 @@ int ElementAerostat::bagsPlaced() const {
 
 void ElementAerostat::calcTargetY() {
     const int n = bagsPlaced();
-    targetY = 30.0f * static_cast<float>(n) - 50.0f + (n == BAGS ? 80.0f : 0.0f);
+    targetY = n == BAGS ? LOW_Y : 30.0f * static_cast<float>(n) - 50.0f;
 }
 
 void ElementAerostat::placeCircles() {
@@ -163,6 +163,10 @@ void ElementAerostat::redraw(core::graphics::GameCanvas& canvas, int layerId) {
 }
 
 Vector2 ElementAerostat::getPosition(const std::string& id) {
+    // Bags are hung on the basket, the lower circle: clear of the inventory row however high it floats.
+    if (id == "HIT_BALLOON") {
+        return {static_cast<float>(x) + 3.0f, static_cast<float>(y) + balloonY + 195.0f};
+    }
     return ElementParts::namedPosition(x, y, hitAreasList, id, {{"HIT_BALLOON", HIT_BALLOON}, {"HIT_KEY", HIT_KEY}});
 }
 

@@ -34,6 +34,8 @@ public:
     static constexpr int ROPE_DIST = 54;
     static constexpr int MOUTH_TIME = 20;
     static constexpr int HIDE_ROPE_TIME = 20;
+    // With all three bags on, the balloon hangs this low: its key then shows below the inventory row.
+    static constexpr float LOW_Y = 200.0f;
     static constexpr int BAGS = 3;
 
     ElementAerostat(Level2* level, int kind, int x, int y);
@@ -43,7 +45,7 @@ public:
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas, int layerId) override;
     core::misc::Vector2 getPosition(const std::string& id) override;
-    // The height the balloon heads for: 30 a bag from -50, and 80 lower with all three.
+    // The height the balloon heads for: 30 a bag from -50, and LOW_Y with all three.
     void calcTargetY();
 
     float getBalloonY() const { return balloonY; }

@@ -55,8 +55,9 @@ ElementBalloon::ElementBalloon(Level2* level, int elementKind, int elementX, int
 ElementBalloon::~ElementBalloon() = default;
 
 void ElementBalloon::resetPositions() {
-    const float s = currentScale;
     if (!balloonPopped) {
+        // The face never shrinks below what reads as a face, even on the empty balloon.
+        const float s = std::max(currentScale, FACE_MIN_SCALE);
         const float eyeScale = std::min(0.9f, 1.2f * s);
         items[LEFT_EYE].x = -(25.0f * s + 5.0f);
         items[LEFT_EYE].y = 158.0f - 11.0f * s;
@@ -70,7 +71,7 @@ void ElementBalloon::resetPositions() {
         items[NOSE].x = 3.0f;
         items[NOSE].y = 155.0f;
         items[NOSE].scale = 1.2f * s;
-        ballScale = 0.5f * s + 0.5f;
+        ballScale = 0.5f * currentScale + 0.5f;
         return;
     }
     const float dxs[] = {-3.0f, 3.0f, 1.0f};
@@ -168,7 +169,13 @@ void ElementBalloon::redraw(core::graphics::GameCanvas& canvas, int layerId) {
             r.balloon_pop->draw(canvas, dx, dy + 168, frame, {1.0f, 1.0f}, 0.0f, {0.5f, 0.5f});
         }
     } else {
-        ElementParts::draw(canvas, r.balloon_rope, dx - 7 + sx, dy + 173 + bob + 40 * k + sy);
+        if (r.balloon_rope) {
+            // The string runs down to box 1's lid, where it is tied.
+            const float top = dy + 173 + bob + 40 * k + sy;
+            const float length = std::max(0.0f, dy + ROPE_END_Y - top);
+            r.balloon_rope->draw(canvas, dx - 7 + sx, top, 0,
+                                 {1.0f, length / static_cast<float>(r.balloon_rope->getHeight())}, 0.0f, {0.0f, 0.0f});
+        }
         if (r.balloon) {
             r.balloon->draw(canvas, dx + sx, dy + 168 + bob + sy, 0, {k, k}, 0.0f, {0.5f, 0.5f});
         }

@@ -35,6 +35,10 @@ public:
     static constexpr int GROW_TIME = 10;
     static constexpr int MOUTH_TIME = 15;
     static constexpr float OUT_Y = 700.0f;
+    // The face's size on the empty balloon, as a share of its size on the full one.
+    static constexpr float FACE_MIN_SCALE = 0.5f;
+    // The string ends on box 1's lid, below which the box shows.
+    static constexpr float ROPE_END_Y = 440.0f;
     enum Part { LEFT_EYE = 0, RIGHT_EYE = 1, MOUTH = 2, NOSE = 3, PARTS = 4 };
 
     ElementBalloon(Level2* level, int kind, int x, int y);

@@ -80,8 +80,8 @@ ElementCage::ElementCage(Level2* owner, int elementKind, int elementX, int eleme
     hitAreasList.add(HIT_STICK, {249, 512}, 18);
     hitAreasList.add(HIT_STICK, {264, 424}, 18);
     hitAreasList.add(HIT_STICK, {245, 542}, 18);
-    hitAreasList.add(HIT_SCREWDRIVER, {138, 99}, 25);
-    hitAreasList.add(HIT_SCREWDRIVER, {176, 99}, 25);
+    hitAreasList.add(HIT_SCREWDRIVER, {138, SCREWDRIVER_Y + 14}, 25);
+    hitAreasList.add(HIT_SCREWDRIVER, {176, SCREWDRIVER_Y + 14}, 25);
 
     characterAnimation = std::make_unique<gc::CharacterAnimation>(game);
     if (resources->lionAnimationLoader) {
@@ -292,7 +292,7 @@ void ElementCage::redraw(core::graphics::GameCanvas& canvas, int layerId) {
                                    {0.5f, 0.5f});
     }
     if (!screwdriverTaken) {
-        draw(resources->cage_screwdriver, 114, 85);
+        draw(resources->cage_screwdriver, 114, SCREWDRIVER_Y);
     }
 }
 

@@ -55,6 +55,8 @@ public:
     static constexpr int HIT_SIGN = 16;
     static constexpr int HIT_STICK = 17;
     static constexpr int HIT_SCREWDRIVER = 18;
+    // The screwdriver is stuck in the bars just under the roof, below the inventory row.
+    static constexpr int SCREWDRIVER_Y = 121;
 
     static constexpr int DOOR_HAND_TIME = 10;
     static constexpr float DOOR_HAND_TURN = 10.0f;

@@ -137,7 +137,8 @@ void ElementClown::redraw(core::graphics::GameCanvas& canvas, int layerId) {
 
 Vector2 ElementClown::getPosition(const std::string& id) {
     if (id == "HIT_CLOWN") {
-        return ElementParts::namedPosition(x, y, hitAreasList, "HIT_KEY", {{"HIT_KEY", HIT_KEY}});
+        // The nose goes onto his face: the top of his circles.
+        return {static_cast<float>(x) + 1.0f, static_cast<float>(y) + FACE_Y};
     }
     return ElementParts::namedPosition(x, y, hitAreasList, id, {{"HIT_KEY", HIT_KEY}});
 }

@@ -30,6 +30,8 @@ class ElementClown : public ::com::velk::quillmoor::scenes::game::common::SEleme
 public:
     static constexpr int HIT_CLOWN = 0;
     static constexpr int HIT_KEY = 1;
+    // His face, where the nose goes: within the top of his circles, below the hat.
+    static constexpr float FACE_Y = 260.0f;
     static constexpr int CRYING_TIME = 60;
     static constexpr int HAT_REMOVE_DELAY = 30;
     static constexpr int LAUGH_TIME = 35;

@@ -101,6 +101,10 @@ void ElementGun::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     }
     particlesFountain->draw(canvas, dx + 119, dy + 435);
     itemGun->draw(canvas, dx - 127, dy + 401, 0);
+    // The fuse sticks out of the back until the shot has burnt it.
+    if (!keySearched) {
+        ElementParts::draw(canvas, resources->gun_fuse, dx - 142, dy + 504);
+    }
     if (fireTime > 0 && resources->gun_fire) {
         resources->gun_fire->draw(canvas, dx - 111, dy + 507, 0, {1.0f, 1.0f}, static_cast<float>(fireRotation),
                                   {0.5f, 0.5f});

@@ -30,8 +30,8 @@ ElementSwing::ElementSwing(Level2* level, int elementKind, int elementX, int ele
     hitAreasList.add(HIT_MONKEY_BOTTOM, {-178, 509}, 52);
     hitAreasList.add(HIT_MONKEY_TOP, {-100, 38}, 93);
     hitAreasList.add(HIT_STONE, {182, 513}, 50);
-    hitAreasList.add(HIT_STONE_PLACE, {182, 397}, 52);
-    hitAreasList.add(HIT_KEY, {-180, 110}, 50);
+    hitAreasList.add(HIT_STONE_PLACE, {STONE_PLACE_X, STONE_PLACE_Y}, 52);
+    hitAreasList.add(HIT_KEY, {-180, KEY_Y}, 50);
     itemStone = std::make_unique<gc::ItemInteractive>(resources->swing_stone.get());
     characterAnimation = std::make_unique<common::AnimationSwingMonkey>(game);
     characterTopAnimation = std::make_unique<common::AnimationSwingMonkeyTop>(game);
@@ -96,6 +96,16 @@ bool ElementSwing::hitTest(int hitX, int hitY) {
     return false;
 }
 
+void ElementSwing::placeKeyCircle() {
+    // The key's circle follows the key as the monkey holding it comes down and moves.
+    Vector2 key{-180.0f, static_cast<float>(KEY_Y)};
+    const core::misc::Vector3 held = characterTopAnimation->getPosition("monkey2_key", {1.0f, 1.0f});
+    if (held.x != 0.0f || held.y != 0.0f) {
+        key = {held.x - 100.0f, held.y};
+    }
+    hitAreasList.replace(HIT_KEY, {key.x, key.y + monkeyTopY - MONKEY_TOP_DOWN_Y}, 50, 0);
+}
+
 void ElementSwing::update() {
     if (stonePlaced) {
         stoneObj.x = std::max(0.0f, stoneObj.x - 4.5f);
@@ -129,6 +139,7 @@ void ElementSwing::update() {
             monkeyTopY += (MONKEY_TOP_DOWN_Y - monkeyTopY) * 0.3f;
         }
         characterTopAnimation->update();
+        placeKeyCircle();
     } else {
         characterAnimation->update();
     }

@@ -41,6 +41,11 @@ public:
     static constexpr float MONKEY_TOP_DOWN_Y = 300.0f;
     // The upper monkey is down far enough for its key to be taken.
     static constexpr float MONKEY_TOP_REACH_Y = 250.0f;
+    // Where the upper monkey, once down, holds its key: below the inventory row.
+    static constexpr int KEY_Y = 150;
+    // Where the stone is thrown: on the plank's raised end.
+    static constexpr int STONE_PLACE_X = 170;
+    static constexpr int STONE_PLACE_Y = 427;
 
     ElementSwing(Level2* level, int kind, int x, int y);
     ~ElementSwing() override;
@@ -60,6 +65,8 @@ public:
     const common::AnimationSwingMonkeyTop& getMonkeyTop() const { return *characterTopAnimation; }
 
 private:
+    void placeKeyCircle();
+
     Game* game;
     Level2Resources* resources;
     ::com::velk::quillmoor::scenes::game::common::HitAreasList hitAreasList;

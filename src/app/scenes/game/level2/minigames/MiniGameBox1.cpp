@@ -30,6 +30,7 @@ MiniGameBox1::MiniGameBox1(Level2* level, ModelBox1* boxModel) : SMiniGame(level
     const auto& atlas = level->levelResources->miniGamesAtlas;
     wheelSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_rotatePuzzle_wheel", 1, 1);
     partsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_rotatePuzzle_parts", POSITIONS, 1);
+    slotsSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_rotatePuzzle_slots", POSITIONS, 1);
     wheelRotation = static_cast<float>(model->wheelRotation);
 }
 
@@ -48,6 +49,10 @@ int MiniGameBox1::snapRotation(int rotation) {
 Vector2 MiniGameBox1::pointAt(float angleDegrees, float distance) {
     const float a = angleDegrees / DEGREES;
     return {static_cast<float>(centreX()) + distance * std::cos(a), CENTRE_Y + distance * std::sin(a)};
+}
+
+Vector2 MiniGameBox1::slotPoint(int part) const {
+    return pointAt(wheelRotation + 45.0f * static_cast<float>(part) - 90.0f, SLOT_DISTANCE);
 }
 
 bool MiniGameBox1::hitTest(int hitX, int hitY, bool release, bool inTouchDistance) {
@@ -136,6 +141,14 @@ void MiniGameBox1::update() {
 void MiniGameBox1::redraw(core::graphics::GameCanvas& canvas) {
     const auto c = static_cast<float>(centreX());
     wheelSprite->draw(canvas, c, CENTRE_Y, 0, {1.0f, 1.0f}, wheelRotation, {0.5f, 0.5f});
+    // Each empty slot shows the colour of the part it takes, and turns with the wheel.
+    for (int p = 0; p < POSITIONS; ++p) {
+        if (!model->state[static_cast<std::size_t>(p)]) {
+            const Vector2 at = slotPoint(p);
+            slotsSprite->draw(canvas, at.x, at.y, p, {1.0f, 1.0f}, wheelRotation + 45.0f * static_cast<float>(p),
+                              {0.5f, 0.5f});
+        }
+    }
     for (int i = 0; i < POSITIONS; ++i) {
         const int p = PARTS_ORDER[static_cast<std::size_t>(i)];
         if (model->state[static_cast<std::size_t>(p)]) {

@@ -28,6 +28,8 @@ public:
     static constexpr float DRAG_RADIUS = 170.0f;
     static constexpr float PART_DISTANCE = 240.0f;
     static constexpr float PART_RADIUS = 60.0f;
+    // The grooves of the slots lie this far from the wheel's centre.
+    static constexpr float SLOT_DISTANCE = 90.0f;
     // A tap farther than this from the wheel closes the game.
     static constexpr float BOARD_RADIUS = 400.0f;
     static constexpr int FAIL_FRAMES = 10;
@@ -47,6 +49,8 @@ public:
     // Screen point at distance r from the wheel centre in the direction of position i (or any angle).
     static core::misc::Vector2 pointAt(float angleDegrees, float distance);
     static float positionAngle(int position) { return -90.0f + 45.0f * static_cast<float>(position); }
+    // Where the wheel, as turned now, holds the slot of the part: the middle of its groove.
+    core::misc::Vector2 slotPoint(int part) const;
 
     float getWheelRotation() const { return wheelRotation; }
     bool isWheelDragged() const { return wheelDragged; }
@@ -62,6 +66,7 @@ private:
     ModelBox1* model;
     std::unique_ptr<core::graphics::SimpleSprite> wheelSprite;
     std::unique_ptr<core::graphics::SimpleSprite> partsSprite;
+    std::unique_ptr<core::graphics::SimpleSprite> slotsSprite;
     float wheelRotation = 0.0f;
     float startDragRotation = 0.0f;
     float startDragAngle = 0.0f;

@@ -7,6 +7,7 @@
 #include "app/managers/GameSounds.h"
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/ElementParts.h"
+#include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/level2/Level2.h"
 #include "app/scenes/game/level2/Level2Constants.h"
 #include "app/scenes/game/level2/Level2Resources.h"
@@ -54,6 +55,16 @@ MiniGameElephant::~MiniGameElephant() = default;
 Vector2 MiniGameElephant::trunkTip() const {
     const core::misc::Vector3 tip = characterAnimation->getPosition("big_elephant_nose_point", {1.0f, 1.0f});
     return {tip.x, tip.y};
+}
+
+float MiniGameElephant::fallLeft() {
+    return -FALL_SPREAD;
+}
+
+float MiniGameElephant::fallRight() {
+    // The help button and the back button take the taps of the canvas's right-hand column.
+    const float column = gc::SLevelHelp::BUTTON_RIGHT_OFFSET + gc::SLevelHelp::BUTTON_TOUCH_RADIUS;
+    return std::min(FALL_SPREAD, static_cast<float>(cx()) - column - POP_DISTANCE);
 }
 
 bool MiniGameElephant::waveOver() const {
@@ -132,7 +143,7 @@ void MiniGameElephant::updateBall(std::size_t index) {
             ball.liveTime -= 1;
             if (ball.liveTime == 0) {
                 ball.y = -50.0f;
-                ball.x = 320.0f - 640.0f * Math::random();
+                ball.x = fallLeft() + (fallRight() - fallLeft()) * Math::random();
                 ball.speedY = 0.0f;
             }
         }

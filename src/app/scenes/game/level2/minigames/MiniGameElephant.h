@@ -33,6 +33,8 @@ public:
     static constexpr int FIRE_DELAY = 30;
     static constexpr float LOST_Y = 660.0f;
     static constexpr int CLOSE_AFTER_FRAMES = 50;
+    // Balls come down at most this far either side of the middle.
+    static constexpr float FALL_SPREAD = 320.0f;
 
     MiniGameElephant(Level2* level, ModelElephant* model);
     ~MiniGameElephant() override;
@@ -41,6 +43,10 @@ public:
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas) override;
 
+    // The range of x (from the canvas's middle) balls come down in: never under the buttons on the
+    // right, where a tap would go to a button instead of the ball.
+    static float fallLeft();
+    static float fallRight();
     // Balls in wave w.
     static int waveSize(int wave) { return 2 * wave + 5; }
 

@@ -39,6 +39,8 @@ MiniGameTicket::MiniGameTicket(Level2* level, ModelTicket* ticketModel) : SMiniG
     wheelSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_tickets_wheel", 1, 1);
     ticketSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_tickets_ticket", 1, 1);
     keySprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_tickets_key", 1, 1);
+    crankSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_tickets_crank", 1, 1);
+    handleSprite = std::make_unique<core::graphics::SimpleSprite>(atlas, "big_tickets_handle", 1, 1);
 }
 
 MiniGameTicket::~MiniGameTicket() = default;
@@ -134,8 +136,12 @@ void MiniGameTicket::redraw(core::graphics::GameCanvas& canvas) {
                           core::misc::DrawFont::ALIGN_CENTER, 0.6f);
         }
     }
-    wheelSprite->draw(canvas, c, static_cast<float>(WHEEL_Y), 0, {1.0f, 1.0f},
-                      static_cast<float>(model->tapeRotation), {0.5f, 0.5f});
+    const float turn = static_cast<float>(model->tapeRotation);
+    wheelSprite->draw(canvas, c, static_cast<float>(WHEEL_Y), 0, {1.0f, 1.0f}, turn, {0.5f, 0.5f});
+    // The crank's arm runs from the hub to the grip, where its knob is what a player takes hold of.
+    crankSprite->draw(canvas, c, static_cast<float>(WHEEL_Y), 0, {1.0f, 1.0f}, turn, {0.0f, 0.5f});
+    const Vector2 grip = handlePosition();
+    handleSprite->draw(canvas, grip.x, grip.y, 0, {1.0f, 1.0f}, turn, {0.5f, 0.5f});
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level2::minigames

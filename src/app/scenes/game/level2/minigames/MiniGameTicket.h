@@ -51,6 +51,8 @@ private:
     std::unique_ptr<core::graphics::SimpleSprite> wheelSprite;
     std::unique_ptr<core::graphics::SimpleSprite> ticketSprite;
     std::unique_ptr<core::graphics::SimpleSprite> keySprite;
+    std::unique_ptr<core::graphics::SimpleSprite> crankSprite;
+    std::unique_ptr<core::graphics::SimpleSprite> handleSprite;
     bool dragged = false;
     int gameFinishTime = 0;
 };

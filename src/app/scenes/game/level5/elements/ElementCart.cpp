@@ -95,6 +95,8 @@ void ElementCart::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float bx = d + itemCart.xOffset + itemShake.xOffset;
     const float by = dy + itemCart.yOffset + itemShake.yOffset;
     ElementParts::draw(canvas, resources->cart_shadow, d - 121, dy + 563);
+    // The basket is solid, so what it holds is drawn over it: a player sees every good in the cart.
+    ElementParts::draw(canvas, resources->cart_base, bx - 154, by + 405);
     if (model->isItemTaken(ModelCart::ITEM_GUITAR)) {
         ElementParts::draw(canvas, resources->cart_items[ModelCart::ITEM_GUITAR - 1], bx - 98, by + 383);
     }
@@ -113,7 +115,6 @@ void ElementCart::redraw(core::graphics::GameCanvas& canvas, int layerId) {
                          {0.5f, 1.0f});
         }
     }
-    ElementParts::draw(canvas, resources->cart_base, bx - 154, by + 405);
     if (resources->cart_wheel) {
         const float angle = static_cast<float>(x) * 3.0f;
         const float wx = d + itemCart.xOffset;

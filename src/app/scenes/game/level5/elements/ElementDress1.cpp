@@ -29,6 +29,9 @@ ElementDress1::ElementDress1(Level5* owner, int elementKind, int elementX, int e
     hitAreasList.add(HIT_TSHIRT1, {-20, 175}, 24);
     hitAreasList.add(HIT_TSHIRT1, TSHIRT1_FREE_POINT, 24);
     hitAreasList.add(HIT_TSHIRT1, {-55, 204}, 50);
+    // Of hook 1's t-shirt only the strip left of t-shirt 2 shows, down to its hem: all of it takes it.
+    hitAreasList.add(HIT_TSHIRT1, {-97, 208}, 22);
+    hitAreasList.add(HIT_TSHIRT1, {-97, 240}, 22);
     hitAreasList.add(HIT_TSHIRT2, {-15, 204}, 50);
     hitAreasList.add(HIT_TSHIRT2, {20, 175}, 24);
     hitAreasList.add(HIT_TSHIRT2, {-50, 175}, 24);

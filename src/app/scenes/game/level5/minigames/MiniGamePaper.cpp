@@ -1,5 +1,7 @@
 #include "app/scenes/game/level5/minigames/MiniGamePaper.h"
 
+#include <algorithm>
+
 #include "app/GameManager.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Resources.h"
@@ -10,7 +12,10 @@ namespace com::velk::quillmoor::scenes::game::level5::minigames {
 
 using core::graphics::SimpleSprite;
 
-MiniGamePaper::MiniGamePaper(Level5* level, ModelCart* cart) : SMiniGame(level->game), model(cart) {
+static_assert(MiniGamePaper::GOODS.size() == Level5Resources::CART_ITEMS, "a picture place for every good");
+
+MiniGamePaper::MiniGamePaper(Level5* level, ModelCart* cart)
+    : SMiniGame(level->game), goods(&level->levelResources->cart_items), model(cart) {
     const auto& atlas = level->levelResources->miniGamesAtlas;
     background = std::make_unique<SimpleSprite>(atlas, "big_paper_bg", 1, 1);
     doneSprite = std::make_unique<SimpleSprite>(atlas, "big_paper_done", 1, 1);
@@ -27,6 +32,16 @@ bool MiniGamePaper::hitTest(int hitX, int hitY, bool, bool) {
 void MiniGamePaper::redraw(core::graphics::GameCanvas& canvas) {
     const float a = static_cast<float>(GameManager::GAME_WIDTH / 2);
     background->draw(canvas, a + PAPER_LEFT, PAPER_TOP, 0);
+    const float box = static_cast<float>(GOOD_BOX);
+    for (std::size_t k = 0; k < GOODS.size(); ++k) {
+        const SimpleSprite* good = (*goods)[k].get();
+        if (good == nullptr || good->getWidth() <= 0 || good->getHeight() <= 0) {
+            continue;
+        }
+        // Fitted into the box, so the tall guitar stays beside its tick too.
+        const float s = box / static_cast<float>(std::max(good->getWidth(), good->getHeight()));
+        good->draw(canvas, a + GOODS[k].x + box / 2.0f, GOODS[k].y + box / 2.0f, 0, {s, s}, 0.0f, {0.5f, 0.5f});
+    }
     for (int id = 1; id <= ModelCart::PLACES; ++id) {
         if (model->isItemTaken(id)) {
             const core::misc::Vector2 tick = TICKS[static_cast<std::size_t>(id - 1)];

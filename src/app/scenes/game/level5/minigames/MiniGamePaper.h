@@ -17,8 +17,8 @@ namespace com::velk::quillmoor::scenes::game::level5::minigames {
 
 class ModelCart;
 
-// The shopping list: the twelve goods, each ticked once it is in the cart. A picture only; a tap
-// beside it closes it.
+// The shopping list: the twelve goods, each shown beside its tick place and ticked once it is in the
+// cart. A picture only; a tap beside it closes it.
 class MiniGamePaper : public common::SMiniGame {
 public:
     static constexpr int PAPER_LEFT = -214;
@@ -36,6 +36,21 @@ public:
                                                                    {-69, 206},
                                                                    {-171, 275},
                                                                    {-171, 150}}};
+    // Each good's picture stands in a box of this side beside its tick: to the right of it, or below
+    // where the next tick to the right leaves no room (top-left corners, x from the middle).
+    static constexpr int GOOD_BOX = 44;
+    static constexpr std::array<core::misc::Vector2, 12> GOODS = {{{125, 338},
+                                                                   {-42, 387},
+                                                                   {-137, 406},
+                                                                   {138, 140},
+                                                                   {23, 211},
+                                                                   {87, 266},
+                                                                   {125, 427},
+                                                                   {-19, 304},
+                                                                   {23, 455},
+                                                                   {-27, 204},
+                                                                   {-129, 273},
+                                                                   {-129, 148}}};
 
     MiniGamePaper(Level5* level, ModelCart* model);
     ~MiniGamePaper() override;
@@ -46,6 +61,8 @@ public:
 private:
     std::unique_ptr<core::graphics::SimpleSprite> background;
     std::unique_ptr<core::graphics::SimpleSprite> doneSprite;
+    // The goods' pictures as the cart shows them (the level's own).
+    const std::array<std::unique_ptr<core::graphics::SimpleSprite>, 12>* goods;
     ModelCart* model;
 };
 

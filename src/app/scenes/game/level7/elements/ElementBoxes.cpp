@@ -71,7 +71,7 @@ ElementBoxes::ElementBoxes(Level7* level, int elementKind, int elementX, int ele
     hitAreasList.add(HIT_HOOK, {1.0f, 169.0f}, HOOK_RADIUS);
     hitAreasList.add(HIT_KEY, {-14.0f, 544.0f}, 23);
     hitAreasList.add(HIT_KEY, {17.0f, 545.0f}, 22);
-    hitAreasList.add(HIT_PULT, {262.0f, 417.0f}, 15);
+    hitAreasList.add(HIT_PULT, {PULT_X, PULT_Y}, PULT_RADIUS);
     hitAreasList.add(HIT_WHEEL, {262.0f, 351.0f}, 44);
     for (int k = 0; k < BOXES_COUNT; ++k) {
         const Vector2 p = BOXES_INITIAL_POSITIONS[static_cast<std::size_t>(k)];
@@ -332,7 +332,7 @@ void ElementBoxes::update() {
                              static_cast<int>(std::trunc(action.currentPosition.y)), drawX, y);
     updatePult(action, ElementParts::isHit(under, HIT_PULT));
     updateWheel(action, ElementParts::isHit(under, HIT_WHEEL), drawX);
-    if (pultDragged) {
+    if (pultDragged && std::abs(pultX) >= PULT_DEAD_ZONE) {
         wheelPosition.x = std::clamp(wheelPosition.x + (pultX > 0.0f ? TROLLEY_STEP : -TROLLEY_STEP),
                                      -TROLLEY_LIMIT, TROLLEY_LIMIT);
         hookPosition.x = wheelPosition.x;
@@ -396,7 +396,7 @@ void ElementBoxes::redraw(core::graphics::GameCanvas& canvas, int layerId) {
         r.boxes_controls->draw(canvas, drawX + 262.0f, top + 291.0f, 0, {1.0f, 1.0f}, 0.0f, {0.5f, 0.0f});
     }
     if (r.boxes_red) {
-        r.boxes_red->draw(canvas, drawX + 263.0f + pultX, top + 418.0f, 0, {1.0f, 1.0f}, 0.0f, {0.5f, 0.5f});
+        r.boxes_red->draw(canvas, drawX + PULT_X + pultX, top + PULT_Y, 0, {1.0f, 1.0f}, 0.0f, {0.5f, 0.5f});
     }
     if (r.boxes_wheel2) {
         r.boxes_wheel2->draw(canvas, drawX + WHEEL_X, top + WHEEL_Y, 0, {1.0f, 1.0f}, static_cast<float>(rotation),

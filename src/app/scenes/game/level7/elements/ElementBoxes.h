@@ -41,6 +41,12 @@ public:
     static constexpr float TROLLEY_LIMIT = 160.0f;
     static constexpr float TROLLEY_STEP = 2.0f;
     static constexpr float PULT_LIMIT = 20.0f;
+    // A finger held within this of where it pressed leaves the trolley still.
+    static constexpr float PULT_DEAD_ZONE = 4.0f;
+    // The lever's knob: its middle at rest and the finger-sized circle that takes it.
+    static constexpr float PULT_X = 262.0f;
+    static constexpr float PULT_Y = 432.0f;
+    static constexpr int PULT_RADIUS = 30;
     static constexpr int HOOK_TOP = 125;
     static constexpr int ROTATION_MIN = -16;
     static constexpr int ROTATION_MAX = 1110;
