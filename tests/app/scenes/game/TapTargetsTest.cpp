@@ -40,9 +40,7 @@ struct KnownCase {
 const KnownCase KNOWN_CASES[] = {
     {1, 10, "the stick's tap point lies above the stick at rest"},
     {2, 6, "the nose is tapped where it hangs, behind the balloon"},
-    {6, 11, "the key is drawn on the waves, its tap point at rest above them"},
     {6, 14, "the bone key is tapped on the skeleton's body before it falls"},
-    {6, 16, "the key is drawn on the waves, its tap point at rest above them"},
 };
 
 // The narrowest canvas and a wide one (on which the bar and the buttons stand elsewhere).
