@@ -30,7 +30,9 @@
 #include "app/scenes/game/level3/minigames/ModelBook.h"
 #include "app/scenes/game/level4/Level4.h"
 #include "app/scenes/game/level4/Level4Constants.h"
+#include "app/scenes/game/level4/Level4Elements.h"
 #include "app/scenes/game/level4/Level4MiniGames.h"
+#include "app/scenes/game/level4/elements/ElementRex.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
@@ -490,6 +492,84 @@ TEST(GameScreenshot, LockGatesAndTheirKeys) {
     };
     const std::vector<std::string> names = runTour(dir, "gate_prefs", WIDTH, std::move(stops));
     expectPictures(dir, names);
+}
+
+namespace {
+
+namespace l4 = com::velk::quillmoor::scenes::game::level4;
+
+// The valley opened at a level x in the middle of the screen, with the slots given.
+void openValleyAt(AppComponents& g, int levelX, int canvasWidth, const std::vector<std::pair<int, int>>& slots = {}) {
+    for (const auto& [id, value] : slots) {
+        g.gameManager.settingsManager->setState(4, id, value);
+    }
+    openLevelAt(g, 4, levelX, canvasWidth);
+}
+
+l4::Level4* valley(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l4::Level4*>(game->getLevel()) : nullptr;
+}
+
+// The valley's views a player must read without words, at one canvas width.
+std::vector<Tour::Stop> valleyStops(int width) {
+    using C = l4::Level4Constants;
+    const std::string w = std::to_string(width);
+    auto onValley = [](AppComponents& g) { return valley(g) != nullptr; };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto at = [width](int levelX, std::vector<std::pair<int, int>> slots = {}) {
+        return [width, levelX, slots](AppComponents& g) { openValleyAt(g, levelX, width, slots); };
+    };
+    // The rex holding its baby out, the moment it can be taken.
+    auto babyHeldOut = [](AppComponents& g) {
+        auto* l = valley(g);
+        auto* rex = l == nullptr ? nullptr
+                                 : dynamic_cast<l4::elements::ElementRex*>(
+                                       l->elementsList->findElement(l4::Level4Elements::KIND_REX));
+        return rex != nullptr && rex->getKidPosition().x < l4::elements::ElementRex::KID_REACH_X - 20.0f;
+    };
+    return {
+        {"level4_" + w + "_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"level4_" + w + "_1_rex", at(4470), babyHeldOut, 1},
+        {"level4_" + w + "_1_menu", toMenu, onMenu, 5},
+        // Six items held: the bar spans the canvas above the razor tree's diamond.
+        {"level4_" + w + "_2_razor_tree_empty_bar", at(4976), onValley, 5},
+        {"level4_" + w + "_2_razor_tree",
+         [](AppComponents& g) {
+             for (int id : {C::INVENTORY_STONE, C::INVENTORY_TORCH, C::INVENTORY_FLY, C::INVENTORY_FOAM,
+                            C::INVENTORY_KID1, C::INVENTORY_KID3}) {
+                 level1Game(g)->inventory->addItem(id);
+             }
+         },
+         onValley, 30},
+        {"level4_" + w + "_2_menu", toMenu, onMenu, 5},
+        {"level4_" + w + "_3_code_stone", at(3040, {{C::STATE_BUSH1_CLICKS, 3}, {C::STATE_BUSH2_CLICKS, 3}}), onValley,
+         30},
+        {"level4_" + w + "_3_menu", toMenu, onMenu, 5},
+        {"level4_" + w + "_4_radish_and_dino", at(2700), onValley, 30},
+        {"level4_" + w + "_4_menu", toMenu, onMenu, 5},
+        {"level4_" + w + "_5_dino", at(3400), onValley, 30},
+        {"level4_" + w + "_5_menu", toMenu, onMenu, 5},
+        {"level4_" + w + "_6_volcano", at(6400), onValley, 30},
+        {"level4_" + w + "_6_box",
+         [](AppComponents& g) { valley(g)->miniGames->openGame(C::MINI_GAME_BOXCAVE); },
+         [](AppComponents& g) { return valley(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive(); },
+         20},
+    };
+}
+
+} // namespace
+
+// Leaves build/screenshots/level4_<width>_*.png at widths 800 and 1137: the rex holding its baby out
+// with the diamond in its jaw, the razor tree's diamond below a full inventory bar, the code stone
+// with its bushes aside, the radish and the long-neck dino, the volcano, and the cave box's puzzle.
+TEST(GameScreenshot, ValleyAsAPlayerReadsIt) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    for (int width : {800, 1137}) {
+        expectPictures(dir, runTour(dir, "level4_prefs_" + std::to_string(width), width, valleyStops(width)));
+    }
 }
 
 namespace {
