@@ -180,21 +180,32 @@ inline bool holdUntil(MiniGamePlay& play, float x, float y, const std::function<
     return condition();
 }
 
-// Hooks object i and pulls it straight up to the surface until the rod goes out with it; the fish may
-// knock it off on the way, so it tries again.
+// Hooks object i and hauls it out past the fish: along the bottom, below the fish's reach, to the
+// wall on its side; there it waits until the fish has turned away to the far side and then goes
+// straight up, until the rod goes out with it. Should the fish still knock it off, it tries again.
 inline bool haulOut(MiniGamePlay& play, const Fishing& fishing, int i) {
+    constexpr float BOTTOM = 470.0f;
     play.press(0.0f, 200.0f);
     for (int attempt = 0; attempt < 6; ++attempt) {
         const auto& item = fishing.getItem(i);
         if (!holdUntil(play, item.x, item.y, [&] { return fishing.getCatchedItemId() == i; }, 200)) {
             continue;
         }
-        // Up only once the fish has swum well away from the line, so that it has to come back first.
-        holdUntil(play, item.x, item.y, [&] { return std::abs(fishing.getFish().x - item.x) > 250.0f; }, 300);
-        if (holdUntil(play, item.x, 60.0f,
+        const float side = item.x >= 0.0f ? 1.0f : -1.0f;
+        const float lane = 400.0f * side;
+        float fishWas = fishing.getFish().x;
+        holdUntil(play, lane, BOTTOM,
+                  [&] {
+                      const float fish = fishing.getFish().x;
+                      const bool away = (fish - fishWas) * side < 0.0f && fish * side < 60.0f;
+                      fishWas = fish;
+                      return away;
+                  },
+                  400);
+        if (holdUntil(play, lane, 60.0f,
                       [&] { return fishing.getRodOutTime() > 0 || fishing.getCatchedItemId() != i; }, 200) &&
             fishing.getRodOutTime() > 0) {
-            play.release(item.x, 60.0f, 0);
+            play.release(lane, 60.0f, 0);
             return true;
         }
     }
