@@ -18,6 +18,7 @@
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/MiniGameManager.h"
+#include "app/scenes/game/common/SElement.h"
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
@@ -38,8 +39,10 @@
 #include "app/scenes/game/level5/Level5MiniGames.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
+#include "app/scenes/game/level6/Level6Elements.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
 #include "app/scenes/game/level6/minigames/ModelBottle.h"
+#include "app/scenes/game/level6/minigames/ModelSkullsPuzzle.h"
 #include "app/scenes/game/level7/Level7.h"
 #include "app/scenes/game/level7/Level7Constants.h"
 #include "app/scenes/game/level7/Level7MiniGames.h"
@@ -357,8 +360,9 @@ l6::Level6* beach(AppComponents& g) {
 } // namespace
 
 // Leaves build/screenshots/level6_*.png: the bottle and the boat with the monkey, the bottle, colour
-// balls and code paper close-ups, the beacon, the octopus, the ship's window with its light, and the
-// sea mine beside the whale.
+// balls and code paper close-ups, the beacon, the octopus, the ship's window with its light, the
+// sea mine beside the whale, the dug-up chest beside palm 1, and the disc lock, keypad and skulls
+// close-ups (the skulls also solved).
 TEST(GameScreenshot, BeachNearTheSea) {
     QM_REQUIRE_DISPLAY();
     const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
@@ -391,9 +395,45 @@ TEST(GameScreenshot, BeachNearTheSea) {
         {"level6_5_beacon_menu", toMenu, onMenu, 5},
         {"level6_6_octopus", [](AppComponents& g) { openBeachAt(g, 4454, WIDTH); }, onBeach, 200},
         {"level6_6_menu", toMenu, onMenu, 5},
+        {"level6_6_skeleton", [](AppComponents& g) { openBeachAt(g, 5184, WIDTH); }, onBeach, 60},
+        {"level6_6_skeleton_menu", toMenu, onMenu, 5},
         {"level6_7_ship", [](AppComponents& g) { openBeachAt(g, 6800, WIDTH); }, onBeach, 60},
+        // The three caps tapped open, each showing its digit above the sea.
+        {"level6_7_caps_open",
+         [](AppComponents& g) {
+             Game* game = level1Game(g);
+             auto* ship = beach(g)->elementsList->findElement(l6::Level6Elements::KIND_SHIP);
+             for (const char* cap : {"HIT_CAP1", "HIT_CAP2", "HIT_CAP3"}) {
+                 const com::velk::core::misc::Vector2 at = ship->getPosition(cap);
+                 ship->hitTest(game->getDrawX(static_cast<int>(at.x)), static_cast<int>(at.y));
+             }
+         },
+         onBeach, 12},
         {"level6_7_ship_menu", toMenu, onMenu, 5},
         {"level6_8_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
+        {"level6_8_mine_menu", toMenu, onMenu, 5},
+        // The chest dug up beside palm 1, with its locks, and the sand strip's first patch edge.
+        {"level6_9_chest",
+         [](AppComponents& g) {
+             g.gameManager.settingsManager->setState(6, l6::Level6Constants::STATE_TREASURE_SEARCHED, 1);
+             openBeachAt(g, 760, WIDTH);
+         },
+         onBeach, 60},
+        {"level6_9_elock12", puzzle(l6::Level6Constants::MINI_GAME_ELOCK_12), puzzleOpen, 20},
+        {"level6_9_closed", close, puzzleClosed, 5},
+        {"level6_10_lock10", puzzle(l6::Level6Constants::MINI_GAME_CODE_LOCK_10), puzzleOpen, 20},
+        {"level6_10_closed", close, puzzleClosed, 5},
+        {"level6_11_lock11", puzzle(l6::Level6Constants::MINI_GAME_LOCK_11), puzzleOpen, 20},
+        {"level6_11_closed", close, puzzleClosed, 5},
+        {"level6_12_skulls", puzzle(l6::Level6Constants::MINI_GAME_SKULLS_PUZZLE), puzzleOpen, 20},
+        {"level6_12_closed", close, puzzleClosed, 5},
+        // Solved by the help's skip: three whole skulls.
+        {"level6_13_skulls_solved",
+         [](AppComponents& g) {
+             beach(g)->modelSkullsPuzzle->setGameComplete();
+             beach(g)->miniGames->openGame(l6::Level6Constants::MINI_GAME_SKULLS_PUZZLE);
+         },
+         puzzleOpen, 5},
     };
     const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
     expectPictures(dir, names);
