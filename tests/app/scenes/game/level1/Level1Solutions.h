@@ -4,12 +4,16 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/scenes/game/level1/minigames/MiniGameFishing.h"
 #include "app/scenes/game/level1/minigames/MiniGameTableBox1.h"
 #include "app/scenes/game/level1/minigames/MiniGameTableBox2.h"
+#include "app/scenes/game/level1/minigames/ModelMirrorBox.h"
 #include "core/misc/Types.h"
+#include "support/BoardSearch.h"
 #include "support/harness/MiniGamePlay.h"
 
 // Ways through level 1's puzzles that a player finds on the board, played through the harness's
@@ -21,6 +25,20 @@ namespace solutions {
 using Box1 = quillmoor::scenes::game::level1::minigames::MiniGameTableBox1;
 using Box2 = quillmoor::scenes::game::level1::minigames::MiniGameTableBox2;
 using Fishing = quillmoor::scenes::game::level1::minigames::MiniGameFishing;
+using MirrorBox = quillmoor::scenes::game::level1::minigames::ModelMirrorBox;
+
+// The box opens when the marked blocks stand on their tips, as the box shows them.
+inline std::optional<std::vector<Slide>> solveMirrorBox(const std::vector<int>& from) {
+    const auto& target = MirrorBox::TARGET_STATE;
+    return solveSlidingBlocks(from, MirrorBox::FIELD_WIDTH, [&](const std::vector<int>& c) {
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            if (target[i] > 1 && c[i] != target[i]) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
 
 // Cells of table box 1 to tap, in order, to sort its initial board (found by a search).
 inline constexpr int TABLE_BOX1_SOLUTION[][2] = {

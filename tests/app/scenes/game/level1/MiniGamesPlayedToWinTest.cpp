@@ -34,19 +34,6 @@ using Cells = std::vector<int>;
 
 // ---- the mirror box: sliding blocks on a cross ----
 
-// The box opens when the marked blocks stand on their tips, as the box shows them.
-std::optional<std::vector<Slide>> solveMirrorBox(const Cells& from) {
-    const auto& target = mg::ModelMirrorBox::TARGET_STATE;
-    return solveSlidingBlocks(from, mg::ModelMirrorBox::FIELD_WIDTH, [&](const Cells& c) {
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            if (target[i] > 1 && c[i] != target[i]) {
-                return false;
-            }
-        }
-        return true;
-    });
-}
-
 const Cells MIRROR_START(mg::ModelMirrorBox::INITIAL_STATE.begin(), mg::ModelMirrorBox::INITIAL_STATE.end());
 
 // A board part of the way: the first slides a player might make.
@@ -61,7 +48,7 @@ Cells mirrorPartWay() {
 // Flicks each block of a shortest way from the board the store holds.
 MiniGamePlay::Moves mirrorBoxFrom(const Cells& board) {
     return [board](MiniGamePlay& play) {
-        const auto way = solveMirrorBox(board);
+        const auto way = sol::solveMirrorBox(board);
         if (!way) {
             return play.fail("no way opens the box from its board");
         }

@@ -13,6 +13,7 @@
 #include "app/scenes/game/level4/minigames/ModelBoxCave.h"
 #include "app/scenes/game/level4/minigames/ModelPic.h"
 #include "app/scenes/game/level4/minigames/ModelReverse.h"
+#include "Level4Solutions.h"
 #include "support/BoardSearch.h"
 #include "support/harness/MiniGamePlay.h"
 #include "support/harness/MiniGameTable.h"
@@ -27,53 +28,15 @@ namespace mg = quillmoor::scenes::game::level4::minigames;
 using C = quillmoor::scenes::game::level4::Level4Constants;
 using Case = MiniGamePlay::Case;
 using Cells = std::vector<int>;
+using solutions::Tap;
 
 constexpr std::size_t ALL = 1000;
 
 // ---- the ball board of lock 10 ----
 
-using Tap = std::pair<int, int>;
-
-// A tap on a ball flips it and the balls around it; every ball lit opens the lock.
-std::optional<std::vector<Tap>> lightEveryBall(const Cells& from) {
-    constexpr int W = mg::ModelReverse::FIELD_WIDTH;
-    constexpr int H = mg::ModelReverse::FIELD_HEIGHT;
-    return shortestSolution<Cells, Tap>(
-        from,
-        [](const Cells& c) {
-            for (int v : c) {
-                if (v == mg::ModelReverse::DARK) {
-                    return false;
-                }
-            }
-            return true;
-        },
-        [](const Cells& c) {
-            std::vector<std::pair<Tap, Cells>> next;
-            for (int y = 0; y < H; ++y) {
-                for (int x = 0; x < W; ++x) {
-                    if (c[static_cast<std::size_t>(y * W + x)] == mg::ModelReverse::NO_BALL) {
-                        continue;
-                    }
-                    Cells flipped = c;
-                    for (int j = y - 1; j <= y + 1; ++j) {
-                        for (int i = x - 1; i <= x + 1; ++i) {
-                            auto& v = flipped[static_cast<std::size_t>(j * W + i)];
-                            if (i >= 0 && i < W && j >= 0 && j < H && v != mg::ModelReverse::NO_BALL) {
-                                v = v == mg::ModelReverse::LIT ? mg::ModelReverse::DARK : mg::ModelReverse::LIT;
-                            }
-                        }
-                    }
-                    next.emplace_back(Tap{x, y}, std::move(flipped));
-                }
-            }
-            return next;
-        });
-}
-
 const std::vector<Tap>& ballTaps() {
     static const std::vector<Tap> taps =
-        lightEveryBall(Cells(mg::ModelReverse::INITIAL_STATE.begin(), mg::ModelReverse::INITIAL_STATE.end()))
+        solutions::lightEveryBall(Cells(mg::ModelReverse::INITIAL_STATE.begin(), mg::ModelReverse::INITIAL_STATE.end()))
             .value_or(std::vector<Tap>{});
     return taps;
 }
@@ -85,16 +48,10 @@ bool tapBall(MiniGamePlay& play, const Tap& t) {
 
 // ---- the cave box's sliding blocks ----
 
-// The box opens with marked block 4 in the top right corner, 3 in the bottom left one and 2 on the
-// right of the third row.
-bool caveBoxOpen(const Cells& c) {
-    return c[3] == 4 && c[12] == 3 && c[11] == 2;
-}
-
 const std::vector<Slide>& caveSlides() {
     static const std::vector<Slide> slides =
         solveSlidingBlocks(Cells(mg::ModelBoxCave::INITIAL_STATE.begin(), mg::ModelBoxCave::INITIAL_STATE.end()),
-                           mg::ModelBoxCave::FIELD_WIDTH, caveBoxOpen)
+                           mg::ModelBoxCave::FIELD_WIDTH, solutions::caveBoxOpen)
             .value_or(std::vector<Slide>{});
     return slides;
 }
