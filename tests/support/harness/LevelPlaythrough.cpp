@@ -23,10 +23,13 @@ using quillmoor::scenes::ScenesCodes;
 using quillmoor::scenes::menuChapters::MenuChapters;
 using quillmoor::scenes::game::Game;
 
-Game* openLevel(GameHarness& h, int level) {
+Game* openLevel(GameHarness& h, int level, const std::function<void(SettingsManager&)>& prepare) {
     h.start();
     if (!h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300)) {
         return nullptr;
+    }
+    if (prepare) {
+        prepare(*h.game().settingsManager);
     }
     h.game().settingsManager->activeLevel = level;
     return openGameScene(h);

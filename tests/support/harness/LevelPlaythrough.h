@@ -14,6 +14,9 @@
 namespace com::velk::quillmoor::scenes::game {
 class Game;
 }
+namespace com::velk::quillmoor::managers {
+class SettingsManager;
+}
 
 namespace com::velk::testing {
 
@@ -24,16 +27,18 @@ namespace playthrough {
 using Store = std::map<std::string, platform::headless::MemoryPreferences::Value>;
 
 // Launches the game on the harness's store and opens the game scene on the level; null when the
-// level never came to rest.
-quillmoor::scenes::game::Game* openLevel(GameHarness& h, int level);
+// level never came to rest. prepare, when given, writes into the store first, as an earlier game left it.
+quillmoor::scenes::game::Game* openLevel(
+    GameHarness& h, int level, const std::function<void(quillmoor::managers::SettingsManager&)>& prepare = {});
 // Switches the launched game to the game scene on the active level; null when it never came to rest.
 quillmoor::scenes::game::Game* openGameScene(GameHarness& h);
 // Launches the game on the harness's store and goes to the level's card as a player does: taps
 // through the title to the chapter menu and turns the cards until the level's is in the middle; false
 // when a screen did not take the taps or the card never came.
 bool toChapterCard(GameHarness& h, int level);
-// The same, then taps the card and taps through the level's story, the random source seeded right before the level opens when a seed is
-// given; null when a screen did not take the taps, the card stayed shut or the level never came to rest.
+// The same, then taps the card and taps through the level's story, the random source seeded right
+// before the level opens when a seed is given; null when a screen did not take the taps, the card
+// stayed shut or the level never came to rest.
 quillmoor::scenes::game::Game* openLevelFromMenu(GameHarness& h, int level, std::optional<unsigned> seed = {});
 // What a player's store holds who has just finished the chapter before the level (none for level 1):
 // its best time and completion, and the level as the active one.
