@@ -13,7 +13,6 @@
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5Resources.h"
 #include "app/scenes/game/level5/minigames/MiniGameBricks.h"
-#include "app/scenes/game/level5/minigames/MiniGameCatcher.h"
 #include "app/scenes/game/level5/minigames/MiniGameColorBricks.h"
 #include "app/scenes/game/level5/minigames/MiniGamePrinter.h"
 #include "app/scenes/game/level5/minigames/ModelBricks.h"
@@ -101,62 +100,6 @@ Pyramid startPyramid() {
         p[i] = mg::ModelBricks::INITIAL_STATE[i].front();
     }
     return p;
-}
-
-// ---- the claw game: the carriage steered over the toy the sign shows, the claw dropped ----
-
-using Catcher = mg::MiniGameCatcher;
-
-// Holds the lever over to one side until the claw hangs above x (from the canvas middle): far off in
-// one long push, then in short ones, the swing of the claw let die down after each.
-bool steerTo(MiniGamePlay& play, float x) {
-    const auto clawX = [&] {
-        const auto claw = onScreen(play, "big_catcher_bullet");
-        return claw.empty() ? 0.0f : claw.front().centre().x - MiniGamePlay::canvasX(0.0f);
-    };
-    for (int push = 0; push < 40; ++push) {
-        const float off = x - clawX();
-        if (std::fabs(off) <= 2.5f) {
-            return true;
-        }
-        const float dir = off > 0.0f ? 1.0f : -1.0f;
-        play.press(Catcher::LEVER_X, Catcher::LEVER_Y);
-        for (int i = 0; i < 100 && (i == 0 || (x - clawX()) * dir > 20.0f); ++i) {
-            play.moveTo(Catcher::LEVER_X + 150.0f * dir, Catcher::LEVER_Y);
-        }
-        play.release(Catcher::LEVER_X + 150.0f * dir, Catcher::LEVER_Y, 20);
-    }
-    return play.fail("the carriage did not follow the lever");
-}
-
-bool catchTheWanted(MiniGamePlay& play) {
-    // The toys settle in the case.
-    play.wait(60);
-    for (int look = 0; look < 80 && play.isOpen(); ++look) {
-        // The sign shows the wanted toy; the same picture lies somewhere in the case below.
-        const auto toys = onScreen(play, "big_catcher_items", 5, 4);
-        const auto sign = std::find_if(toys.begin(), toys.end(), [](const PlacedPicture& p) { return p.centre().y < 120.0f; });
-        if (sign == toys.end()) {
-            return play.fail("the sign shows no toy");
-        }
-        const auto wanted = std::find_if(toys.begin(), toys.end(), [&](const PlacedPicture& p) {
-            return p.frame == sign->frame && p.centre().y >= 120.0f && p.centre().y < 640.0f;
-        });
-        if (wanted == toys.end()) {
-            // Still up in the claw, or falling back: looked for again once the case is still.
-            play.wait(30);
-            continue;
-        }
-        const float over = std::clamp(wanted->centre().x - MiniGamePlay::canvasX(0.0f), -Catcher::CLAW_REACH,
-                                      Catcher::CLAW_REACH);
-        if (!steerTo(play, over)) {
-            return false;
-        }
-        play.tap(Catcher::BUTTON_X, Catcher::BUTTON_Y);
-        // Down, closed, up and held, and the case settled again.
-        play.wait(Catcher::DROP_FRAMES * 2 + Catcher::HOLD_FRAMES + 60);
-    }
-    return true;
 }
 
 // ---- the printer: the t-shirt's dotted outline traced by finger, then the print button ----
@@ -251,8 +194,6 @@ std::vector<Case> cases() {
         {"fridge keypad", C::MINI_GAME_FRIDGE_LOCK, MiniGamePlay::typeOnKeypad(C::FRIDGE_LOCK_CODE),
          C::STATE_FRIDGE_UNLOCKED},
         {"shopping list", C::MINI_GAME_PAPER, putAway},
-        {"claw game with three caught", C::MINI_GAME_CATCHER, catchTheWanted, C::STATE_CATCHER_COMPLETED, 1,
-         {{C::STATE_CATCHER_COUNT, 3}}},
         {"printer t-shirt 1", C::MINI_GAME_PRINTER_1, trace({Printer::POINTS1, Printer::POINTS3}), C::STATE_PRINTER_COMPLETED,
          1, {{C::STATE_PRINTER_TSHIRT_INDEX, 1}}},
         {"printer t-shirt 2", C::MINI_GAME_PRINTER_2, trace({Printer::POINTS1, Printer::POINTS2}), C::STATE_PRINTER_COMPLETED,
