@@ -80,20 +80,14 @@ const std::vector<Part> PTERO_PARTS = {
 
 } // namespace
 
-Level4Resources::Level4Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 4) {}
+Level4Resources::Level4Resources(managers::ResourcesManager* resources)
+    : LevelFrameResources(resources, SOUNDS_URL, 4, MINI_GAMES_ATLAS) {}
 
 Level4Resources::~Level4Resources() = default;
 
-void Level4Resources::load() {
-    loadLevel({COMMON_ATLAS, LEVEL_ATLAS_1, LEVEL_ATLAS_2, MINI_GAMES_ATLAS}, armatures);
-}
-
-void Level4Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    keepAtlas(url, atlas,
-              {{COMMON_ATLAS, &commonAtlas},
-               {MINI_GAMES_ATLAS, &miniGamesAtlas},
-               {LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
-               {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}});
+auto Level4Resources::levelAtlases() -> std::vector<AtlasField> {
+    return {{LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
+            {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}};
 }
 
 void Level4Resources::makeSprites1() {
@@ -178,10 +172,6 @@ void Level4Resources::makeSprites2() {
     pic_base = cut(atlasData2, "pic_base", 1, 1);
 }
 
-bool Level4Resources::otherLoadsDone() const {
-    return soundsAndLoadersDone(armatures);
-}
-
 bool Level4Resources::initLoaded() {
     const std::vector<Part>* tables[9] = {&VAROD_PARTS,  &ZUVU_PARTS,   &DINO_PARTS,
                                           &MAMMA_PARTS,  &KID_PARTS,    &REX_PARTS,
@@ -193,10 +183,6 @@ bool Level4Resources::initLoaded() {
     }
     ready = true;
     return true;
-}
-
-void Level4Resources::destroy() {
-    destroyLevel({&atlasData1, &atlasData2, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level4

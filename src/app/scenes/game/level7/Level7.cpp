@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "app/managers/GameSounds.h"
-#include "app/managers/ResourcesManager.h"
-#include "app/scenes/game/Game.h"
-#include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/LevelFrameImpl.h"
 #include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level7/Level7Elements.h"
 #include "app/scenes/game/level7/Level7Help.h"
@@ -19,7 +16,6 @@
 #include "app/scenes/game/level7/minigames/ModelWindow.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
-#include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level7 {
 
@@ -44,50 +40,24 @@ constexpr CloudPlace CLOUDS[Level7::CLOUDS_COUNT] = {
     {1000, 40.0f, {1.0f, 1.0f}}, {1500, 80.0f, {0.8f, 0.8f}}, {2000, 60.0f, {-0.9f, 0.9f}}, {2500, 70.0f, {1.2f, 1.2f}}};
 } // namespace
 
-Level7::Level7(Game* owner) : game(owner) {
-    game->levelXStartOffset = START_OFFSET;
-    levelResources = std::make_unique<Level7Resources>(game->resourcesManager);
-    resourcesHandle = levelResources->addOnResourcesLoaded([this] { onLevelResourcesLoaded(); });
-    levelResources->load();
+Level7::Level7(Game* owner) : LevelFrame(owner, &managers::GameSounds::musicStreet) {
+    startLoading();
 }
 
-Level7::~Level7() {
-    if (levelResources) {
-        levelResources->removeOnResourcesLoaded(resourcesHandle);
-    }
-}
+Level7::~Level7() = default;
 
-void Level7::onLevelResourcesLoaded() {
-    game->inventory->setItemsSprite(levelResources->inventory);
-    miniGames = std::make_unique<Level7MiniGames>(this);
+void Level7::buildParts() {
     modelWindow = std::make_unique<minigames::ModelWindow>(game);
     modelRip = std::make_unique<minigames::ModelRip>(game);
     modelTicTacToe = std::make_unique<minigames::ModelTicTacToe>(game);
     modelHorse = std::make_unique<minigames::ModelHorse>(game);
     modelTrapSwitch = std::make_unique<minigames::ModelTrapSwitch>(game);
     modelSlimer = std::make_unique<minigames::ModelSlimer>(game);
-    // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level7Elements>(this);
     const int houseWidth = levelResources->house_bg ? levelResources->house_bg->getWidth() : 0;
     for (const Level7Elements::Placement& p : Level7Elements::placements(houseWidth)) {
         elementsList->add(p.kind, p.x, p.y);
     }
-    game->totalLength = TOTAL_LENGTH;
-    game->help = std::make_unique<Level7Help>(this);
-    game->onLevelInitialized();
-}
-
-void Level7::playMusic() {
-    const managers::GameSounds* sounds = game->gameSounds;
-    core::sounds::MusicManager* music = game->resourcesManager->musicManager.get();
-    if (sounds == nullptr || music == nullptr) {
-        return;
-    }
-    music->startPlayMusic({"main", "minigame"}, {sounds->musicStreet, sounds->musicMiniGame}, {1.0f, 0.0f});
-}
-
-bool Level7::touchElements(int x, int y) {
-    return elementsList && elementsList->hitTest(x, y);
 }
 
 void Level7::update() {
@@ -95,13 +65,7 @@ void Level7::update() {
     if (modelTrapSwitch) {
         modelTrapSwitch->update();
     }
-    if (elementsList) {
-        elementsList->update();
-    }
-}
-
-core::misc::Vector2 Level7::getElementPosition(int elementId, const std::string& positionId) {
-    return elementsList ? elementsList->getElementPosition(elementId, positionId) : core::misc::Vector2{0.0f, 0.0f};
+    LevelFrame::update();
 }
 
 int Level7::skyOffset() const {
@@ -132,19 +96,11 @@ void Level7::redraw(core::graphics::GameCanvas& canvas) {
     }
     drawTiledBg(canvas, r.bg_bush.get(), BUSH_Y, 1.0f);
     drawTiledBg(canvas, r.bg_ground.get(), GROUND_Y, 1.0f);
-    if (elementsList) {
-        elementsList->redraw(canvas, LAYER_MAIN);
-        elementsList->redraw(canvas, LAYER_FRONT);
-    }
-}
-
-void Level7::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
-                         float parralax) {
-    game::common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
-}
-
-void Level7::destroy() {
-    levelResources->destroy();
+    redrawElements(canvas);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level7
+
+namespace com::velk::quillmoor::scenes::game {
+template class common::LevelFrame<level7::Level7, level7::Level7Resources, level7::Level7MiniGames, level7::Level7Help>;
+}
