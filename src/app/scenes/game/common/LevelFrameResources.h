@@ -1,7 +1,7 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -44,20 +44,22 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> dd_items;
 
 protected:
+    // ownAtlases: the level's own atlases in loading order, each with the field that keeps it and the
+    // cutting of its sprites. ownArmatures: its own creatures' loaders with their files, read after the
+    // two cats'.
     LevelFrameResources(managers::ResourcesManager* resourcesManager, std::string soundsUrl, int levelNumber,
-                        const char* miniGamesAtlasUrl);
-
-    // The level's own atlases in loading order, each with the field that keeps it and the cutting of
-    // its sprites.
-    virtual std::vector<AtlasField> levelAtlases() = 0;
-    // Each loader with its file, in loading order.
-    virtual std::span<const ArmatureFile> armatureFiles() const = 0;
+                        const char* miniGamesAtlasUrl, std::vector<AtlasField> ownAtlases,
+                        std::initializer_list<ArmatureFile> ownArmatures);
 
     void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
     bool otherLoadsDone() const override;
 
+    // Every loader with its file, in loading order: the cats first.
+    std::vector<ArmatureFile> armatures;
+
 private:
     const char* miniGamesAtlasUrl;
+    const std::vector<AtlasField> levelAtlases;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::common

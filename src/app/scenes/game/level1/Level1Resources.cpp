@@ -17,13 +17,11 @@ using core::graphics::SimpleSprite;
 using core::graphics::TexturesAtlas;
 
 Level1Resources::Level1Resources(managers::ResourcesManager* resources)
-    : LevelFrameResources(resources, SOUNDS_URL, 1, MINI_GAMES_ATLAS) {}
+    : LevelFrameResources(resources, SOUNDS_URL, 1, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}},
+                          {{&mouseAnimationLoader, MOUSE_ARMATURE}}) {}
 
 Level1Resources::~Level1Resources() = default;
-
-auto Level1Resources::levelAtlases() -> std::vector<AtlasField> {
-    return {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}};
-}
 
 void Level1Resources::makeSprites() {
     auto cut = [this](const char* name, int cols, int rows) {

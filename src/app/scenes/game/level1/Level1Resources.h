@@ -2,17 +2,10 @@
 
 #include <array>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "app/scenes/game/common/LevelFrameResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
 
 namespace com::velk::quillmoor::scenes::game::level1 {
 
@@ -132,16 +125,8 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> vase_particles;
 
 protected:
-    std::vector<AtlasField> levelAtlases() override;
-    std::span<const ArmatureFile> armatureFiles() const override { return armatures; }
     bool initLoaded() override;
     void makeSprites() override;
-
-private:
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[3] = {{&varodAnimationLoader, VAROD_ARMATURE},
-                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
-                                       {&mouseAnimationLoader, MOUSE_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level1

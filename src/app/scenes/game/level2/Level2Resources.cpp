@@ -16,13 +16,17 @@ using core::graphics::TexturesAtlas;
 using core::graphics::SimpleSprite;
 
 Level2Resources::Level2Resources(managers::ResourcesManager* resources)
-    : LevelFrameResources(resources, SOUNDS_URL, 2, MINI_GAMES_ATLAS) {}
+    : LevelFrameResources(resources, SOUNDS_URL, 2, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}},
+                          {{&clownAnimationLoader, CLOWN_ARMATURE},
+                           {&elephantAnimationLoader, ELEPHANT_ARMATURE},
+                           {&elephantMgAnimationLoader, ELEPHANT_MG_ARMATURE},
+                           {&lionAnimationLoader, LION_ARMATURE},
+                           {&monkey1AnimationLoader, MONKEY1_ARMATURE},
+                           {&monkey2AnimationLoader, MONKEY2_ARMATURE},
+                           {&monkey2TopAnimationLoader, MONKEY2_TOP_ARMATURE}}) {}
 
 Level2Resources::~Level2Resources() = default;
-
-auto Level2Resources::levelAtlases() -> std::vector<AtlasField> {
-    return {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}};
-}
 
 void Level2Resources::makeSprites() {
     auto cut = [this](const char* name, int cols, int rows) {

@@ -3,17 +3,10 @@
 #include <memory>
 
 #include <array>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "app/scenes/game/common/LevelFrameResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
 
 namespace com::velk::quillmoor::scenes::game::level2 {
 namespace gc = ::com::velk::quillmoor::scenes::game::common;
@@ -138,22 +131,8 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> scissors_rope_particle;
 
 protected:
-    std::vector<AtlasField> levelAtlases() override;
-    std::span<const ArmatureFile> armatureFiles() const override { return armatures; }
     bool initLoaded() override;
     void makeSprites() override;
-
-private:
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[9] = {{&varodAnimationLoader, VAROD_ARMATURE},
-                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
-                                       {&clownAnimationLoader, CLOWN_ARMATURE},
-                                       {&elephantAnimationLoader, ELEPHANT_ARMATURE},
-                                       {&elephantMgAnimationLoader, ELEPHANT_MG_ARMATURE},
-                                       {&lionAnimationLoader, LION_ARMATURE},
-                                       {&monkey1AnimationLoader, MONKEY1_ARMATURE},
-                                       {&monkey2AnimationLoader, MONKEY2_ARMATURE},
-                                       {&monkey2TopAnimationLoader, MONKEY2_TOP_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level2

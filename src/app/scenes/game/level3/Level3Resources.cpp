@@ -14,13 +14,11 @@ using core::graphics::SimpleSprite;
 using core::graphics::TexturesAtlas;
 
 Level3Resources::Level3Resources(managers::ResourcesManager* resources)
-    : LevelFrameResources(resources, SOUNDS_URL, 3, MINI_GAMES_ATLAS) {}
+    : LevelFrameResources(resources, SOUNDS_URL, 3, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}},
+                          {}) {}
 
 Level3Resources::~Level3Resources() = default;
-
-auto Level3Resources::levelAtlases() -> std::vector<AtlasField> {
-    return {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}};
-}
 
 void Level3Resources::makeSprites() {
     auto cut = [this](const char* name, int cols, int rows) {

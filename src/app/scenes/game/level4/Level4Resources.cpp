@@ -81,14 +81,18 @@ const std::vector<Part> PTERO_PARTS = {
 } // namespace
 
 Level4Resources::Level4Resources(managers::ResourcesManager* resources)
-    : LevelFrameResources(resources, SOUNDS_URL, 4, MINI_GAMES_ATLAS) {}
+    : LevelFrameResources(resources, SOUNDS_URL, 4, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
+                           {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}},
+                          {{&dinoAnimationLoader, DINO_ARMATURE},
+                           {&mammaAnimationLoader, MAMMA_ARMATURE},
+                           {&kidAnimationLoader, KID_ARMATURE},
+                           {&rexAnimationLoader, REX_ARMATURE},
+                           {&runnerAnimationLoader, RUNNER_ARMATURE},
+                           {&mammothAnimationLoader, MAMMOTH_ARMATURE},
+                           {&pteroAnimationLoader, PTERO_ARMATURE}}) {}
 
 Level4Resources::~Level4Resources() = default;
-
-auto Level4Resources::levelAtlases() -> std::vector<AtlasField> {
-    return {{LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
-            {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}};
-}
 
 void Level4Resources::makeSprites1() {
     bg_bush = cut(atlasData1, "bg_bush", 1, 1);

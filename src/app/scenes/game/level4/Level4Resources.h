@@ -1,17 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "app/scenes/game/common/LevelFrameResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
 
 namespace com::velk::quillmoor::scenes::game::level4 {
 
@@ -121,20 +114,11 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> pic_base;
 
 protected:
-    std::vector<AtlasField> levelAtlases() override;
-    std::span<const ArmatureFile> armatureFiles() const override { return armatures; }
     bool initLoaded() override;
 
 private:
     void makeSprites1();
     void makeSprites2();
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[9] = {
-        {&varodAnimationLoader, VAROD_ARMATURE},     {&zuvuAnimationLoader, ZUVU_ARMATURE},
-        {&dinoAnimationLoader, DINO_ARMATURE},       {&mammaAnimationLoader, MAMMA_ARMATURE},
-        {&kidAnimationLoader, KID_ARMATURE},         {&rexAnimationLoader, REX_ARMATURE},
-        {&runnerAnimationLoader, RUNNER_ARMATURE},   {&mammothAnimationLoader, MAMMOTH_ARMATURE},
-        {&pteroAnimationLoader, PTERO_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level4

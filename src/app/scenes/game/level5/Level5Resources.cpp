@@ -58,13 +58,11 @@ const std::vector<Part> PIG_PARTS = {
 } // namespace
 
 Level5Resources::Level5Resources(managers::ResourcesManager* resources)
-    : LevelFrameResources(resources, SOUNDS_URL, 5, MINI_GAMES_ATLAS) {}
+    : LevelFrameResources(resources, SOUNDS_URL, 5, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}},
+                          {{&cashierAnimationLoader, CASHIER_ARMATURE}, {&pigAnimationLoader, PIG_ARMATURE}}) {}
 
 Level5Resources::~Level5Resources() = default;
-
-auto Level5Resources::levelAtlases() -> std::vector<AtlasField> {
-    return {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}};
-}
 
 void Level5Resources::makeSprites() {
     auto cut = [this](const std::string& name, int cols, int rows) {

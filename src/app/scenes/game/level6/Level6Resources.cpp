@@ -66,14 +66,16 @@ const std::vector<Part> WHALE_PARTS = {
 } // namespace
 
 Level6Resources::Level6Resources(managers::ResourcesManager* resources)
-    : LevelFrameResources(resources, SOUNDS_URL, 6, MINI_GAMES_ATLAS) {}
+    : LevelFrameResources(resources, SOUNDS_URL, 6, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
+                           {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}},
+                          {{&birdAnimationLoader, BIRD_ARMATURE},
+                           {&monkeyAnimationLoader, MONKEY_ARMATURE},
+                           {&octopusAnimationLoader, OCTOPUS_ARMATURE},
+                           {&skeletonAnimationLoader, SKELETON_ARMATURE},
+                           {&whaleAnimationLoader, WHALE_ARMATURE}}) {}
 
 Level6Resources::~Level6Resources() = default;
-
-auto Level6Resources::levelAtlases() -> std::vector<AtlasField> {
-    return {{LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
-            {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}};
-}
 
 void Level6Resources::makeSprites1() {
     background = cut(resourcesManager->commonAtlas, "background", 1, 1);

@@ -1,17 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "app/scenes/game/common/LevelFrameResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
 
 namespace com::velk::quillmoor::scenes::game::level6 {
 
@@ -182,21 +175,11 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> rock_nose;
 
 protected:
-    std::vector<AtlasField> levelAtlases() override;
-    std::span<const ArmatureFile> armatureFiles() const override { return armatures; }
     bool initLoaded() override;
 
 private:
     void makeSprites1();
     void makeSprites2();
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[LOADERS_COUNT] = {{&varodAnimationLoader, VAROD_ARMATURE},
-                                                   {&zuvuAnimationLoader, ZUVU_ARMATURE},
-                                                   {&birdAnimationLoader, BIRD_ARMATURE},
-                                                   {&monkeyAnimationLoader, MONKEY_ARMATURE},
-                                                   {&octopusAnimationLoader, OCTOPUS_ARMATURE},
-                                                   {&skeletonAnimationLoader, SKELETON_ARMATURE},
-                                                   {&whaleAnimationLoader, WHALE_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level6

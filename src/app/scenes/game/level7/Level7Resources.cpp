@@ -63,13 +63,11 @@ const std::vector<Part> SKELETON_PARTS = {
 } // namespace
 
 Level7Resources::Level7Resources(managers::ResourcesManager* resources)
-    : LevelFrameResources(resources, SOUNDS_URL, 7, MINI_GAMES_ATLAS) {}
+    : LevelFrameResources(resources, SOUNDS_URL, 7, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS, &atlasData1, [this] { makeLevelSprites(); }}},
+                          {{&ghostAnimationLoader, GHOST_ARMATURE}, {&skeletonAnimationLoader, SKELETON_ARMATURE}}) {}
 
 Level7Resources::~Level7Resources() = default;
-
-auto Level7Resources::levelAtlases() -> std::vector<AtlasField> {
-    return {{LEVEL_ATLAS, &atlasData1, [this] { makeLevelSprites(); }}};
-}
 
 void Level7Resources::makeLevelSprites() {
     inventory = std::make_shared<SimpleSprite>(atlasData1, "level7_inventory", 7, 3);

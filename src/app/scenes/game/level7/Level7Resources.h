@@ -1,17 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "app/scenes/game/common/LevelFrameResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
 
 namespace com::velk::quillmoor::scenes::game::level7 {
 
@@ -157,17 +150,10 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> window_wolf_eye;
 
 protected:
-    std::vector<AtlasField> levelAtlases() override;
-    std::span<const ArmatureFile> armatureFiles() const override { return armatures; }
     bool initLoaded() override;
 
 private:
     void makeLevelSprites();
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[4] = {{&varodAnimationLoader, VAROD_ARMATURE},
-                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
-                                       {&ghostAnimationLoader, GHOST_ARMATURE},
-                                       {&skeletonAnimationLoader, SKELETON_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level7
