@@ -18,6 +18,7 @@
 #include "app/scenes/game/Game.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/MiniGameManager.h"
+#include "app/scenes/game/common/SElement.h"
 #include "app/scenes/game/level1/Level1.h"
 #include "app/scenes/game/level1/Level1Constants.h"
 #include "app/scenes/game/level1/Level1MiniGames.h"
@@ -30,14 +31,18 @@
 #include "app/scenes/game/level3/minigames/ModelBook.h"
 #include "app/scenes/game/level4/Level4.h"
 #include "app/scenes/game/level4/Level4Constants.h"
+#include "app/scenes/game/level4/Level4Elements.h"
 #include "app/scenes/game/level4/Level4MiniGames.h"
+#include "app/scenes/game/level4/elements/ElementRex.h"
 #include "app/scenes/game/level5/Level5.h"
 #include "app/scenes/game/level5/Level5Constants.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
+#include "app/scenes/game/level6/Level6Elements.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
 #include "app/scenes/game/level6/minigames/ModelBottle.h"
+#include "app/scenes/game/level6/minigames/ModelSkullsPuzzle.h"
 #include "app/scenes/game/level7/Level7.h"
 #include "app/scenes/game/level7/Level7Constants.h"
 #include "app/scenes/game/level7/Level7MiniGames.h"
@@ -355,8 +360,9 @@ l6::Level6* beach(AppComponents& g) {
 } // namespace
 
 // Leaves build/screenshots/level6_*.png: the bottle and the boat with the monkey, the bottle, colour
-// balls and code paper close-ups, the beacon, the octopus, the ship's window with its light, and the
-// sea mine beside the whale.
+// balls and code paper close-ups, the beacon, the octopus, the ship's window with its light, the
+// sea mine beside the whale, the dug-up chest beside palm 1, and the disc lock, keypad and skulls
+// close-ups (the skulls also solved).
 TEST(GameScreenshot, BeachNearTheSea) {
     QM_REQUIRE_DISPLAY();
     const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
@@ -389,9 +395,45 @@ TEST(GameScreenshot, BeachNearTheSea) {
         {"level6_5_beacon_menu", toMenu, onMenu, 5},
         {"level6_6_octopus", [](AppComponents& g) { openBeachAt(g, 4454, WIDTH); }, onBeach, 200},
         {"level6_6_menu", toMenu, onMenu, 5},
+        {"level6_6_skeleton", [](AppComponents& g) { openBeachAt(g, 5184, WIDTH); }, onBeach, 60},
+        {"level6_6_skeleton_menu", toMenu, onMenu, 5},
         {"level6_7_ship", [](AppComponents& g) { openBeachAt(g, 6800, WIDTH); }, onBeach, 60},
+        // The three caps tapped open, each showing its digit above the sea.
+        {"level6_7_caps_open",
+         [](AppComponents& g) {
+             Game* game = level1Game(g);
+             auto* ship = beach(g)->elementsList->findElement(l6::Level6Elements::KIND_SHIP);
+             for (const char* cap : {"HIT_CAP1", "HIT_CAP2", "HIT_CAP3"}) {
+                 const com::velk::core::misc::Vector2 at = ship->getPosition(cap);
+                 ship->hitTest(game->getDrawX(static_cast<int>(at.x)), static_cast<int>(at.y));
+             }
+         },
+         onBeach, 12},
         {"level6_7_ship_menu", toMenu, onMenu, 5},
         {"level6_8_mine", [](AppComponents& g) { openBeachAt(g, 7300, WIDTH); }, onBeach, 60},
+        {"level6_8_mine_menu", toMenu, onMenu, 5},
+        // The chest dug up beside palm 1, with its locks, and the sand strip's first patch edge.
+        {"level6_9_chest",
+         [](AppComponents& g) {
+             g.gameManager.settingsManager->setState(6, l6::Level6Constants::STATE_TREASURE_SEARCHED, 1);
+             openBeachAt(g, 760, WIDTH);
+         },
+         onBeach, 60},
+        {"level6_9_elock12", puzzle(l6::Level6Constants::MINI_GAME_ELOCK_12), puzzleOpen, 20},
+        {"level6_9_closed", close, puzzleClosed, 5},
+        {"level6_10_lock10", puzzle(l6::Level6Constants::MINI_GAME_CODE_LOCK_10), puzzleOpen, 20},
+        {"level6_10_closed", close, puzzleClosed, 5},
+        {"level6_11_lock11", puzzle(l6::Level6Constants::MINI_GAME_LOCK_11), puzzleOpen, 20},
+        {"level6_11_closed", close, puzzleClosed, 5},
+        {"level6_12_skulls", puzzle(l6::Level6Constants::MINI_GAME_SKULLS_PUZZLE), puzzleOpen, 20},
+        {"level6_12_closed", close, puzzleClosed, 5},
+        // Solved by the help's skip: three whole skulls.
+        {"level6_13_skulls_solved",
+         [](AppComponents& g) {
+             beach(g)->modelSkullsPuzzle->setGameComplete();
+             beach(g)->miniGames->openGame(l6::Level6Constants::MINI_GAME_SKULLS_PUZZLE);
+         },
+         puzzleOpen, 5},
     };
     const std::vector<std::string> names = runTour(dir, "level6_prefs", WIDTH, std::move(stops));
     expectPictures(dir, names);
@@ -490,6 +532,84 @@ TEST(GameScreenshot, LockGatesAndTheirKeys) {
     };
     const std::vector<std::string> names = runTour(dir, "gate_prefs", WIDTH, std::move(stops));
     expectPictures(dir, names);
+}
+
+namespace {
+
+namespace l4 = com::velk::quillmoor::scenes::game::level4;
+
+// The valley opened at a level x in the middle of the screen, with the slots given.
+void openValleyAt(AppComponents& g, int levelX, int canvasWidth, const std::vector<std::pair<int, int>>& slots = {}) {
+    for (const auto& [id, value] : slots) {
+        g.gameManager.settingsManager->setState(4, id, value);
+    }
+    openLevelAt(g, 4, levelX, canvasWidth);
+}
+
+l4::Level4* valley(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<l4::Level4*>(game->getLevel()) : nullptr;
+}
+
+// The valley's views a player must read without words, at one canvas width.
+std::vector<Tour::Stop> valleyStops(int width) {
+    using C = l4::Level4Constants;
+    const std::string w = std::to_string(width);
+    auto onValley = [](AppComponents& g) { return valley(g) != nullptr; };
+    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto at = [width](int levelX, std::vector<std::pair<int, int>> slots = {}) {
+        return [width, levelX, slots](AppComponents& g) { openValleyAt(g, levelX, width, slots); };
+    };
+    // The rex holding its baby out, the moment it can be taken.
+    auto babyHeldOut = [](AppComponents& g) {
+        auto* l = valley(g);
+        auto* rex = l == nullptr ? nullptr
+                                 : dynamic_cast<l4::elements::ElementRex*>(
+                                       l->elementsList->findElement(l4::Level4Elements::KIND_REX));
+        return rex != nullptr && rex->getKidPosition().x < l4::elements::ElementRex::KID_REACH_X - 20.0f;
+    };
+    return {
+        {"level4_" + w + "_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
+        {"level4_" + w + "_1_rex", at(4470), babyHeldOut, 1},
+        {"level4_" + w + "_1_menu", toMenu, onMenu, 5},
+        // Six items held: the bar spans the canvas above the razor tree's diamond.
+        {"level4_" + w + "_2_razor_tree_empty_bar", at(4976), onValley, 5},
+        {"level4_" + w + "_2_razor_tree",
+         [](AppComponents& g) {
+             for (int id : {C::INVENTORY_STONE, C::INVENTORY_TORCH, C::INVENTORY_FLY, C::INVENTORY_FOAM,
+                            C::INVENTORY_KID1, C::INVENTORY_KID3}) {
+                 level1Game(g)->inventory->addItem(id);
+             }
+         },
+         onValley, 30},
+        {"level4_" + w + "_2_menu", toMenu, onMenu, 5},
+        {"level4_" + w + "_3_code_stone", at(3040, {{C::STATE_BUSH1_CLICKS, 3}, {C::STATE_BUSH2_CLICKS, 3}}), onValley,
+         30},
+        {"level4_" + w + "_3_menu", toMenu, onMenu, 5},
+        {"level4_" + w + "_4_radish_and_dino", at(2700), onValley, 30},
+        {"level4_" + w + "_4_menu", toMenu, onMenu, 5},
+        {"level4_" + w + "_5_dino", at(3400), onValley, 30},
+        {"level4_" + w + "_5_menu", toMenu, onMenu, 5},
+        {"level4_" + w + "_6_volcano", at(6400), onValley, 30},
+        {"level4_" + w + "_6_box",
+         [](AppComponents& g) { valley(g)->miniGames->openGame(C::MINI_GAME_BOXCAVE); },
+         [](AppComponents& g) { return valley(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive(); },
+         20},
+    };
+}
+
+} // namespace
+
+// Leaves build/screenshots/level4_<width>_*.png at widths 800 and 1137: the rex holding its baby out
+// with the diamond in its jaw, the razor tree's diamond below a full inventory bar, the code stone
+// with its bushes aside, the radish and the long-neck dino, the volcano, and the cave box's puzzle.
+TEST(GameScreenshot, ValleyAsAPlayerReadsIt) {
+    QM_REQUIRE_DISPLAY();
+    const std::string dir = std::string(QM_DATA_DIR) + "/../screenshots";
+    for (int width : {800, 1137}) {
+        expectPictures(dir, runTour(dir, "level4_prefs_" + std::to_string(width), width, valleyStops(width)));
+    }
 }
 
 namespace {

@@ -207,6 +207,17 @@ std::string TapSight::pictureOf(const RecordingRenderDevice::Draw& draw) const {
                      wrap(static_cast<int>(std::floor(-v / n * static_cast<float>(texture->height()))), texture->height()));
 }
 
+std::vector<TapSight::Seen> TapSight::all(const RecordingRenderDevice& device, float px, float py) const {
+    std::vector<Seen> seen;
+    const auto& draws = device.draws();
+    for (auto d = draws.rbegin(); d != draws.rend(); ++d) {
+        if (Seen s = sample(device, *d, px, py); s.found) {
+            seen.push_back(std::move(s));
+        }
+    }
+    return seen;
+}
+
 TapSight::Seen TapSight::at(const RecordingRenderDevice& device, float px, float py,
                             const std::function<bool(int owner)>& ignore) const {
     const auto& draws = device.draws();

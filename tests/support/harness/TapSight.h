@@ -45,6 +45,8 @@ public:
                       const platform::headless::RecordingRenderDevice::Draw& draw);
     // The picture a textured draw shows at its middle ("" for a colour draw).
     std::string pictureOf(const platform::headless::RecordingRenderDevice::Draw& draw) const;
+    // Every draw opaque at screen pixel (px, py), the topmost first: what covers what.
+    std::vector<Seen> all(const platform::headless::RecordingRenderDevice& device, float px, float py) const;
 
 private:
     struct Region {

@@ -44,7 +44,7 @@ const std::vector<Part> ZUVU_PARTS = {
 const std::vector<Part> DINO_PARTS = {
     {.name = "dino_body"},        {.name = "dino_eye", .eyeSheet = true}, {.name = "dino_eye_point"},
     {.name = "dino_head", .rows = 3}, {.name = "dino_leg1"},              {.name = "dino_leg2"},
-    {.name = "dino_shadow"},      {.name = "dino_tail"},
+    {.name = "dino_shadow"},      {.name = "dino_tail"},                  {.name = "dino_throat"},
 };
 const std::vector<Part> MAMMA_PARTS = {
     {.name = "mamma_body"}, {.name = "mamma_eye", .eyeSheet = true}, {.name = "mamma_eye_point"},
@@ -143,6 +143,8 @@ void Level4Resources::makeSprites1() {
     ptero_shell = cut(atlasData1, "ptero_shell", 2, 1);
     radish = cut(atlasData1, "radish", 1, 1);
     radish_overlay = cut(atlasData1, "radish_overlay", 1, 1);
+    radish_leaves = cut(atlasData1, "radish_leaves", 1, 1);
+    rex_diamond = cut(atlasData1, "rex_diamond", 1, 1);
     runner_shadow = cut(atlasData1, "runner_shadow", 1, 1);
     stone = cut(atlasData1, "stone", 1, 1);
     tree1 = cut(atlasData1, "tree1", 1, 1);

@@ -86,6 +86,8 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> ptero_shell;
     std::unique_ptr<core::graphics::SimpleSprite> radish;
     std::unique_ptr<core::graphics::SimpleSprite> radish_overlay;
+    std::unique_ptr<core::graphics::SimpleSprite> radish_leaves;
+    std::unique_ptr<core::graphics::SimpleSprite> rex_diamond;
     std::unique_ptr<core::graphics::SimpleSprite> runner_shadow;
     std::unique_ptr<core::graphics::SimpleSprite> stone;
     std::unique_ptr<core::graphics::SimpleSprite> tree1;

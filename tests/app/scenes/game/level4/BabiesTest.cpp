@@ -211,6 +211,44 @@ TEST_F(BabiesTest, RexGivesItsBabyOnlyWhenItHoldsItOut) {
     EXPECT_TRUE(element<ElementRex>(Kinds::KIND_REX)->getCharacter().diamondTaken);
 }
 
+// Where a player taps the rex's things, that thing is what shows on top: the diamond wherever its
+// circle is, and the baby on every frame it can be taken, through both jaw phases and at both widths.
+TEST_F(BabiesTest, RexShowsItsBabyAndDiamondWhereTheyAreTapped) {
+    for (int width : {800, 1137}) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        drawFrameAt(width);
+        reopen({}, 4470);
+        // Past the scene's opening circle.
+        h.frames(60);
+        auto* rex = element<ElementRex>(Kinds::KIND_REX);
+        ASSERT_NE(rex, nullptr);
+        auto onScreen = [&](const char* id) {
+            const core::misc::Vector2 p = rex->getPosition(id);
+            return core::misc::Vector2{static_cast<float>(sx(*rex, static_cast<int>(p.x) - rex->getX())), p.y};
+        };
+        int takeable = 0;
+        std::string diamondHidden;
+        std::string babyHidden;
+        for (int i = 0; i < 900; ++i) {
+            drawFrameAt(width);
+            const core::misc::Vector2 d = onScreen("HIT_DIAMOND");
+            if (const std::string seen = pictureAt(d.x, d.y); seen != "rex_diamond" && diamondHidden.empty()) {
+                diamondHidden = "frame " + std::to_string(i) + ": the diamond's point shows " + seen;
+            }
+            if (rex->getKidPosition().x < ElementRex::KID_REACH_X) {
+                takeable += 1;
+                const core::misc::Vector2 k = onScreen("HIT_KID");
+                if (const std::string seen = pictureAt(k.x, k.y); seen.rfind("kid_", 0) != 0 && babyHidden.empty()) {
+                    babyHidden = "frame " + std::to_string(i) + ": the takeable baby's point shows " + seen;
+                }
+            }
+        }
+        EXPECT_EQ(diamondHidden, "");
+        EXPECT_EQ(babyHidden, "");
+        EXPECT_GT(takeable, 30) << "the rex held its baby out";
+    }
+}
+
 // The pterodactyl: a tap on its body only calls; on the egg (while it does not call) it drops the
 // egg where it flies; the egg falls, breaks and gives the baby; a reload shows the baby at the x of
 // the drop, and a stored x beyond the panorama is wrapped into it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -359,13 +360,14 @@ TEST_F(CaveTest, StoredBallBoardsAreUsedOnlyWhenPlayable) {
     }
 }
 
-// The bushes before the code stone move 20 units aside per tap, three taps at most; a fourth only
-// shakes. A reload puts them where their taps left them at once, and a stored count out of range is
-// read within it.
+// The bushes before the code stone move aside a step per tap, three taps at most; a fourth only
+// shakes. After the six taps no bush covers any part of the code. A reload puts them where their
+// taps left them at once, and a stored count out of range is read within it.
 TEST_F(CaveTest, CodeStoneBushesMoveAsideThreeTimesAndReloadInPlace) {
     ASSERT_TRUE(open({}, 3040));
     auto* stone = element<ElementCodeStone>(Kinds::KIND_CODE_STONE);
     ASSERT_NE(stone, nullptr);
+    constexpr float STEP = ElementCodeStone::CLICK_STEP;
     for (int tap = 1; tap <= 4; ++tap) {
         SCOPED_TRACE("tap " + std::to_string(tap));
         const int sounds = plays("snd_bush_shake");
@@ -375,14 +377,37 @@ TEST_F(CaveTest, CodeStoneBushesMoveAsideThreeTimesAndReloadInPlace) {
         EXPECT_EQ(slot(C::STATE_BUSH1_CLICKS), std::min(tap, 3));
         h.frames(60);
     }
-    EXPECT_NEAR(stone->getBush1X(), 60.0f, 0.5f);
+    EXPECT_NEAR(stone->getBush1X(), 3 * STEP, 0.5f);
     EXPECT_EQ(stone->getBush2Clicks(), 0);
     EXPECT_EQ(stone->getPosition("HIT_CODE").x, 3044.0f);
 
+    for (int tap = 1; tap <= 3; ++tap) {
+        tapAt(*stone, static_cast<int>(44 + stone->getBush2X()), 527);
+        h.frames(60);
+    }
+    EXPECT_NEAR(stone->getBush2X(), 3 * STEP, 0.5f);
+    // Every pixel of the code's digits shows on top, the first and last digits' as the middle ones'.
+    h.frames(1);
+    int digitPixels = 0;
+    std::string covered;
+    for (int x = -60; x <= 60; ++x) {
+        for (int y = 470; y <= 560; y += 2) {
+            const std::vector<std::string> all = picturesAt(static_cast<float>(sx(*stone, x)), static_cast<float>(y));
+            if (std::find(all.begin(), all.end(), "font_gold") != all.end()) {
+                digitPixels += 1;
+                if (all.front() != "font_gold") {
+                    covered = all.front() + " lies on the code at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            }
+        }
+    }
+    EXPECT_GT(digitPixels, 300) << "the code is drawn";
+    EXPECT_EQ(covered, "");
+
     game->setState(C::STATE_BUSH2_CLICKS, 2);
     auto reopened = rebuilt<ElementCodeStone>(Kinds::KIND_CODE_STONE, 3040);
-    EXPECT_FLOAT_EQ(reopened->getBush1X(), 60.0f);
-    EXPECT_FLOAT_EQ(reopened->getBush2X(), 40.0f);
+    EXPECT_FLOAT_EQ(reopened->getBush1X(), 3 * STEP);
+    EXPECT_FLOAT_EQ(reopened->getBush2X(), 2 * STEP);
 
     LogCapture log;
     game->setState(C::STATE_BUSH1_CLICKS, 99);

@@ -168,10 +168,6 @@ void addLevel4Actions(HelpPlaythrough& play, GameHarness& h) {
         }
         return p.isDone(step) || p.fail("the radish was not pulled out");
     });
-    // The diamond hangs in the inventory bar's band: it is tapped left of the bar's boxes and arrows.
-    play.setStepAction(34, [](HelpPlaythrough& p, const HelpItem& step) {
-        return p.tapUntilDone(step, -1, "the diamond in the tree was not taken", 3, 50.0f);
-    });
 }
 
 // The door has no help steps: every key still held goes into its lock, then three taps slide the door.

@@ -150,26 +150,46 @@ TEST_F(ValleyTest, StoneInTheVolcanoThrowsOutTheKey) {
     EXPECT_EQ(volcano->getKey().getY(), static_cast<int>(volcano->getKey().getBottomY()));
 }
 
-// The razor tree: each thing once, nothing between them. The diamond's circle lies in the inventory
-// bar's band, so it is taken where the bar leaves the screen free (near the left edge).
+// The razor tree: each thing once, nothing between them. With six items held the inventory bar
+// spans the canvas, and the diamond still shows and is taken by a tap wherever it stands in the
+// view, at widths 800 and 1137: its point lies below the boxes.
 TEST_F(ValleyTest, RazorAndDiamondAreTakenOnceAndClearOfTheInventoryBar) {
-    // The tree's x 4880 drawn at -46: the diamond near the left edge.
-    reopen({}, 5326);
-    for (int item : {C::INVENTORY_STONE, C::INVENTORY_TORCH, C::INVENTORY_FLY, C::INVENTORY_FOAM, C::INVENTORY_KID1}) {
-        game->inventory->addItem(item);
+    const int six[] = {C::INVENTORY_STONE, C::INVENTORY_TORCH, C::INVENTORY_FLY,
+                       C::INVENTORY_FOAM,  C::INVENTORY_KID1,  C::INVENTORY_KID2};
+    for (int width : {800, 1137}) {
+        // The diamond near the left edge, in the middle and to the right of the view (the right edge
+        // has the back and hint buttons).
+        for (float share : {0.1f, 0.5f, 0.75f}) {
+            SCOPED_TRACE("width " + std::to_string(width) + ", diamond at " + std::to_string(share));
+            drawFrameAt(width);
+            const int diamondX = 4880 + ElementTree2::DIAMOND_X;
+            reopen({{C::STATE_DIAMOND1_TAKEN, 0}}, diamondX + static_cast<int>((0.5f - share) * static_cast<float>(width)));
+            game->inventory->removeItem(C::INVENTORY_DIAMOND1);
+            for (int item : six) {
+                game->inventory->addItem(item);
+            }
+            auto* tree = element<ElementTree2>(Kinds::KIND_TREE2);
+            ASSERT_NE(tree, nullptr);
+            // Past the scene's opening circle.
+            h.frames(60);
+            drawFrameAt(width);
+            const float x = static_cast<float>(sx(*tree, ElementTree2::DIAMOND_X));
+            ASSERT_GT(x, 0.0f);
+            ASSERT_LT(x, static_cast<float>(width));
+            EXPECT_EQ(pictureAt(x, ElementTree2::DIAMOND_Y), "tree2_diamond");
+            const int selected = game->inventory->activeItem;
+            h.tap(x, ElementTree2::DIAMOND_Y);
+            EXPECT_TRUE(tree->isDiamondTaken());
+            EXPECT_EQ(game->inventory->activeItem, selected) << "the tap selected an item of the bar";
+            EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_DIAMOND1));
+        }
     }
     auto* tree = element<ElementTree2>(Kinds::KIND_TREE2);
-    ASSERT_NE(tree, nullptr);
+    EXPECT_FALSE(tapElement(*tree, ElementTree2::DIAMOND_X, ElementTree2::DIAMOND_Y));
     EXPECT_FALSE(tapElement(*tree, 17, 126)) << "between the two";
-    ASSERT_LT(sx(*tree, 96), 90);
-    tapAt(*tree, 96, 74);
-    EXPECT_TRUE(tree->isDiamondTaken());
-    EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_DIAMOND1));
-    EXPECT_FALSE(tapElement(*tree, 96, 74));
     EXPECT_TRUE(tapElement(*tree, -62, 179));
     EXPECT_TRUE(tree->isRazorTaken());
     EXPECT_FALSE(tapElement(*tree, -62, 179));
-    EXPECT_EQ(plays("snd_item_pick"), 2);
 }
 
 // The fly-trap: a wrong item clicks and shakes; the fly is eaten and the key pops out 65 frames

@@ -181,6 +181,45 @@ TEST_F(Mine, DraggingTurnsTheMineTheShorterWay) {
     EXPECT_EQ(model().rotation, last) << "a reload keeps the whole-degree turn";
 }
 
+// The turn follows the finger alone, not the swell: a finger held still on the mine turns it no
+// further while the mine bobs, and the same drag ends at the same angle whatever the swell's phase.
+TEST_F(Mine, TheSwellTurnsNothing) {
+    openMine();
+    std::vector<float> ends;
+    for (int wait : {0, 20, 40, 60, 80, 100, 120}) {
+        SCOPED_TRACE(::testing::Message() << "swell after " << wait << " frames");
+        openMine({{C::STATE_MINE_ROTATION, 0}});
+        h.frames(wait);
+        const Vector2 c = centre();
+        // A quarter turn with the clock, from the right side round to the bottom.
+        h.press(c.x + 60.0f, c.y);
+        ASSERT_TRUE(mine->isDragged());
+        for (int step = 1; step <= 6; ++step) {
+            const float t = 15.0f * static_cast<float>(step) * 3.14159265f / 180.0f;
+            h.moveTo(c.x + 60.0f * std::cos(t), c.y + 60.0f * std::sin(t));
+        }
+        for (int i = 0; i < 20; ++i) {
+            h.moveTo(c.x, c.y + 60.0f);
+        }
+        const float turned = model().rotation;
+        // Held there while the mine rises and sinks under the finger.
+        const float heldFrom = mine->getYOffset();
+        bool bobbed = false;
+        for (int i = 0; i < 60; ++i) {
+            h.moveTo(c.x, c.y + 60.0f);
+            bobbed = bobbed || std::fabs(mine->getYOffset() - heldFrom) > 3.0f;
+            ASSERT_EQ(model().rotation, turned) << "held " << i << " frames";
+        }
+        EXPECT_TRUE(bobbed) << "the mine never rose or sank under the finger";
+        h.release(c.x, c.y + 60.0f);
+        ends.push_back(model().rotation);
+        EXPECT_NEAR(model().rotation, 90.0f, 3.0f);
+    }
+    for (float end : ends) {
+        EXPECT_NEAR(end, ends.front(), 1.0f);
+    }
+}
+
 // A swipe of the panorama that passes over the mine scrolls the beach and leaves the mine as it was.
 TEST_F(Mine, ASwipeAcrossTheMineDoesNotTurnIt) {
     openMine();

@@ -17,15 +17,16 @@ class Level4Resources;
 
 namespace com::velk::quillmoor::scenes::game::level4::elements {
 
-// The stone with the keypad's code carved on it, behind two bushes. Each tap on a bush moves it 20
-// units further aside (left for the first, right for the second), easing there, up to three taps.
+// The stone with the keypad's code carved on it, behind two bushes. Each tap on a bush moves it 30
+// units further aside (left for the first, right for the second), easing there, up to three taps;
+// after all six the whole code shows between them.
 class ElementCodeStone : public game::common::SElement {
 public:
     static constexpr int HIT_BUSH1 = 0;
     static constexpr int HIT_BUSH2 = 1;
     static constexpr int HIT_CODE = 2;
     static constexpr int MAX_CLICKS = 3;
-    static constexpr float CLICK_STEP = 20.0f;
+    static constexpr float CLICK_STEP = 30.0f;
     static constexpr float EASING = 0.1f;
 
     ElementCodeStone(Level4* level, int kind, int x, int y);

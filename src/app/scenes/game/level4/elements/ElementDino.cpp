@@ -167,7 +167,8 @@ void ElementDino::redraw(core::graphics::GameCanvas& canvas, int layerId) {
         return;
     }
     characterAnimation->draw(canvas, dx + AT_X, dy + AT_Y, {1.0f, 1.0f});
-    if (neckScale > 0.3f && resources->dino_neck) {
+    // The swallowed radish shows as a lump once it is down in the neck, not before.
+    if (neckIndex >= 1 && neckScale > 0.3f && resources->dino_neck) {
         resources->dino_neck->draw(canvas, dx + neckPosition.x - 7 * (1 - neckScale), dy + neckPosition.y, 0,
                                    {neckScale, neckScale}, neckPosition.z, {0.5f, 0.5f});
     }

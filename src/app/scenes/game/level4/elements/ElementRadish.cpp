@@ -67,6 +67,8 @@ void ElementRadish::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float dx = static_cast<float>(game->getDrawX(x));
     const float dy = static_cast<float>(y);
     if (!radishTaken) {
+        // Its leaves stand above the ground, where the root's top shows.
+        ElementParts::draw(canvas, resources->radish_leaves, dx - 32, dy + 465 + radishY);
         ElementParts::draw(canvas, resources->radish, dx - 40, dy + 499 + radishY);
     }
     ElementParts::draw(canvas, resources->radish_overlay, dx - 41, dy + 551);

@@ -22,6 +22,9 @@ using C = Level4Constants;
 namespace {
 constexpr float AT_X = 47.0f;
 constexpr float AT_Y = 570.0f;
+// Half the diamond's picture, which is drawn centred on its circle.
+constexpr float DIAMOND_HALF_W = 18.0f;
+constexpr float DIAMOND_HALF_H = 17.0f;
 } // namespace
 
 ElementRex::ElementRex(Level4* level, int elementKind, int elementX, int elementY)
@@ -73,10 +76,15 @@ void ElementRex::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     }
     const float dx = static_cast<float>(game->getDrawX(x));
     const float dy = static_cast<float>(y);
+    characterAnimation->draw(canvas, dx + AT_X, dy + AT_Y, {1.0f, 1.0f});
+    // The diamond sits where its circle is, and the baby in front of the hand and jaw that hold it.
+    if (!characterAnimation->diamondTaken) {
+        const core::misc::Vector2 at = hitAreasList.getMiddle(HIT_DIAMOND);
+        ElementParts::draw(canvas, resources->rex_diamond, dx + at.x - DIAMOND_HALF_W, dy + at.y - DIAMOND_HALF_H);
+    }
     if (!kidTaken) {
         kidAnimation->draw(canvas, dx + kidPosition.x, dy + kidPosition.y, {0.8f, 0.8f});
     }
-    characterAnimation->draw(canvas, dx + AT_X, dy + AT_Y, {1.0f, 1.0f});
 }
 
 core::misc::Vector2 ElementRex::getPosition(const std::string& id) {

@@ -21,7 +21,7 @@ ElementTree2::ElementTree2(Level4* level, int elementKind, int elementX, int ele
     : SElement(elementKind, elementX, elementY), game(level->game), resources(level->levelResources.get()),
       razorTaken(game->getState(C::STATE_RAZOR_TAKEN) == 1),
       diamondTaken(game->getState(C::STATE_DIAMOND1_TAKEN) == 1) {
-    hitAreasList.add(HIT_DIAMOND, {96, 74}, 26);
+    hitAreasList.add(HIT_DIAMOND, {DIAMOND_X, DIAMOND_Y}, DIAMOND_RADIUS);
     hitAreasList.add(HIT_RAZOR, {-62, 179}, 40);
 }
 
@@ -53,7 +53,7 @@ void ElementTree2::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float dy = static_cast<float>(y);
     ElementParts::draw(canvas, resources->tree2, dx - 160, dy);
     if (!diamondTaken) {
-        ElementParts::draw(canvas, resources->tree2_diamond, dx + 80, dy + 57);
+        ElementParts::draw(canvas, resources->tree2_diamond, dx + DIAMOND_X - 16, dy + DIAMOND_Y - 17);
     }
     if (!razorTaken) {
         ElementParts::draw(canvas, resources->tree2_razor, dx - 107, dy + 151);

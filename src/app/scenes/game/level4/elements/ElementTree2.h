@@ -25,6 +25,11 @@ class ElementTree2 : public game::common::SElement {
 public:
     static constexpr int HIT_DIAMOND = 0;
     static constexpr int HIT_RAZOR = 1;
+    // The diamond's circle hangs in the crown below the inventory bar (whose boxes end at y 110), so
+    // that a tap on it never lands on a box, whatever the canvas width and the items held.
+    static constexpr int DIAMOND_X = 96;
+    static constexpr int DIAMOND_Y = 150;
+    static constexpr int DIAMOND_RADIUS = 26;
 
     ElementTree2(Level4* level, int kind, int x, int y);
 

@@ -131,7 +131,8 @@ void ElementVolcano::redraw(core::graphics::GameCanvas& canvas, int layerId) {
         itemKey.draw(canvas, dx, dy, C::DD_KEY_VOLCANO);
         return;
     }
-    if (layerId != game::common::ILevel::LAYER_BACK) {
+    // In front of the bush strip, which would hide most of the cone.
+    if (layerId != game::common::ILevel::LAYER_MAIN) {
         return;
     }
     const Level4Resources& r = *resources;

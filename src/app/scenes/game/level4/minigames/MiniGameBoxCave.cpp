@@ -30,6 +30,8 @@ MiniGameBoxCave::MiniGameBoxCave(Game* owner, const std::shared_ptr<core::graphi
     helpSettingsId = Level4Constants::HELP_CAVEBOX;
     background = std::make_unique<SimpleSprite>(atlas, "big_cavebox_bg", 1, 1);
     blocksSprite = std::make_unique<SimpleSprite>(atlas, "big_cavebox_block", 4, 1);
+    rockSprite = std::make_unique<SimpleSprite>(atlas, "big_cavebox_rock", 1, 1);
+    goalSprite = std::make_unique<SimpleSprite>(atlas, "big_cavebox_goal", 1, 1);
 }
 
 MiniGameBoxCave::~MiniGameBoxCave() = default;
@@ -91,8 +93,11 @@ bool MiniGameBoxCave::hitTest(int hitX, int hitY, bool release, bool inTouchDist
         return true;
     }
     const float cx = static_cast<float>(GameManager::GAME_WIDTH / 2);
+    // The board, and the goal's picture beside it: a tap on either keeps the box open.
     return Common::checkPointCollision(static_cast<float>(hitX), static_cast<float>(hitY), cx - 250.0f, 80.0f, 500.0f,
-                                       500.0f);
+                                       500.0f) ||
+           Common::checkPointCollision(static_cast<float>(hitX), static_cast<float>(hitY), cx + GOAL_LEFT, GOAL_TOP,
+                                       GOAL_WIDTH, GOAL_HEIGHT);
 }
 
 void MiniGameBoxCave::update() {
@@ -147,18 +152,31 @@ void MiniGameBoxCave::redraw(core::graphics::GameCanvas& canvas) {
     background->draw(canvas, cx - 194.0f, 138.0f, 0);
     for (int i = 0; i < ModelBoxCave::FIELD_WIDTH; ++i) {
         for (int j = 0; j < ModelBoxCave::FIELD_HEIGHT; ++j) {
-            const int v = model->cell(i, j);
-            if (v <= ModelBoxCave::EMPTY) {
-                continue;
-            }
             float bx = cx + cellLeft(i) + 3.0f;
             float by = cellTop(j);
             if (i == selectedX && j == selectedY) {
                 bx += std::trunc(dragDistX);
                 by += std::trunc(dragDistY);
             }
-            blocksSprite->draw(canvas, bx, by, v - 1);
+            drawCell(canvas, model->cell(i, j), bx, by, 1.0f);
         }
+    }
+    const float left = cx + GOAL_LEFT;
+    goalSprite->draw(canvas, left, GOAL_TOP, 0);
+    for (int k = 0; k < ModelBoxCave::CELLS; ++k) {
+        const int goal = ModelBoxCave::GOAL_STATE[static_cast<std::size_t>(k)];
+        const float i = static_cast<float>(k % ModelBoxCave::FIELD_WIDTH);
+        const float j = static_cast<float>(k / ModelBoxCave::FIELD_WIDTH);
+        drawCell(canvas, goal, left + GOAL_PADDING + (i * BLOCK_WIDTH + 3.0f) * GOAL_SCALE,
+                 GOAL_TOP + GOAL_PADDING + j * BLOCK_HEIGHT * GOAL_SCALE, GOAL_SCALE);
+    }
+}
+
+void MiniGameBoxCave::drawCell(core::graphics::GameCanvas& canvas, int value, float x, float y, float scale) const {
+    if (value == ModelBoxCave::ROCK) {
+        rockSprite->draw(canvas, x, y, 0, {scale, scale}, 0.0f, {0.0f, 0.0f});
+    } else if (value > ModelBoxCave::EMPTY) {
+        blocksSprite->draw(canvas, x, y, value - 1, {scale, scale}, 0.0f, {0.0f, 0.0f});
     }
 }
 

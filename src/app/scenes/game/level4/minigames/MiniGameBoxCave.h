@@ -26,6 +26,15 @@ public:
     static constexpr int BLOCK_HEIGHT = 68;
     static constexpr int FLICK = 10;
     static constexpr int FINISH_FRAMES = 50;
+    // The small picture of the goal left of the board (x from the middle of the canvas; the help button
+    // stands right of the board on a narrow canvas): the rocks and the three marked blocks where they
+    // must end, at GOAL_SCALE of the board's cells.
+    static constexpr float GOAL_LEFT = -334.0f;
+    static constexpr float GOAL_TOP = 184.0f;
+    static constexpr float GOAL_WIDTH = 128.0f;
+    static constexpr float GOAL_HEIGHT = 124.0f;
+    static constexpr float GOAL_PADDING = 8.0f;
+    static constexpr float GOAL_SCALE = 0.4f;
 
     MiniGameBoxCave(Level4* level, ModelBoxCave* model);
     // The same over any atlas (tests bring their own).
@@ -49,10 +58,14 @@ private:
     int dragX() const;
     int dragY() const;
     void endDrag();
+    // A cell's picture (a rock or a block) at scale, with its top-left corner at (x, y).
+    void drawCell(core::graphics::GameCanvas& canvas, int value, float x, float y, float scale) const;
 
     ModelBoxCave* model;
     std::unique_ptr<core::graphics::SimpleSprite> background;
     std::unique_ptr<core::graphics::SimpleSprite> blocksSprite;
+    std::unique_ptr<core::graphics::SimpleSprite> rockSprite;
+    std::unique_ptr<core::graphics::SimpleSprite> goalSprite;
     int selectedX = -1;
     int selectedY = -1;
     float dragDistX = 0.0f;

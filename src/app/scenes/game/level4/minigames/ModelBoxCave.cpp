@@ -55,11 +55,15 @@ void ModelBoxCave::saveState() {
 }
 
 void ModelBoxCave::checkGameComplete() {
-    if (cell(3, 0) == 4 && cell(0, 3) == 3 && cell(3, 2) == 2) {
-        gameCompleted = true;
-        game->setState(C::STATE_BOXCAVE_COMPLETED, 1);
-        game->saveState(true);
+    for (int i = 0; i < CELLS; ++i) {
+        const int goal = GOAL_STATE[static_cast<std::size_t>(i)];
+        if (goal > 1 && cell(i % FIELD_WIDTH, i / FIELD_WIDTH) != goal) {
+            return;
+        }
     }
+    gameCompleted = true;
+    game->setState(C::STATE_BOXCAVE_COMPLETED, 1);
+    game->saveState(true);
 }
 
 void ModelBoxCave::setGameComplete() {

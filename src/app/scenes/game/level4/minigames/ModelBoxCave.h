@@ -25,6 +25,13 @@ public:
         -1, 1, 0,  1,   //
         0,  0, 1,  4,
     };
+    // Where the three marked blocks must stand (0: any cell); the rocks as on the board.
+    static constexpr std::array<int, CELLS> GOAL_STATE = {
+        0,  0, 0,  4,   //
+        0,  0, -1, -1,  //
+        -1, 0, 0,  2,   //
+        3,  0, 0,  0,
+    };
     // What the help's skip shows.
     static constexpr std::array<int, CELLS> SKIP_STATE = {
         0,  1, 1,  4,   //

@@ -11,6 +11,7 @@
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6Resources.h"
+#include "app/scenes/game/level6/elements/ElementSand.h"
 #include "core/graphics/SimpleSprite.h"
 #include "platform/Log.h"
 
@@ -115,17 +116,18 @@ void ElementBeacon::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const Level6Resources& r = *resources;
     ElementParts::draw(canvas, r.beacon_grass1, b - 190.0f, top + 421.0f);
     ElementParts::draw(canvas, r.beacon_grass2, b + 61.0f, top + 428.0f);
-    ElementParts::draw(canvas, r.bg_sand1, b - 277.0f, top + 478.0f);
-    ElementParts::draw(canvas, r.bg_sand3, b - 1.0f, top + 478.0f);
+    ElementSand::drawPair(canvas, r, b - 277.0f);
+    ElementParts::draw(canvas, r.beacon_base, b - 115.0f, top);
+    // The lamp stands in the lantern room, over the tower, so that it is seen rising; the crank
+    // sticks out of the tower's side in front of the shovel leaning there, seen all through its swing.
     if (!lampSearched) {
         itemLampStatic.draw(canvas, b - 30.0f, top + 143.0f - lampOffset, 0);
     }
-    if (r.beacon_stick) {
-        r.beacon_stick->draw(canvas, b + 78.0f, top + 396.0f, 0, {1.0f, 1.0f}, stickAngle, {0.0f, 0.5f});
-    }
-    ElementParts::draw(canvas, r.beacon_base, b - 115.0f, top);
     if (!shovelTaken) {
         ElementParts::draw(canvas, r.beacon_shovel, b + 94.0f, top + 399.0f);
+    }
+    if (r.beacon_stick) {
+        r.beacon_stick->draw(canvas, b + 78.0f, top + 396.0f, 0, {1.0f, 1.0f}, stickAngle, {0.0f, 0.5f});
     }
     ElementParts::draw(canvas, r.bg_item1, b - 200.0f, top + 555.0f);
     ElementParts::draw(canvas, r.bg_item3, b - 83.0f, top + 534.0f);

@@ -11,6 +11,7 @@
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
 #include "app/scenes/game/level6/Level6Resources.h"
+#include "app/scenes/game/level6/common/Afloat.h"
 #include "app/scenes/game/level6/common/AnimationMonkey.h"
 #include "app/scenes/game/level6/minigames/ModelColorBalls.h"
 #include "core/graphics/SimpleSprite.h"
@@ -19,6 +20,7 @@ namespace com::velk::quillmoor::scenes::game::level6::elements {
 
 using game::common::ElementParts;
 using C = Level6Constants;
+using common::Afloat;
 using M = minigames::ModelColorBalls;
 
 ElementBoat::ElementBoat(Level6* owner, int elementKind, int elementX, int elementY)
@@ -42,8 +44,7 @@ ElementBoat::~ElementBoat() = default;
 
 bool ElementBoat::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
-    // The floating key is tapped where it lies at rest, without the waves.
-    if (itemKey.hitTest(hitX, hitY, drawX, y)) {
+    if (Afloat::hitTest(itemKey, hitX, hitY, drawX, y, keyOffset())) {
         ElementParts::playSound(*game, &managers::GameSounds::itemPick);
         keyTaken = true;
         itemKey.setActive(false);
@@ -101,8 +102,7 @@ void ElementBoat::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float b = static_cast<float>(game->getDrawX(x));
     const float top = static_cast<float>(y) + yOffset;
     if (layerId == game::common::ILevel::LAYER_FRONT) {
-        itemKey.draw(canvas, b, static_cast<float>(y) + level->waterOffset + 3.0f * std::cos(animationTime),
-                     C::DD_KEY_BOAT);
+        itemKey.draw(canvas, b, static_cast<float>(y) + keyOffset(), C::DD_KEY_BOAT);
         return;
     }
     if (layerId != game::common::ILevel::LAYER_MAIN) {
@@ -132,9 +132,15 @@ core::misc::Vector2 ElementBoat::getPosition(const std::string& id) {
     if (id == "HIT_BOX") {
         ElementParts::addMiddle(p, hitAreasList, HIT_BOX);
     } else if (id == "itemKey") {
-        ElementParts::addDropPoint(p, itemKey);
+        const core::misc::Vector2 key = Afloat::tapPoint(itemKey, keyOffset());
+        p.x += key.x;
+        p.y += key.y;
     }
     return p;
+}
+
+float ElementBoat::keyOffset() const {
+    return Afloat::offset(level->waterOffset, animationTime);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level6::elements

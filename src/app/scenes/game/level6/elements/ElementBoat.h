@@ -53,6 +53,8 @@ public:
     const common::AnimationMonkey& getCharacter() const { return *characterAnimation; }
 
 private:
+    // How far the floating key is drawn from where it lies.
+    float keyOffset() const;
     struct Circle {
         int id;
         core::misc::Vector2 centre;

@@ -11,6 +11,7 @@
 #include "app/scenes/game/level6/Level6.h"
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6Resources.h"
+#include "app/scenes/game/level6/common/Afloat.h"
 #include "app/scenes/game/level6/minigames/ModelMine.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/GameAction.h"
@@ -19,6 +20,7 @@ namespace com::velk::quillmoor::scenes::game::level6::elements {
 
 using game::common::ElementParts;
 using C = Level6Constants;
+using common::Afloat;
 using M = minigames::ModelMine;
 
 namespace {
@@ -54,7 +56,7 @@ core::misc::Vector2 ElementMine::buttonCentre(int k) const {
 
 bool ElementMine::hitTest(int hitX, int hitY) {
     const int drawX = game->getDrawX(x);
-    if (itemKey.hitTest(hitX, hitY, drawX, y)) {
+    if (Afloat::hitTest(itemKey, hitX, hitY, drawX, y, keyOffset())) {
         keyTaken = true;
         game->swipeAllowed = true;
         ElementParts::takeDropped(*game, itemKey, C::INVENTORY_KEY_MINE, C::STATE_KEY_MINE_TAKEN);
@@ -96,6 +98,9 @@ void ElementMine::updateTurn(int drawX) {
         game->swipeAllowed = false;
         dragged = true;
         startRotation = model->rotation;
+        // The turn is measured about where the mine stood at the press: its bobbing would turn it
+        // under a finger held still, and turn the same drag by another angle at every swell.
+        turnCentre = centre;
     }
     if (!dragged) {
         return;
@@ -110,8 +115,8 @@ void ElementMine::updateTurn(int drawX) {
     if (keySearched) {
         return;
     }
-    model->rotation = game::common::DragTurn::halfWayTo(model->rotation, startRotation, centre, action->startPosition,
-                                                        action->currentPosition);
+    model->rotation = game::common::DragTurn::halfWayTo(model->rotation, startRotation, turnCentre,
+                                                        action->startPosition, action->currentPosition);
     mineRotation = model->rotation / DEGREES;
 }
 
@@ -144,8 +149,7 @@ void ElementMine::update() {
 void ElementMine::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     const float b = static_cast<float>(game->getDrawX(x));
     if (layerId == game::common::ILevel::LAYER_FRONT) {
-        itemKey.draw(canvas, b, static_cast<float>(y) + level->waterOffset + 3.0f * std::cos(animationTime),
-                     C::DD_KEY_MINE);
+        itemKey.draw(canvas, b, static_cast<float>(y) + keyOffset(), C::DD_KEY_MINE);
         return;
     }
     if (layerId != game::common::ILevel::LAYER_MAIN) {
@@ -178,9 +182,15 @@ core::misc::Vector2 ElementMine::getPosition(const std::string& id) {
         ElementParts::addMiddle(p, hitAreasList, HIT_MINE);
         p.y -= 60.0f;
     } else if (id == "itemKey") {
-        ElementParts::addDropPoint(p, itemKey);
+        const core::misc::Vector2 key = Afloat::tapPoint(itemKey, keyOffset());
+        p.x += key.x;
+        p.y += key.y;
     }
     return p;
+}
+
+float ElementMine::keyOffset() const {
+    return Afloat::offset(level->waterOffset, animationTime);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level6::elements

@@ -59,6 +59,8 @@ public:
     core::misc::Vector2 buttonCentre(int k) const;
 
 private:
+    // How far the floating key is drawn from where it lies.
+    float keyOffset() const;
     float buttonAngle(int k) const;
     void updateTurn(int drawX);
 
@@ -78,6 +80,7 @@ private:
     float mineRotation;
     bool dragged = false;
     float startRotation = 0.0f;
+    core::misc::Vector2 turnCentre{};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level6::elements

@@ -32,7 +32,7 @@ constexpr Vector2 BOMB_CIRCLE{55, 347};
 constexpr int BOMB_RADIUS = 41;
 constexpr std::array<Vector2, 4> ROD_CIRCLES = {{{-747, 370}, {-711, 378}, {-675, 389}, {-640, 396}}};
 constexpr int ROD_RADIUS = 22;
-constexpr std::array<Vector2, ElementShip::CAPS_COUNT> CAP_CIRCLES = {{{-211, 503}, {-17, 527}, {159, 504}}};
+constexpr std::array<Vector2, ElementShip::CAPS_COUNT> CAP_CIRCLES = {{{-211, 503}, {-17, 495}, {159, 504}}};
 constexpr int CAP_RADIUS = 33;
 constexpr Vector2 KEY_CIRCLE{-178, -78};
 constexpr int KEY_RADIUS = 22;
@@ -41,6 +41,8 @@ constexpr Vector2 WINDOW_CIRCLE{485, 369};
 constexpr Vector2 LINES_CODE_CIRCLE{362, 145};
 constexpr int HELP_RADIUS = 46;
 // Each cap's hinge, its picture's frame (the digit's place in the code) and the code digit under it.
+// The middle one hangs a little higher than the others, so that its digit is seen whole above the
+// sea whatever the swell.
 struct CapPlace {
     float x;
     float y;
@@ -50,7 +52,7 @@ struct CapPlace {
     float stickY;
 };
 constexpr std::array<CapPlace, ElementShip::CAPS_COUNT> CAPS = {
-    {{-212, 463, 1, 1, -218, 463}, {-18, 487, 2, 2, -24, 487}, {158, 463, 0, 0, 151, 462}}};
+    {{-212, 463, 1, 1, -218, 463}, {-18, 455, 2, 2, -24, 455}, {158, 463, 0, 0, 151, 462}}};
 // The digits stand this far under the hinges.
 constexpr float DIGIT_DROP = 22.0f;
 // The rod's tip from the rope's pinned end.

@@ -12,6 +12,7 @@
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6MiniGames.h"
 #include "app/scenes/game/level6/Level6Resources.h"
+#include "app/scenes/game/level6/elements/ElementSand.h"
 #include "app/scenes/game/level6/common/AnimationSkeleton.h"
 #include "app/scenes/game/level6/minigames/ModelLines.h"
 #include "app/scenes/game/level6/minigames/ModelRod.h"
@@ -306,8 +307,7 @@ void ElementSkeleton::redraw(core::graphics::GameCanvas& canvas, int layerId) {
         return;
     }
     const Level6Resources& r = *resources;
-    ElementParts::draw(canvas, r.bg_sand1, b - 349.0f, top + 487.0f);
-    ElementParts::draw(canvas, r.bg_sand3, b - 73.0f, top + 487.0f);
+    ElementSand::drawPair(canvas, r, b - 349.0f);
     ElementParts::draw(canvas, r.skeleton_stones, b - 279.0f, top + 375.0f);
     ElementParts::draw(canvas, r.bg_item1, b + 77.0f, top + 554.0f);
     ElementParts::draw(canvas, r.bg_item4, b - 154.0f, top + 553.0f);
