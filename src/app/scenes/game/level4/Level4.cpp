@@ -1,7 +1,6 @@
 #include "app/scenes/game/level4/Level4.h"
 
 #include "app/scenes/game/common/LevelFrameImpl.h"
-#include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level4/Level4Elements.h"
 #include "app/scenes/game/level4/Level4Help.h"
 #include "app/scenes/game/level4/Level4MiniGames.h"
@@ -12,30 +11,21 @@
 #include "app/scenes/game/level4/minigames/ModelReverse.h"
 #include "app/scenes/game/level4/minigames/ModelRunner.h"
 #include "core/graphics/SimpleSprite.h"
-#include "core/misc/Common.h"
 
 namespace com::velk::quillmoor::scenes::game::level4 {
 
-using core::misc::Common;
-
 namespace {
-// The moon comes round every 3000 units of sky travel, the clouds every 2000.
-constexpr int MOON_TRACK = 3000;
-constexpr int CLOUD_TRACK = 2000;
-constexpr int SKY_PERIOD = 6000;
+// The moon's and the clouds' tracks start as far left of the screen.
 constexpr int SKY_LEFT = 300;
-struct CloudPlace {
-    int along;
-    float y;
-};
-constexpr CloudPlace CLOUDS[] = {{666, 40.0f}, {1332, 30.0f}, {1998, 60.0f}};
-constexpr int MOON_ALONG = 1166;
-constexpr float MOON_Y = 40.0f;
+constexpr game::common::MoonSky::Place MOON = {1166, 40.0f};
+constexpr game::common::MoonSky::Place CLOUDS[] = {{666, 40.0f}, {1332, 30.0f}, {1998, 60.0f}};
 constexpr float BUSH_Y = 405.0f;
 constexpr float GROUND_Y = 509.0f;
 } // namespace
 
-Level4::Level4(Game* owner) : LevelFrame(owner, &managers::GameSounds::musicPrimal) {
+Level4::Level4(Game* owner)
+    : LevelFrame(owner, &managers::GameSounds::musicPrimal),
+      MoonSky(owner, MOON, SKY_LEFT, CLOUDS, SKY_LEFT) {
     startLoading();
 }
 
@@ -55,30 +45,14 @@ void Level4::buildParts() {
 }
 
 void Level4::update() {
-    moonRotation += MOON_SPEED;
+    turnMoon();
     LevelFrame::update();
-}
-
-int Level4::skyOffset() const {
-    return game::common::TiledStrip::scrollOffset(game->levelX, SKY_PARRALAX, SKY_PERIOD);
-}
-
-core::misc::Vector2 Level4::moonPosition() const {
-    return {static_cast<float>(Common::mod(skyOffset() + MOON_ALONG, MOON_TRACK) - SKY_LEFT), MOON_Y};
-}
-
-core::misc::Vector2 Level4::cloudPosition(int cloud) const {
-    const CloudPlace& c = CLOUDS[cloud];
-    return {static_cast<float>(Common::mod(skyOffset() + c.along, CLOUD_TRACK) - SKY_LEFT), c.y};
 }
 
 void Level4::redraw(core::graphics::GameCanvas& canvas) {
     const Level4Resources& r = *levelResources;
     drawTiledBg(canvas, r.background.get(), 0.0f, SKY_PARRALAX);
-    if (r.bg_moon) {
-        const core::misc::Vector2 moon = moonPosition();
-        r.bg_moon->draw(canvas, moon.x, moon.y, 0, {1.0f, 1.0f}, moonRotation, {0.5f, 0.5f});
-    }
+    drawMoon(canvas, r.bg_moon.get());
     if (r.bg_cloud) {
         for (int i = 0; i < 3; ++i) {
             const core::misc::Vector2 cloud = cloudPosition(i);

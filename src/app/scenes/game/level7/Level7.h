@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes/game/common/LevelFrame.h"
+#include "app/scenes/game/common/MoonSky.h"
 #include "core/misc/Types.h"
 
 namespace com::velk::quillmoor::scenes::game::level7 {
@@ -23,14 +24,11 @@ class ModelWindow;
 
 // The night graveyard and the haunted house: a 6960-unit panorama that wraps around, a turning moon
 // and clouds drifting behind the bushes, and the trap with its locks as the goal.
-class Level7 : public game::common::LevelFrame<Level7, Level7Resources, Level7MiniGames, Level7Help> {
+class Level7 : public game::common::LevelFrame<Level7, Level7Resources, Level7MiniGames, Level7Help>,
+               public game::common::MoonSky {
 public:
     static constexpr int START_OFFSET = 800;
     static constexpr int TOTAL_LENGTH = 6960;
-    // Degrees a frame; the angle wraps at a full turn.
-    static constexpr float MOON_SPEED = 0.1f;
-    // The sky, the moon and the clouds move slower than the ground.
-    static constexpr float SKY_PARRALAX = 0.8f;
     static constexpr float BUSH_Y = 435.0f;
     static constexpr float GROUND_Y = 517.0f;
     static constexpr int CLOUDS_COUNT = 4;
@@ -41,10 +39,6 @@ public:
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas) override;
 
-    // Where the moon and each cloud stand at the level's scroll position.
-    core::misc::Vector2 moonPosition() const;
-    core::misc::Vector2 cloudPosition(int cloud) const;
-
     std::unique_ptr<minigames::ModelWindow> modelWindow;
     std::unique_ptr<minigames::ModelRip> modelRip;
     std::unique_ptr<minigames::ModelTicTacToe> modelTicTacToe;
@@ -53,14 +47,11 @@ public:
     // Built after the puzzle models.
     std::unique_ptr<minigames::ModelSlimer> modelSlimer;
     std::unique_ptr<Level7Elements> elementsList;
-    float moonRotation = 0.0f;
 
 private:
     friend LevelFrame;
     // The puzzle models, then the elements.
     void buildParts();
-    // trunc(-levelX * SKY_PARRALAX) within a period both tracks share.
-    int skyOffset() const;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level7
