@@ -38,8 +38,6 @@ struct KnownCase {
     const char* why;
 };
 const KnownCase KNOWN_CASES[] = {
-    {1, 10, "the stick's tap point lies above the stick at rest"},
-    {2, 6, "the nose is tapped where it hangs, behind the balloon"},
     {6, 14, "the bone key is tapped on the skeleton's body before it falls"},
 };
 
