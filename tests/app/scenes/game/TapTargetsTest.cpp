@@ -43,7 +43,6 @@ const KnownCase KNOWN_CASES[] = {
     {4, 4, "the key is tapped on the fly before it falls"},
     {4, 17, "the key is tapped on the volcano's stone before it flies out"},
     {4, 18, "the key is tapped on the wheel's lamp before it falls"},
-    {6, 14, "the bone key is tapped on the skeleton's body before it falls"},
 };
 
 // The narrowest canvas and a wide one (on which the bar and the buttons stand elsewhere).

@@ -179,6 +179,8 @@ void ElementSkeleton::updateExplosions() {
             } else {
                 ElementParts::releaseKey(*game, itemBoneKey);
                 keyBoneSearched = true;
+                // The help's bomb step is done only now that the key is out.
+                game->saveState(true);
                 for (int i = 0; i < BONES; ++i) {
                     core::misc::PhysicsObject& bone = bones[static_cast<std::size_t>(i)];
                     const core::misc::Vector3& v = BONES_VECTORS[static_cast<std::size_t>(i)];
