@@ -37,6 +37,23 @@ TEST(ArabicJoiner, MarksDoNotBreakAJoin) {
     EXPECT_EQ(ArabicJoiner::join(U"\u0628\u064E\u062A"), U"\uFE91\u064E\uFE96");
 }
 
+TEST(DevanagariOrder, ANuktaJoinsItsLetterAndLowersTheSignBelowIt) {
+    struct Case {
+        std::u32string logical;
+        std::u32string visual;
+    };
+    const Case cases[] = {
+        {U"\u091C\u093C\u0941\u0935\u0941", U"\u095B\uE030\u0935\u0941"}, // zuvu: only the u under the dot moves
+        {U"\u0921\u093C\u093E", U"\u095C\u093E"},                         // a sign beside the letter stays
+        {U"\u091C\u093C\u0942", U"\u095B\uE031"},                         // the uu sign too
+        {U"\u0932\u093C\u0941", U"\u0932\u093C\u0941"},                   // no letter with the dot: as written
+        {U"\u093C\u0915", U"\u093C\u0915"},                                 // a dot with nothing before it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DevanagariOrder::visualOrder(c.logical), c.visual);
+    }
+}
+
 TEST(DevanagariOrder, ShortISignMovesInFrontOfItsCluster) {
     struct Case {
         std::u32string logical;
@@ -45,7 +62,7 @@ TEST(DevanagariOrder, ShortISignMovesInFrontOfItsCluster) {
     const Case cases[] = {
         {U"\u0915\u093F", U"\u093F\u0915"},                                // ki
         {U"\u0915\u094D\u0924\u093F", U"\u093F\u0915\u094D\u0924"},        // kti: the whole conjunct
-        {U"\u091C\u093C\u093F", U"\u093F\u091C\u093C"},                    // nukta stays with its consonant
+        {U"\u091C\u093C\u093F", U"\u093F\u095B"},                          // the dot joins its consonant first
         {U"\u092E\u093F\u0920\u093E\u0908", U"\u093F\u092E\u0920\u093E\u0908"}, // only the consonant before it
         {U"\u093F\u0915", U"\u093F\u0915"},                                // nothing to move behind
         {U"\u0905\u093F", U"\u0905\u093F"},                                // a vowel letter is no cluster

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +27,7 @@ std::string smallPack() {
     std::string texts;
     for (const char* lang : ManifestReader::LANGUAGES) {
         texts += std::string(texts.empty() ? "" : ",") + "\"" + lang + "\": \"" +
-                 (std::string(lang) == "ar" ? "\u0633\u0644\u0627\u0645" : std::string(lang) == "hi" ? "\u0915\u093F" : "Abc") +
+                 (std::string(lang) == "ar" ? "\u0633\u0644\u0627\u0645" : std::string(lang) == "hi" ? "\u0915\u093F \u091C\u093C\u0941\u0935\u0941" : "Abc") +
                  "\"";
     }
     return R"({
@@ -138,8 +140,10 @@ TEST(PackGenerator, GlyphFontsHoldWhatTheTextsNeedAsDecimalStrings) {
     };
     const Expect expected[] = {
         {"arabic", {0xFEB3, 0xFEFC, 0xFEE1}}, // salam, joined
-        {"hindi", {0x0915, 0x093F}},
+        // ki, and zuvu: za as the letter with its dot, the u sign under it moved, the other not
+        {"hindi", {0x0915, 0x093F, 0x095B, 0xE030, 0x0935, 0x0941}},
     };
+    std::map<unsigned, nlohmann::ordered_json> hindi;
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.font);
         const auto table = nlohmann::ordered_json::parse(out.read(std::string("Fonts/") + e.font + "/font.json"),
@@ -155,9 +159,27 @@ TEST(PackGenerator, GlyphFontsHoldWhatTheTextsNeedAsDecimalStrings) {
                 EXPECT_EQ(used, v.size()) << member << " = \"" << v << "\"";
             }
             ids.insert(static_cast<unsigned>(std::stoul(c.at("id").get<std::string>())));
+            if (std::string(e.font) == "hindi") {
+                hindi[static_cast<unsigned>(std::stoul(c.at("id").get<std::string>()))] = c;
+            }
         }
         EXPECT_EQ(ids, e.ids);
     }
+    // The moved u sign is the u sign's picture, further right or down, never up or left.
+    ASSERT_TRUE(hindi.count(0x0941) && hindi.count(0xE030));
+    const auto& plain = hindi.at(0x0941);
+    const auto& moved = hindi.at(0xE030);
+    for (const char* member : {"width", "height", "xadvance"}) {
+        EXPECT_EQ(moved.at(member), plain.at(member)) << member;
+    }
+    auto number = [](const nlohmann::ordered_json& glyph, const char* member) {
+        return std::stoi(glyph.at(member).get<std::string>());
+    };
+    const int dx = number(moved, "xoffset") - number(plain, "xoffset");
+    const int dy = number(moved, "yoffset") - number(plain, "yoffset");
+    EXPECT_GE(dx, 0);
+    EXPECT_GE(dy, 0);
+    EXPECT_GT(dx + dy, 0);
 }
 
 TEST(PackGenerator, IndexNamesEverythingThePackHolds) {

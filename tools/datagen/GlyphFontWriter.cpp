@@ -4,12 +4,53 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DevanagariOrder.h"
 #include "GlyphRenderer.h"
 #include "RectPacker.h"
 #include "StyledGlyph.h"
 #include "Utf8.h"
 
 namespace datagen {
+
+GlyphFontWriter::Offset GlyphFontWriter::clearOfNukta(GlyphRenderer& face, char32_t letter, char32_t sign,
+                                                      int pixelSize, int outlineWidth) {
+    const char32_t consonant = DevanagariOrder::withoutNukta(letter);
+    const std::optional<GlyphRenderer::Glyph> dotted = face.render(letter, pixelSize);
+    const std::optional<GlyphRenderer::Glyph> plain = consonant != 0 ? face.render(consonant, pixelSize) : std::nullopt;
+    std::optional<GlyphRenderer::Glyph> ring = face.render(sign, pixelSize);
+    if (!dotted || !plain || !ring || ring->mask.empty()) {
+        return {};
+    }
+    ring->mask = ring->mask.dilated(outlineWidth);
+    ring->left -= outlineWidth;
+    ring->top += outlineWidth;
+    // Ink in pen coordinates: x from the pen, y down from the baseline.
+    auto inked = [](const GlyphRenderer::Glyph& g, int x, int y) { return g.mask.at(x - g.left, y + g.top) > 96; };
+    // The dot is what the letter inks beyond its consonant; the sign hangs from the pen after the letter.
+    auto touches = [&](Offset by) {
+        for (int y = -dotted->top; y < dotted->mask.height() - dotted->top; ++y) {
+            for (int x = dotted->left; x < dotted->left + dotted->mask.width(); ++x) {
+                if (inked(*dotted, x, y) && !inked(*plain, x, y) &&
+                    inked(*ring, x - dotted->advance - by.x, y - by.y)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    // The shortest move that clears the dot: down, or a little to the right so that the sign still hangs
+    // from its letter (and the line below keeps its room).
+    Offset best{0, pixelSize};
+    for (int dy = 0; dy <= pixelSize; ++dy) {
+        for (int dx = 0; dx <= pixelSize / 8; ++dx) {
+            const Offset by{dx, dy};
+            if (by.x * by.x + by.y * by.y < best.x * best.x + best.y * best.y && !touches(by)) {
+                best = by;
+            }
+        }
+    }
+    return best;
+}
 
 int GlyphFontWriter::baselineFor(const GlyphFontPlan& plan) {
     // drawn y = line top + yOffset + charsScale × yoffset, and yoffset = base − glyph top
@@ -54,8 +95,11 @@ bool GlyphFontWriter::write(const GlyphFontPlan& plan, const std::set<char32_t>&
     std::vector<Glyph> glyphs;
     std::vector<Image> pictures;
     for (char32_t c : chars) {
-        std::optional<StyledGlyph> g = StyledGlyph::make(face, c, plan.pixelSize, style);
-        if (!g || !face.hasGlyph(c)) {
+        // A shifted sign is the face's sign, moved clear of the dot of its letter.
+        const DevanagariOrder::Shifted shifted = DevanagariOrder::shiftedParts(c);
+        const char32_t source = shifted.sign != 0 ? shifted.sign : c;
+        std::optional<StyledGlyph> g = StyledGlyph::make(face, source, plan.pixelSize, style);
+        if (!g || !face.hasGlyph(source)) {
             errors.push_back(plan.sourceFile + ": glyph font \"" + plan.name + "\" (" + plan.fontFile + ") has no " +
                              Utf8::describe(c) + ", which the " + plan.language + " texts use");
             continue;
@@ -72,6 +116,11 @@ bool GlyphFontWriter::write(const GlyphFontPlan& plan, const std::set<char32_t>&
         glyph.height = g->image.height();
         glyph.xoffset = g->left;
         glyph.yoffset = base - g->top;
+        if (shifted.sign != 0) {
+            const Offset by = clearOfNukta(face, shifted.letter, shifted.sign, plan.pixelSize, plan.outlineWidth);
+            glyph.xoffset += by.x;
+            glyph.yoffset += by.y;
+        }
         glyphs.push_back(glyph);
         pictures.push_back(std::move(g->image));
     }

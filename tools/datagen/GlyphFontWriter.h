@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GlyphRenderer.h"
 #include "OutputFolder.h"
 #include "PackPlan.h"
 
@@ -30,6 +31,13 @@ public:
     static std::string tableJson(const std::vector<Glyph>& glyphs);
     // The baseline row, in the font's own pixels, that lands on the host font's baseline in the game.
     static int baselineFor(const GlyphFontPlan& plan);
+    struct Offset {
+        int x = 0; // to the right
+        int y = 0; // down
+    };
+    // How far a sign below a letter with a nukta moves so that the sign and its outline leave the letter's
+    // dot clear.
+    static Offset clearOfNukta(GlyphRenderer& face, char32_t letter, char32_t sign, int pixelSize, int outlineWidth);
 
 private:
     std::string fonts;

@@ -202,29 +202,28 @@ const std::u16string& DrawFont::prepare(std::string_view text) const {
     return t;
 }
 
-std::u16string DrawFont::rightToLeft(std::u16string_view line) const {
+std::u16string_view DrawFont::visualOrder(std::u16string_view line) const {
+    if (!isRTL) {
+        return line;
+    }
     // Characters without a glyph of their own go in front of everything so far, the others at the
     // end: the fronts come out reversed, the rest keep their order behind them.
-    std::u16string fronts;
-    std::u16string backs;
-    for (char16_t c : line) {
-        if (lookup(c).kind == Kind::Own) {
-            backs.push_back(c);
-        } else {
-            fronts.push_back(c);
+    std::u16string& out = visual;
+    out.clear();
+    for (std::size_t i = line.size(); i-- > 0;) {
+        if (lookup(line[i]).kind != Kind::Own) {
+            out.push_back(line[i]);
         }
     }
-    std::reverse(fronts.begin(), fronts.end());
-    return fronts + backs;
+    for (char16_t c : line) {
+        if (lookup(c).kind == Kind::Own) {
+            out.push_back(c);
+        }
+    }
+    return out;
 }
 
-float DrawFont::totalWidth(std::u16string_view logical, float scaleX) const {
-    std::u16string rebuilt;
-    std::u16string_view text = logical;
-    if (isRTL) {
-        rebuilt = rightToLeft(logical);
-        text = rebuilt;
-    }
+float DrawFont::measure(std::u16string_view text, float scaleX) const {
     float sum = 0.0f;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -249,6 +248,22 @@ float DrawFont::totalWidth(std::u16string_view logical, float scaleX) const {
     return sum * scaleX;
 }
 
+float DrawFont::totalWidth(std::u16string_view logical, float scaleX) const {
+    return measure(visualOrder(logical), scaleX);
+}
+
+Vector2 DrawFont::getLineInk() const {
+    Vector2 ink{0.0f, static_cast<float>(charHeight)};
+    if (linkedBitmapFont != nullptr) {
+        const graphics::BitmapFontLoader& f = *linkedBitmapFont;
+        for (const graphics::BitmapFontCharSettings& c : f.getChars()) {
+            ink.x = std::min(ink.x, f.yOffset + f.charsScale * static_cast<float>(c.yoffset));
+            ink.y = std::max(ink.y, f.yOffset + f.charsScale * static_cast<float>(c.yoffset + c.height));
+        }
+    }
+    return ink;
+}
+
 float DrawFont::getTotalWidth(std::string_view text, float scaleX) const {
     return totalWidth(prepare(text), scaleX);
 }
@@ -263,17 +278,12 @@ void DrawFont::drawOwn(graphics::GameCanvas& canvas, int k, float x, float y, Ve
 
 void DrawFont::lineOut(graphics::GameCanvas* canvas, float x, float y, std::u16string_view logical, int align,
                        Vector2 scale) const {
-    const float w = totalWidth(logical, scale.x);
+    const std::u16string_view text = visualOrder(logical);
+    const float w = measure(text, scale.x);
     if (align == ALIGN_CENTER) {
         x -= w / 2.0f;
     } else if (align == ALIGN_RIGHT || (align == ALIGN_AUTO && isRTL)) {
         x -= w;
-    }
-    std::u16string rebuilt;
-    std::u16string_view text = logical;
-    if (isRTL) {
-        rebuilt = rightToLeft(logical);
-        text = rebuilt;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -311,59 +321,110 @@ void DrawFont::singleLineOut(graphics::GameCanvas* canvas, float x, float y, std
     lineOut(canvas, x, y, prepare(text), align, scale);
 }
 
+bool DrawFont::isBreak(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+
+bool DrawFont::continuesCluster(char16_t previous, char16_t c) const {
+    // Signs drawn on the letter before them (any glyph that does not move the pen), the letter after a
+    // virama (a conjunct) or after the short i sign (stored in front of its cluster), the second half of a
+    // surrogate pair and the joiners.
+    const Glyph g = lookup(c);
+    const bool mark = (g.kind == Kind::Linked && g.linked->xadvance == 0) || (c >= 0x0300 && c <= 0x036F) ||
+                      (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F && c != 0x093D && c != 0x093F) ||
+                      (c >= 0x0951 && c <= 0x0957) || (c >= 0x0962 && c <= 0x0963) || (c >= 0x064B && c <= 0x065F) ||
+                      c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED) || (c >= 0xDC00 && c <= 0xDFFF) || c == 0x200C ||
+                      c == 0x200D;
+    return mark || previous == 0x094D || previous == 0x093F || previous == 0x200D;
+}
+
+template <typename Emit>
+void DrawFont::forEachLine(std::u16string_view text, int displayWidth, float scaleX, Emit emit) const {
+    const std::size_t length = text.size();
+    const float limit = static_cast<float>(displayWidth);
+    auto fits = [&](std::size_t from, std::size_t to) {
+        return displayWidth <= 0 || totalWidth(text.substr(from, to - from), scaleX) <= limit;
+    };
+    auto line = [&](std::size_t from, std::size_t to) {
+        if (from < to) {
+            emit(text.substr(from, to - from)); // an empty line draws nothing and takes no room
+        }
+    };
+    // Lines break at newlines, and to fit displayWidth only at blanks: a word moves to the next line
+    // whole. A word wider than the whole line breaks after its last letter that fits, never between a
+    // letter and its signs.
+    std::size_t segment = 0;
+    while (segment < length) {
+        std::size_t segmentEnd = text.find(NEWLINE, segment);
+        if (segmentEnd == std::u16string_view::npos) {
+            segmentEnd = length;
+        }
+        std::size_t lineStart = segment;
+        std::size_t lineEnd = segment; // the words kept on the line so far end here
+        std::size_t p = segment;
+        while (p < segmentEnd) {
+            std::size_t wordStart = p;
+            while (wordStart < segmentEnd && isBreak(text[wordStart])) {
+                ++wordStart;
+            }
+            std::size_t wordEnd = wordStart;
+            while (wordEnd < segmentEnd && !isBreak(text[wordEnd])) {
+                ++wordEnd;
+            }
+            if (wordStart == wordEnd || fits(lineStart, wordEnd)) {
+                lineEnd = wordEnd;
+                p = wordEnd;
+                continue;
+            }
+            if (lineEnd > lineStart) {
+                line(lineStart, lineEnd); // the blanks at the break are not drawn
+                lineStart = lineEnd = p = wordStart;
+                continue;
+            }
+            // Alone and still too wide: as many whole letters as fit, at least one.
+            std::size_t cut = wordStart + 1;
+            while (cut < wordEnd && continuesCluster(text[cut - 1], text[cut])) {
+                ++cut;
+            }
+            for (std::size_t next = cut; next < wordEnd;) {
+                ++next;
+                while (next < wordEnd && continuesCluster(text[next - 1], text[next])) {
+                    ++next;
+                }
+                if (next == wordEnd || !fits(lineStart, next)) {
+                    break;
+                }
+                cut = next;
+            }
+            line(lineStart, cut);
+            lineStart = lineEnd = p = cut;
+        }
+        line(lineStart, lineEnd);
+        segment = segmentEnd + 1;
+    }
+}
+
 Vector2 DrawFont::textOut(graphics::GameCanvas* canvas, float x, float y, std::string_view source, float distanceY,
                           int displayWidth, int align, Vector2 scale) const {
-    const std::u16string& text = prepare(source);
-    const std::size_t length = text.size();
-    const std::size_t NONE = length + 1;
     const float lineHeight = scale.y * (static_cast<float>(charHeight) + distanceY);
-    const float blankAdvance = charsDistance + static_cast<float>(spaceWidth);
     const float lineX = (align == ALIGN_AUTO && isRTL && displayWidth > 0) ? x + static_cast<float>(displayWidth) : x;
-
-    std::size_t lineStart = 0;
-    std::size_t lastBreak = NONE;
-    float w = 0.0f;
-    float wAtBreak = 0.0f;
     float widest = 0.0f;
     float height = 0.0f;
-    for (std::size_t k = 0; k < length; ++k) {
-        const char16_t c = text[k];
-        Glyph g = lookup(c);
-        if (g.kind == Kind::Own) {
-            w += charsDistance + static_cast<float>(ownWidth(g.own));
-        } else {
-            // Blanks and the linked font's letters measure as blanks and are where lines may break.
-            w += blankAdvance;
-            lastBreak = k;
-            wAtBreak = w;
+    forEachLine(prepare(source), displayWidth, scale.x, [&](std::u16string_view line) {
+        widest = std::max(widest, totalWidth(line, scale.x));
+        if (canvas != nullptr) {
+            lineOut(canvas, lineX, y + height, line, align, scale);
         }
-        const bool last = k + 1 == length;
-        if (!last && c != NEWLINE && !(displayWidth > 0 && scale.x * w > static_cast<float>(displayWidth))) {
-            continue;
-        }
-        const std::size_t end = last ? length : lastBreak;
-        if (end == NONE) {
-            continue; // a word wider than the line stays whole
-        }
-        if (lineStart < end) {
-            if (canvas != nullptr) {
-                lineOut(canvas, lineX, y + height, std::u16string_view(text).substr(lineStart, end - lineStart), align,
-                        scale);
-            }
-            height += lineHeight;
-        }
-        // A blank at the break is dropped; a letter of the linked font there starts the next line.
-        const bool keepBreak = end < length && lookup(text[end]).kind == Kind::Linked;
-        lineStart = keepBreak ? end : end + 1;
-        widest = std::max(widest, w);
-        if (c == NEWLINE) {
-            w = 0.0f;
-        } else {
-            w = keepBreak ? w - wAtBreak + blankAdvance : w - wAtBreak;
-        }
-        lastBreak = NONE;
-    }
-    return {scale.x * widest, height};
+        height += lineHeight;
+    });
+    return {widest, height};
+}
+
+std::vector<float> DrawFont::lineWidths(std::string_view text, int displayWidth, float scaleX) const {
+    std::vector<float> widths;
+    forEachLine(prepare(text), displayWidth, scaleX,
+                [&](std::u16string_view line) { widths.push_back(totalWidth(line, scaleX)); });
+    return widths;
 }
 
 Vector2 DrawFont::textOut(graphics::GameCanvas* canvas, float x, float y, std::string_view text, float distanceY,

@@ -18,7 +18,7 @@ class GameCanvas;
 namespace com::velk::core::misc {
 
 // Draws text from pictures of characters: its own glyph sheet, look-alike characters drawn with
-// another glyph, and a linked glyph font for scripts the sheet lacks. Wraps lines, breaks at
+// another glyph, and a linked glyph font for scripts the sheet lacks. Wraps lines at blanks, breaks at
 // newlines, aligns each line on a point and handles right-to-left text simply. Text is UTF-8; glyph
 // work is done on UTF-16 code units.
 class DrawFont {
@@ -37,7 +37,8 @@ public:
     void setAtlas(std::shared_ptr<graphics::TexturesAtlas> atlas, std::string fontName);
 
     // Draws the text with y the top of its first line (a null canvas only measures) and returns
-    // (width, height) of what was drawn. displayWidth 0 breaks only at newlines.
+    // (width, height) of what was drawn, the width being that of the widest line. displayWidth 0 breaks
+    // only at newlines.
     Vector2 textOut(graphics::GameCanvas* canvas, float x, float y, std::string_view text, float distanceY,
                     int displayWidth, int align, Vector2 scale = {1.0f, 1.0f}) const;
     Vector2 textOut(graphics::GameCanvas* canvas, float x, float y, std::string_view text, float distanceY,
@@ -47,10 +48,15 @@ public:
     int getTextHeight(std::string_view text, float distanceY, int displayWidth, Vector2 scale) const;
     // The drawn width of one line.
     float getTotalWidth(std::string_view text, float scaleX) const;
+    // The drawn width of each line textOut would draw, top to bottom.
+    std::vector<float> lineWidths(std::string_view text, int displayWidth, float scaleX) const;
     void singleLineOut(graphics::GameCanvas* canvas, float x, float y, std::string_view text, int align,
                        Vector2 scale) const;
 
     int getCharHeight() const { return charHeight; }
+    // The rows a line may ink, (top, bottom) from the line's top at scale 1: the own glyphs' cell, and the
+    // reach of the linked font's glyphs above and below it.
+    Vector2 getLineInk() const;
     int getSpaceWidth() const { return spaceWidth; }
     float getCharsDistance() const { return charsDistance; }
     bool isCaseSensitive() const { return caseSensitive; }
@@ -80,8 +86,18 @@ private:
     // The text as code units (upper-cased for a case-insensitive font), valid until the next call.
     const std::u16string& prepare(std::string_view text) const;
     static void appendUtf16(std::string_view text, std::u16string& out);
-    std::u16string rightToLeft(std::u16string_view line) const;
+    // The line in drawing order: itself, or for right-to-left text rebuilt (valid until the next call).
+    std::u16string_view visualOrder(std::u16string_view line) const;
+    // The width of a line already in drawing order.
+    float measure(std::u16string_view text, float scaleX) const;
     float totalWidth(std::u16string_view text, float scaleX) const;
+    // Calls emit with each line of the text as it is wrapped.
+    template <typename Emit>
+    void forEachLine(std::u16string_view text, int displayWidth, float scaleX, Emit emit) const;
+    // Where a line may break to fit: blanks (newlines always break).
+    static bool isBreak(char16_t c);
+    // Whether c belongs to the letter before it, so that an over-long word is not cut between them.
+    bool continuesCluster(char16_t previous, char16_t c) const;
     void lineOut(graphics::GameCanvas* canvas, float x, float y, std::u16string_view text, int align,
                  Vector2 scale) const;
     void drawOwn(graphics::GameCanvas& canvas, int k, float x, float y, Vector2 scale) const;
@@ -104,6 +120,7 @@ private:
     std::vector<int> directOwn;
     std::unordered_map<char16_t, int> otherOwn;
     mutable std::u16string prepared;
+    mutable std::u16string visual;
 };
 
 } // namespace com::velk::core::misc

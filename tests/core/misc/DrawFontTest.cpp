@@ -22,15 +22,22 @@ using com::velk::testing::LogCapture;
 namespace {
 
 // Own glyphs "AB12" in 10 x 20 cells with advances 10, 12, 8, 9; blanks advance 5; 1 between glyphs.
-// The linked glyph font has two Arabic letters (advance 15) and the Cyrillic Я (advance 13); the
-// pair (ت, "-") kerns by -4.
+// The linked glyph font has two Arabic letters (advance 15), the Cyrillic Я (advance 13) and Hindi
+// क (advance 10), its vowel sign े (no advance, drawn back over the letter) and the short i sign ि
+// (advance 6, stored in front of its letter); the pair (ت, "-") kerns by -4.
 constexpr char16_t BEH = u'\u0628';
 constexpr char16_t TEH = u'\u062A';
 constexpr char16_t YA = u'\u042F';
+constexpr char16_t KA = u'\u0915';
+constexpr char16_t SIGN_E = u'\u0947';
+constexpr char16_t SIGN_I = u'\u093F';
 const char* const LINKED = R"({"chars": [
     {"id": "1576", "x": "0", "y": "0", "width": "15", "height": "20", "xoffset": "0", "yoffset": "0", "xadvance": "15"},
     {"id": "1578", "x": "16", "y": "0", "width": "15", "height": "20", "xoffset": "0", "yoffset": "0", "xadvance": "15"},
-    {"id": "1071", "x": "32", "y": "0", "width": "12", "height": "20", "xoffset": "1", "yoffset": "2", "xadvance": "13"}],
+    {"id": "1071", "x": "32", "y": "0", "width": "12", "height": "20", "xoffset": "1", "yoffset": "2", "xadvance": "13"},
+    {"id": "2325", "x": "48", "y": "0", "width": "10", "height": "20", "xoffset": "0", "yoffset": "0", "xadvance": "10"},
+    {"id": "2375", "x": "60", "y": "0", "width": "6", "height": "5", "xoffset": "-8", "yoffset": "0", "xadvance": "0"},
+    {"id": "2367", "x": "68", "y": "0", "width": "6", "height": "20", "xoffset": "0", "yoffset": "0", "xadvance": "6"}],
   "kerning": [{"first": "1578", "second": "45", "amount": "-4"}]})";
 
 struct Drawn {
@@ -48,7 +55,7 @@ protected:
         sheet->addTextureSettings("font_test", 0, 0, 40, 20);
         font.setSprite(std::make_unique<SimpleSprite>(sheet, "font_test", 4, 1), {10, 12, 8, 9});
         t.host.data.put("Fonts/arabic/font.json", std::string(LINKED));
-        t.host.data.put("Fonts/arabic/font.png", AtlasTestHost::png(64, 32));
+        t.host.data.put("Fonts/arabic/font.png", AtlasTestHost::png(128, 32));
         linked.load("arabic");
         t.host.step(5);
         EXPECT_TRUE(linked.isLoaded());
@@ -73,8 +80,8 @@ protected:
                 int k = static_cast<int>(std::lround(d.texVertices[1].u * 128.0f / 10.0f));
                 ch = std::u16string(u"AB12").at(static_cast<std::size_t>(k));
             } else if (d.state.texture == linked.getTexturesAtlas()->getTexture().get()) {
-                int px = static_cast<int>(std::lround(d.texVertices[1].u * 64.0f));
-                ch = px == 0 ? BEH : px == 16 ? TEH : YA;
+                const int px = static_cast<int>(std::lround(d.texVertices[1].u * 128.0f));
+                ch = px == 0 ? BEH : px == 16 ? TEH : px == 32 ? YA : px == 48 ? KA : px == 60 ? SIGN_E : SIGN_I;
             }
             out.push_back({ch, tl.x, tl.y, br.x - tl.x, br.y - tl.y});
         }
@@ -118,13 +125,47 @@ TEST_F(DrawFontTest, WrappingDropsTheBlankAtTheBreak) {
     EXPECT_FLOAT_EQ(size.y, 48.0f);
 }
 
-TEST_F(DrawFontTest, AFirstWordWiderThanTheLineStaysWhole) {
-    auto glyphs = draw(7, 0, "ABAB A", 4, 20, DrawFont::ALIGN_LEFT);
-    expectGlyphs(glyphs, {{u'A', 7, 0, 0, 0},
-                          {u'B', 18, 0, 0, 0},
-                          {u'A', 31, 0, 0, 0},
-                          {u'B', 42, 0, 0, 0},
-                          {u'A', 7, 24, 0, 0}});
+TEST_F(DrawFontTest, LinesBreakOnlyAtBlanksUnlessAWordIsWiderThanTheLine) {
+    // Each line as drawn, left to right (blanks are not drawn), and the widest line's drawn width.
+    struct Case {
+        const char* name;
+        std::string text;
+        int displayWidth;
+        bool rightToLeft;
+        std::vector<std::u16string> lines;
+        float widest;
+    };
+    const Case cases[] = {
+        // "AB AB1" measures 62: the second word moves down.
+        {"latin", "AB AB1", 50, false, {u"AB", u"AB1"}, 32},
+        // Each word measures 45 (the second 41 with its final ت), both 96.
+        {"arabic", "\u0628\u0628\u062A \u062A\u062A\u0628", 50, true, {u"\u062A\u0628\u0628", u"\u0628\u062A\u062A"}, 45},
+        // केक measures 20: its sign adds nothing.
+        {"hindi", "\u0915\u0947\u0915 \u0915\u0947\u0915", 25, false,
+         {u"\u0915\u0947\u0915", u"\u0915\u0947\u0915"}, 20},
+        {"hindi on one line", "\u0915\u0947\u0915 \u0915\u0947\u0915", 46, false,
+         {u"\u0915\u0947\u0915\u0915\u0947\u0915"}, 46},
+        // A word wider than the line breaks after its last letter that fits.
+        {"over-long latin", "1 ABABAB", 30, false, {u"1", u"AB", u"AB", u"AB"}, 23},
+        // ि with its letter measures 16, wider than 12, yet the two stay together.
+        {"over-long hindi", "\u093F\u0915\u093F\u0915", 12, false, {u"\u093F\u0915", u"\u093F\u0915"}, 16},
+    };
+    font.linkedBitmapFont = &linked;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        font.isRTL = c.rightToLeft;
+        Vector2 size;
+        const auto glyphs = draw(0, 0, c.text, 0, c.displayWidth, DrawFont::ALIGN_LEFT, {1, 1}, &size);
+        std::vector<std::u16string> lines;
+        for (const Drawn& g : glyphs) {
+            const auto row = static_cast<std::size_t>(std::lround(g.y / 20.0f));
+            lines.resize(std::max(lines.size(), row + 1));
+            lines[row].push_back(g.ch);
+        }
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_FLOAT_EQ(size.x, c.widest);
+        EXPECT_FLOAT_EQ(size.y, 20.0f * static_cast<float>(c.lines.size()));
+    }
 }
 
 TEST_F(DrawFontTest, EveryLineIsAlignedByItself) {
@@ -186,14 +227,6 @@ TEST_F(DrawFontTest, LinkedGlyphsAreScaledAndShiftedByTheirFont) {
     expectGlyphs(glyphs, {{YA, 12, 6, 0, 0}, {u'A', 36, 5, 0, 0}});
     EXPECT_NEAR(glyphs[0].w, 24.0f, 1e-3f);
     EXPECT_NEAR(glyphs[0].h, 40.0f, 1e-3f);
-}
-
-TEST_F(DrawFontTest, AWrapAtALinkedLetterKeepsTheLetter) {
-    // Linked letters measure as blanks (6 each) and are break points; the letter the line breaks
-    // at starts the next line instead of being dropped like a blank.
-    font.linkedBitmapFont = &linked;
-    auto glyphs = draw(0, 0, "\u0628\u062A\u0628\u062A", 0, 14, DrawFont::ALIGN_LEFT);
-    expectGlyphs(glyphs, {{BEH, 0, 0, 0, 0}, {TEH, 15, 0, 0, 0}, {BEH, 0, 20, 0, 0}, {TEH, 15, 20, 0, 0}});
 }
 
 TEST_F(DrawFontTest, TextHeights) {

@@ -1,7 +1,5 @@
 #include "app/scenes/introAbout/IntroAbout.h"
 
-#include <array>
-
 #include "app/GameManager.h"
 #include "app/managers/GameSounds.h"
 #include "app/managers/ResourcesManager.h"
@@ -19,13 +17,7 @@ using core::misc::DrawFont;
 using core::misc::Math;
 using misc::MainControls;
 
-namespace {
-
-// Top-left corners of item1 ... item6 at rest: x from the canvas middle; each bobs with its own phase.
-constexpr std::array<float, SceneResources::ITEMS_COUNT> ITEM_X = {-389.0f, -298.0f, 180.0f, 266.0f, 192.0f, -285.0f};
-constexpr std::array<float, SceneResources::ITEMS_COUNT> ITEM_Y = {255.0f, 38.0f, 50.0f, 282.0f, 476.0f, 453.0f};
-
-} // namespace
+static_assert(IntroAbout::ITEMS_COUNT == static_cast<std::size_t>(SceneResources::ITEMS_COUNT));
 
 IntroAbout::IntroAbout(ScenesManager* manager) : ShellScene(manager) {
     sceneResources = std::make_unique<SceneResources>(resourcesManager);
@@ -64,16 +56,14 @@ void IntroAbout::redraw(core::graphics::GameCanvas& canvas) {
     const int cx = GameManager::GAME_WIDTH / 2;
     for (std::size_t i = 0; i < res.items.size(); ++i) {
         const float phase = animationTime + static_cast<float>(i);
-        res.items[i]->draw(canvas, static_cast<float>(cx) + ITEM_X[i], ITEM_Y[i] + 10.0f * Math::cos(phase), 0);
+        res.items[i]->draw(canvas, static_cast<float>(cx) + ITEM_X[i], ITEM_Y[i] + BOB * Math::cos(phase), 0);
     }
     const DrawFont* font = resourcesManager->defaultFont.get();
     if (font != nullptr) {
-        const auto x = static_cast<float>(cx);
-        font->textOut(&canvas, x, 40.0f, resourcesManager->getText("about_title"), 0.0f, 0, DrawFont::ALIGN_CENTER, 1.0f);
-        font->textOut(&canvas, x, 170.0f, resourcesManager->getText("about_text1"), 0.0f, 0, DrawFont::ALIGN_CENTER,
-                      0.7f);
-        font->textOut(&canvas, x, 370.0f, resourcesManager->getText("about_text2"), 0.0f, 0, DrawFont::ALIGN_CENTER,
-                      0.55f);
+        for (const TextPlace& t : TEXTS) {
+            font->textOut(&canvas, static_cast<float>(cx), t.y, resourcesManager->getText(t.key), t.lineDistance,
+                          t.wrapWidth, DrawFont::ALIGN_CENTER, t.scale);
+        }
     }
     mainControls->redraw(canvas);
     SScene::redraw(canvas);

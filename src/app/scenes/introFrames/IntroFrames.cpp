@@ -77,6 +77,14 @@ void IntroFrames::update() {
     }
 }
 
+int IntroFrames::captionWidth(int gameWidth) {
+    return std::min(CAPTION_WIDTH, gameWidth - 2 * BUTTON_ROOM);
+}
+
+float IntroFrames::getCaptionY() const {
+    return static_cast<float>((sceneResources->introFrames ? sceneResources->introFrames->getHeight() : 0) + 175);
+}
+
 std::string IntroFrames::getCaption() const {
     const int minutes = std::max(1, gameTime / FRAMES_PER_MINUTE);
     return resourcesManager->getText(textsPrefix + std::to_string(frame), {"time", std::to_string(minutes)});
@@ -98,8 +106,8 @@ void IntroFrames::redraw(core::graphics::GameCanvas& canvas) {
     }
     const DrawFont* font = resourcesManager->defaultFont.get();
     if (font != nullptr) {
-        font->textOut(&canvas, static_cast<float>(cx), static_cast<float>(res.introFrames->getHeight() + 175),
-                      getCaption(), -10.0f, 790, DrawFont::ALIGN_CENTER, 0.6f);
+        font->textOut(&canvas, static_cast<float>(cx), getCaptionY(), getCaption(), CAPTION_LINE_DISTANCE,
+                      captionWidth(GameManager::GAME_WIDTH), DrawFont::ALIGN_CENTER, CAPTION_SCALE);
         if (kind == KIND_END && frame == getFramesCount() - 1) {
             font->textOut(&canvas, static_cast<float>(cx), 570.0f,
                           resourcesManager->getText("level_time", {"time", Common::secToTime(gameTime / 30)}), 0.0f,

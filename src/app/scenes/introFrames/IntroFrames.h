@@ -17,6 +17,14 @@ public:
     static constexpr int KIND_END = 1;
     // Play time is counted in frames of 1/30 s.
     static constexpr int FRAMES_PER_MINUTE = 1800;
+    static constexpr float CAPTION_SCALE = 0.6f;
+    static constexpr float CAPTION_LINE_DISTANCE = -10.0f;
+    static constexpr int CAPTION_WIDTH = 790;
+    // Room kept free at each side for the corner buttons: a button of 120 and a gap.
+    static constexpr int BUTTON_ROOM = 130;
+
+    // The caption's wrap width on a canvas this wide: centred, it stays clear of the next button.
+    static int captionWidth(int gameWidth);
 
     IntroFrames(ScenesManager* manager, int kind);
     ~IntroFrames() override;
@@ -32,6 +40,8 @@ public:
     const std::string& getTextsPrefix() const { return textsPrefix; }
     // The caption of the picture shown, as drawn.
     std::string getCaption() const;
+    // The top of the caption's first line.
+    float getCaptionY() const;
     SceneResources* getSceneResources() const { return sceneResources.get(); }
 
 protected:

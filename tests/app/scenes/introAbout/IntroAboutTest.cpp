@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/scenes/MenuScenesHarness.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/introAbout/IntroAbout.h"
+#include "app/scenes/introAbout/SceneResources.h"
+#include "core/graphics/SimpleSprite.h"
 #include "core/misc/DrawFont.h"
 #include "support/LogCapture.h"
 
@@ -58,24 +62,46 @@ TEST(IntroAbout, PicturesThatDoNotLoadLeaveTheSceneUnready) {
     EXPECT_EQ(log.count("About: the atlas introAbout/images did not load"), 1);
 }
 
-// The about texts are drawn unwrapped, so their own line breaks must keep every line on the canvas.
-TEST(IntroAbout, TextsFitTheNarrowestCanvasInEveryLanguage) {
-    struct Text {
-        const char* key;
-        float scale;
-    };
-    const Text texts[] = {{"about_title", 1.0f}, {"about_text1", 0.7f}, {"about_text2", 0.55f}};
+// Every line of the about texts, as wrapped, stays on the narrowest canvas, below the text above it and off
+// the six pictures (circles in their frames) wherever they bob, in every language.
+TEST(IntroAbout, TextsKeepClearOfThePicturesInEveryLanguage) {
     MenuScenesHarness h;
     ASSERT_TRUE(h.booted);
+    auto* about = h.open<IntroAbout>(ScenesCodes::SCENE_INTRO_ABOUT);
+    ASSERT_NE(about, nullptr);
+    const auto& items = about->getSceneResources()->items;
+    const float half = 400.0f; // the narrowest canvas, from its middle
     for (const std::string& lang : com::velk::quillmoor::managers::ResourcesManager::LANGUAGES) {
         h.settings().langCode = lang;
         h.resources().reloadTexts();
         h.game.frames(3);
         ASSERT_EQ(h.resources().langCode, lang);
-        for (const Text& t : texts) {
-            const auto size = h.resources().defaultFont->textOut(nullptr, 0.0f, 0.0f, h.resources().getText(t.key), 0.0f,
-                                                                 0, com::velk::core::misc::DrawFont::ALIGN_CENTER, t.scale);
-            EXPECT_LE(size.x, 800.0f) << lang << " " << t.key;
+        const auto& font = *h.resources().defaultFont;
+        float above = 0.0f;
+        for (const IntroAbout::TextPlace& t : IntroAbout::TEXTS) {
+            SCOPED_TRACE(lang + " " + t.key);
+            const auto widths = font.lineWidths(h.resources().getText(t.key), t.wrapWidth, t.scale);
+            const float lineHeight = t.scale * (static_cast<float>(font.getCharHeight()) + t.lineDistance);
+            EXPECT_GE(t.y, above);
+            for (std::size_t n = 0; n < widths.size(); ++n) {
+                const float left = -widths[n] / 2.0f, right = widths[n] / 2.0f;
+                const float top = t.y + lineHeight * static_cast<float>(n), bottom = top + lineHeight;
+                EXPECT_GE(left, -half) << "line " << n;
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    ASSERT_NE(items[i], nullptr);
+                    const float a = static_cast<float>(items[i]->getWidth()) / 2.0f;
+                    const float b = static_cast<float>(items[i]->getHeight()) / 2.0f;
+                    const float cx = IntroAbout::ITEM_X[i] + a;
+                    for (float bob = -IntroAbout::BOB; bob <= IntroAbout::BOB; bob += IntroAbout::BOB / 4.0f) {
+                        const float cy = IntroAbout::ITEM_Y[i] + bob + b;
+                        // the point of the line's box nearest to the circle's centre lies outside it
+                        const float dx = (std::clamp(cx, left, right) - cx) / a;
+                        const float dy = (std::clamp(cy, top, bottom) - cy) / b;
+                        EXPECT_GE(dx * dx + dy * dy, 1.0f) << "line " << n << " covers item" << i + 1;
+                    }
+                }
+            }
+            above = t.y + lineHeight * static_cast<float>(widths.size());
         }
     }
 }

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/misc/MainControls.h"
 #include "app/scenes/MenuScenesHarness.h"
 #include "app/scenes/ScenesCodes.h"
 #include "app/scenes/introFrames/IntroFrames.h"
 #include "app/scenes/introFrames/SceneResources.h"
 #include "core/graphics/TexturesAtlas.h"
+#include "core/misc/DrawFont.h"
 #include "support/LogCapture.h"
 
 using com::velk::quillmoor::managers::SettingsManager;
@@ -176,4 +179,51 @@ TEST(IntroFrames, AStoryWhosePicturesDoNotLoadStaysUnready) {
     EXPECT_EQ(h.game.sceneCode(), ScenesCodes::SCENE_INTRO_WELCOME);
     EXPECT_FALSE(h.game.scenes().getScene()->isInitialized());
     EXPECT_EQ(log.count("Story frames: the atlas level2_intro/images did not load"), 1);
+}
+
+// Every caption line, as wrapped on canvases 800, 853 and 1137 wide, stays on the canvas and off the next
+// button's circle in the bottom right corner, in every language and story.
+TEST(IntroFrames, CaptionsKeepClearOfTheNextButtonInEveryLanguage) {
+    const int levels[] = {1, 2, 3, 4, 5, 6, 7};
+    const int widths[] = {800, 853, 1137};
+    MenuScenesHarness h;
+    ASSERT_TRUE(h.booted);
+    for (int level : levels) {
+        for (int kind : {0, 1}) {
+            auto* story = openStory(h, level, kind);
+            ASSERT_NE(story, nullptr);
+            const float side = static_cast<float>(story->getMainControls()->SETTINGS_BUTTON_POSITION);
+            const float top = story->getCaptionY();
+            for (const std::string& lang : com::velk::quillmoor::managers::ResourcesManager::LANGUAGES) {
+                h.settings().langCode = lang;
+                h.resources().reloadTexts();
+                h.game.frames(3);
+                const auto& font = *h.resources().defaultFont;
+                const float lineHeight = IntroFrames::CAPTION_SCALE *
+                                         (static_cast<float>(font.getCharHeight()) + IntroFrames::CAPTION_LINE_DISTANCE);
+                for (int frame = 0; frame < story->getFramesCount(); ++frame) {
+                    const std::string key = story->getTextsPrefix() + std::to_string(frame);
+                    const std::string caption = h.resources().getText(key, {"time", "12"});
+                    for (int width : widths) {
+                        SCOPED_TRACE(lang + " " + key + " at " + std::to_string(width));
+                        const auto lines = font.lineWidths(caption, IntroFrames::captionWidth(width),
+                                                           IntroFrames::CAPTION_SCALE);
+                        const float w = static_cast<float>(width);
+                        // the next button: a circle of radius side around (w - side, 640 - side)
+                        const float bx = w - side, by = 640.0f - side;
+                        for (std::size_t n = 0; n < lines.size(); ++n) {
+                            const float left = (w - lines[n]) / 2.0f, right = (w + lines[n]) / 2.0f;
+                            const float y0 = top + lineHeight * static_cast<float>(n), y1 = y0 + lineHeight;
+                            EXPECT_GE(left, 0.0f) << "line " << n;
+                            EXPECT_LE(y1, 640.0f) << "line " << n;
+                            const float dx = std::clamp(bx, left, right) - bx, dy = std::clamp(by, y0, y1) - by;
+                            EXPECT_GE(dx * dx + dy * dy, side * side) << "line " << n << " touches the next button";
+                        }
+                    }
+                }
+            }
+            h.settings().langCode = "en";
+            h.resources().reloadTexts();
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "app/scenes/game/common/SLevelHelp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/GameManager.h"
@@ -27,14 +28,14 @@ using core::misc::Vector2;
 
 namespace {
 
-// Caption text: the default font, lines drawn 15 units closer than the glyph height, at 0.3 scale.
-constexpr float CAPTION_LINE_DISTANCE = -15.0f;
-constexpr float CAPTION_SCALE = 0.3f;
+// Between the ink of two caption lines, in glyph units.
+constexpr float CAPTION_LINE_GAP = 4.0f;
+// Room between the caption and its cloud's outline, as a share of the cloud.
+constexpr float CLOUD_MARGIN = 1.08f;
+constexpr float MAX_CLOUD_WIDENING = 1.8f;
 // Half the canvas height: an arrow pushed to a screen side moves towards it.
 constexpr int MID_HEIGHT = 320;
 constexpr int SCREEN_HEIGHT = 640;
-// Beside the button, the side arrow stays below the caption.
-constexpr float BELOW_CAPTION_Y = 440.0f;
 constexpr float SIDE_FULL_DISTANCE = 200.0f;
 // Two side arrows nearer than this in angle would cover each other.
 constexpr float SAME_SIDE_ANGLE = 0.2f;
@@ -355,6 +356,43 @@ std::string SLevelHelp::text(const std::string& key, const std::vector<std::stri
     return game->resourcesManager != nullptr ? game->resourcesManager->getText(key, params) : key;
 }
 
+SLevelHelp::CaptionPlace SLevelHelp::placeCaption(const core::misc::DrawFont& font, const std::string& caption,
+                                                  float gameWidth, Vector2 cloudSize) {
+    CaptionPlace place;
+    // Lines as far apart as the glyphs of the font, and of the glyph font it links, reach above and below.
+    const Vector2 ink = font.getLineInk();
+    place.lineDistance = ink.y - ink.x - static_cast<float>(font.getCharHeight()) + CAPTION_LINE_GAP;
+    const float pitch = CAPTION_SCALE * (ink.y - ink.x + CAPTION_LINE_GAP);
+    const std::vector<float> lines = font.lineWidths(caption, CAPTION_WIDTH, CAPTION_SCALE);
+    const float height = pitch * static_cast<float>(lines.size()) - CAPTION_SCALE * CAPTION_LINE_GAP;
+    // The cloud's scale: as tall as the ink needs (up to the side arrow's place), then as wide as needed for
+    // the ellipse, shrunk by a margin, to hold every corner of every line's ink.
+    const float a = cloudSize.x / 2.0f;
+    const float b = cloudSize.y / 2.0f;
+    const float inside = 1.0f / (CLOUD_MARGIN * CLOUD_MARGIN);
+    std::vector<Vector2> corners; // from the middle, in the unscaled cloud's half-axes
+    for (std::size_t n = 0; n < lines.size() && a > 0.0f && b > 0.0f; ++n) { // a cloud without a picture keeps 1
+        for (float y : {pitch * static_cast<float>(n), pitch * static_cast<float>(n) + CAPTION_SCALE * (ink.y - ink.x)}) {
+            corners.push_back({lines[n] / 2.0f / a, (y - height / 2.0f) / b});
+        }
+    }
+    float tall = 1.0f;
+    for (const Vector2& c : corners) {
+        tall = std::max(tall, std::sqrt((c.x * c.x + c.y * c.y) / inside));
+    }
+    place.cloudScale.y = corners.empty() ? 1.0f : std::min(tall, (BELOW_CAPTION_Y - CLOUD_Y) / cloudSize.y);
+    place.cloudScale.x = 1.0f;
+    for (const Vector2& c : corners) {
+        const float dy = c.y / place.cloudScale.y;
+        const float room = inside - dy * dy;
+        place.cloudScale.x = std::max(place.cloudScale.x, room > 0.0f ? c.x / std::sqrt(room) : MAX_CLOUD_WIDENING);
+    }
+    place.cloudScale.x = std::min(place.cloudScale.x, MAX_CLOUD_WIDENING);
+    place.middle = {gameWidth - CLOUD_RIGHT_GAP - place.cloudScale.x * a, CLOUD_Y + place.cloudScale.y * b};
+    place.firstLineY = place.middle.y - height / 2.0f - CAPTION_SCALE * ink.x;
+    return place;
+}
+
 SLevelHelp::ButtonLook SLevelHelp::getButtonLook() const {
     const std::string adLine = text(adAvailable ? "help_ad" : "help_no_ad");
     const HelpItem* puzzle = currentPuzzleItem();
@@ -431,20 +469,22 @@ void SLevelHelp::redraw(core::graphics::GameCanvas& canvas) {
     const ButtonLook look = getButtonLook();
     const core::misc::DrawFont* font =
         game->resourcesManager != nullptr ? game->resourcesManager->defaultFont.get() : nullptr;
-    const int height = font != nullptr && !look.caption.empty()
-                           ? font->getTextHeight(look.caption, CAPTION_LINE_DISTANCE, 0, CAPTION_SCALE)
-                           : 0;
     buttonSprite->draw(canvas, width - BUTTON_RIGHT_OFFSET, BUTTON_Y, look.frame, {buttonScale, buttonScale}, 0.0f,
                        {0.5f, 0.5f});
     if (!buttonSkipPuzzle && buttonScale > 1.05f) {
         buttonEffectSprite->draw(canvas, width - 126.0f, 105.0f, 0);
     }
     if (!look.caption.empty()) {
-        cloudSprite->draw(canvas, width - 144.0f, 220.0f, 0);
-        if (font != nullptr) {
-            font->textOut(&canvas, width - 74.0f, static_cast<float>(305 - height / 2), look.caption,
-                          CAPTION_LINE_DISTANCE, 0, core::misc::DrawFont::ALIGN_CENTER, CAPTION_SCALE);
+        const Vector2 cloud{static_cast<float>(cloudSprite->getWidth()), static_cast<float>(cloudSprite->getHeight())};
+        if (font == nullptr) {
+            cloudSprite->draw(canvas, width - CLOUD_RIGHT_GAP - cloud.x, CLOUD_Y, 0);
+            return;
         }
+        const CaptionPlace place = placeCaption(*font, look.caption, width, cloud);
+        cloudSprite->draw(canvas, place.middle.x - place.cloudScale.x * cloud.x / 2.0f, CLOUD_Y, 0, place.cloudScale,
+                          0.0f, {0.0f, 0.0f});
+        font->textOut(&canvas, place.middle.x, place.firstLineY, look.caption, place.lineDistance, CAPTION_WIDTH,
+                      core::misc::DrawFont::ALIGN_CENTER, CAPTION_SCALE);
     }
 }
 

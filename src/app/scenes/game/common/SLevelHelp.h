@@ -11,6 +11,9 @@ namespace com::velk::core::graphics {
 class GameCanvas;
 class SimpleSprite;
 } // namespace com::velk::core::graphics
+namespace com::velk::core::misc {
+class DrawFont;
+}
 namespace com::velk::quillmoor::scenes::game {
 class Game;
 }
@@ -38,6 +41,24 @@ public:
     static constexpr float BUTTON_RIGHT_OFFSET = 64.0f;
     static constexpr float BUTTON_Y = 180.0f;
     static constexpr float BUTTON_TOUCH_RADIUS = 60.0f;
+    // The caption cloud hangs below the button with its top at CLOUD_Y and its right edge CLOUD_RIGHT_GAP
+    // from the screen's; the caption, wrapped to CAPTION_WIDTH, sits in its middle. A caption of many lines
+    // grows the cloud (drawn scaled), down as far as the side arrow's place, then wider, until every line
+    // lies inside its ellipse.
+    static constexpr float CLOUD_Y = 220.0f;
+    // Beside the button, the side arrow stays below the caption's cloud.
+    static constexpr float BELOW_CAPTION_Y = 440.0f;
+    static constexpr float CLOUD_RIGHT_GAP = 4.0f;
+    static constexpr int CAPTION_WIDTH = 130;
+    static constexpr float CAPTION_SCALE = 0.4f;
+    struct CaptionPlace {
+        core::misc::Vector2 cloudScale{1.0f, 1.0f};
+        core::misc::Vector2 middle; // of the cloud and of the caption's ink
+        float lineDistance = 0.0f;  // for textOut: as far apart as the glyphs reach, and a gap
+        float firstLineY = 0.0f;    // the top of the first line, for textOut
+    };
+    static CaptionPlace placeCaption(const core::misc::DrawFont& font, const std::string& caption, float gameWidth,
+                                     core::misc::Vector2 cloudSize);
 
     // Where an arrow stands and where it points (radians, clockwise on screen); beyond is how far the
     // target lies outside the screen horizontally, 0 exactly when it is on screen.
