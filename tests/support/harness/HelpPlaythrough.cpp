@@ -264,7 +264,9 @@ void HelpPlaythrough::waitForStillTarget(const HelpItem& step) {
     Game* g = game();
     Vector2 last = targetOf(step);
     int still = 0;
-    for (int i = 0; i < 240 && (still < 8 || g->getLevelSpeedX() != 0.0f); ++i) {
+    // A player waits for the arrow, which waits for the thing to be in sight.
+    auto shown = [&] { return help() == nullptr || help()->isElementPositionShown(step.elementId, step.positionId); };
+    for (int i = 0; i < 240 && (still < 8 || g->getLevelSpeedX() != 0.0f || !shown()); ++i) {
         harness.frames(1);
         const Vector2 now = targetOf(step);
         still = now.x == last.x && now.y == last.y ? still + 1 : 0;

@@ -40,9 +40,6 @@ struct KnownCase {
 const KnownCase KNOWN_CASES[] = {
     {1, 10, "the stick's tap point lies above the stick at rest"},
     {2, 6, "the nose is tapped where it hangs, behind the balloon"},
-    {4, 4, "the key is tapped on the fly before it falls"},
-    {4, 17, "the key is tapped on the volcano's stone before it flies out"},
-    {4, 18, "the key is tapped on the wheel's lamp before it falls"},
 };
 
 // The narrowest canvas and a wide one (on which the bar and the buttons stand elsewhere).

@@ -56,6 +56,11 @@ core::misc::Vector2 ElementsList::getElementPosition(int kind, const std::string
     return element != nullptr ? element->getPosition(positionId) : core::misc::Vector2{0.0f, 0.0f};
 }
 
+bool ElementsList::isElementPositionShown(int kind, const std::string& positionId) {
+    SElement* element = findElement(kind);
+    return element == nullptr || element->isPositionShown(positionId);
+}
+
 void ElementsList::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     for (auto& element : elementsList) {
         if (element) {

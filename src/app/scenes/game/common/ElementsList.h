@@ -31,6 +31,7 @@ public:
     void update();
     bool hitTest(int hitX, int hitY);
     core::misc::Vector2 getElementPosition(int kind, const std::string& positionId);
+    bool isElementPositionShown(int kind, const std::string& positionId);
     void redraw(core::graphics::GameCanvas& canvas, int layerId);
 
     // The first element of that kind, or null.

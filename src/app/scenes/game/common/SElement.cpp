@@ -16,4 +16,8 @@ core::misc::Vector2 SElement::getPosition(const std::string&) {
     return {0.0f, 0.0f};
 }
 
+bool SElement::isPositionShown(const std::string&) {
+    return true;
+}
+
 } // namespace com::velk::quillmoor::scenes::game::common

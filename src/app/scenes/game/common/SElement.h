@@ -25,6 +25,9 @@ public:
     virtual void redraw(core::graphics::GameCanvas& canvas, int layerId);
     // A named point in level coordinates for the help arrows.
     virtual core::misc::Vector2 getPosition(const std::string& id);
+    // Whether what stands at that point is in sight now: a key still inside what will let it out is
+    // not, so the help does not point at it yet.
+    virtual bool isPositionShown(const std::string& id);
 
     int getX() const { return x; }
     int getY() const { return y; }

@@ -119,6 +119,10 @@ Vector2 SLevelHelp::getElementPosition(int, const std::string&) {
     return {0.0f, 0.0f};
 }
 
+bool SLevelHelp::isElementPositionShown(int, const std::string&) {
+    return true;
+}
+
 int SLevelHelp::firstOpenStep() {
     for (std::size_t i = 0; i < helpList.size(); ++i) {
         if (!processHelpCondition(*helpList[i])) {
@@ -437,7 +441,7 @@ void SLevelHelp::drawArrow(core::graphics::GameCanvas& canvas, const SimpleSprit
 void SLevelHelp::redraw(core::graphics::GameCanvas& canvas) {
     const float width = static_cast<float>(GameManager::GAME_WIDTH);
     const HelpItem* active = getActiveHelp();
-    if (active != nullptr) {
+    if (active != nullptr && isElementPositionShown(active->elementId, active->positionId)) {
         const float bob = Math::abs(30.0f * Math::cos(static_cast<float>(arrowTime) * 0.1f));
         const float distance = -10.0f - bob;
         const ArrowPosition main =

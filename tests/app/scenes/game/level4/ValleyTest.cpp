@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "Level4Fixture.h"
+#include "app/scenes/game/common/DrawOwner.h"
+#include "app/scenes/game/common/ElementsList.h"
+#include "app/scenes/game/common/HelpItem.h"
+#include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/level4/elements/ElementDioneae.h"
 #include "app/scenes/game/level4/elements/ElementRunner.h"
 #include "app/scenes/game/level4/elements/ElementRunnerBush.h"
@@ -223,6 +227,51 @@ TEST_F(ValleyTest, FlyTrapEatsTheFlyAndPopsTheKey) {
     flower = element<ElementDioneae>(Kinds::KIND_DIONEAE);
     EXPECT_FALSE(flower->isFlyPlaced());
     EXPECT_TRUE(flower->getKey().isActive());
+}
+
+// The help points at a key only once it is out: while the flower eats the fly or the volcano holds
+// the stone, the key is still inside and no arrow is drawn; then the arrow shows.
+TEST_F(ValleyTest, TheHelpArrowWaitsForTheKeyToComeOut) {
+    struct Case {
+        int kind;
+        int levelX;
+        int item;
+        core::misc::Vector2 tap;
+    };
+    const Case cases[] = {{Kinds::KIND_DIONEAE, 5160, C::INVENTORY_FLY, {-1, 384}},
+                          {Kinds::KIND_VOLCANO, 6520, C::INVENTORY_STONE, {1, 310}}};
+    auto arrowDrawn = [this] {
+        for (const auto& d : h.host.device.draws()) {
+            if (d.owner == quillmoor::scenes::game::common::DrawOwner::HELP) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        reopen({}, c.levelX);
+        quillmoor::scenes::game::common::SElement* e = level->elementsList->findElement(c.kind);
+        ASSERT_NE(e, nullptr);
+        select(c.item);
+        ASSERT_TRUE(tapElement(*e, static_cast<int>(c.tap.x), static_cast<int>(c.tap.y)));
+        // The hint a player asks for now: take the key.
+        const auto& steps = game->help->getHelpList();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i]->elementId == c.kind && steps[i]->positionId == "itemKey") {
+                game->help->activeHelp = static_cast<int>(i) + 1;
+            }
+        }
+        const auto* step = game->help->getActiveHelp();
+        ASSERT_NE(step, nullptr);
+        ASSERT_EQ(step->positionId, "itemKey");
+        h.frames(2);
+        EXPECT_FALSE(e->isPositionShown("itemKey"));
+        EXPECT_FALSE(arrowDrawn()) << "an arrow at a key not yet out";
+        h.frames(80);
+        EXPECT_TRUE(e->isPositionShown("itemKey"));
+        EXPECT_TRUE(arrowDrawn()) << "no arrow at the key lying out";
+    }
 }
 
 // The runner is pulled out of its bush by its head: less than 100 units and it sinks back, more and

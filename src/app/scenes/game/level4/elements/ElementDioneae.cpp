@@ -123,4 +123,8 @@ core::misc::Vector2 ElementDioneae::getPosition(const std::string& id) {
     return point;
 }
 
+bool ElementDioneae::isPositionShown(const std::string& id) {
+    return id != "itemKey" || itemKey.isActive();
+}
+
 } // namespace com::velk::quillmoor::scenes::game::level4::elements

@@ -168,4 +168,8 @@ core::misc::Vector2 ElementVolcano::getPosition(const std::string& id) {
     return point;
 }
 
+bool ElementVolcano::isPositionShown(const std::string& id) {
+    return id != "itemKey" || itemKey.isActive();
+}
+
 } // namespace com::velk::quillmoor::scenes::game::level4::elements

@@ -165,4 +165,8 @@ core::misc::Vector2 ElementWheel::getPosition(const std::string& id) {
     return point;
 }
 
+bool ElementWheel::isPositionShown(const std::string& id) {
+    return id != "itemKey" || itemKey.isActive();
+}
+
 } // namespace com::velk::quillmoor::scenes::game::level4::elements
