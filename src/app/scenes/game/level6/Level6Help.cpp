@@ -7,7 +7,6 @@
 #include "app/scenes/game/level6/Level6Constants.h"
 #include "app/scenes/game/level6/Level6Elements.h"
 #include "app/scenes/game/level6/Level6Resources.h"
-#include "app/scenes/game/level6/elements/ElementSkeleton.h"
 #include "app/scenes/game/level6/minigames/ModelBottle.h"
 #include "app/scenes/game/level6/minigames/ModelColorBalls.h"
 #include "app/scenes/game/level6/minigames/ModelLines.h"
@@ -44,7 +43,8 @@ Level6Help::Level6Help(Level6* owner) : SLevelHelp(owner->game), level(owner) {
         {KIND_TAKE, E::KIND_BOAT, "itemKey", 0, C::STATE_KEY_BOAT_TAKEN, 1, nullptr, -1, -1},
         {KIND_TAKE, E::KIND_OCTOPUS, "HIT_KEY", 0, C::STATE_KEY_OCTOPUS_TAKEN, 1, nullptr, -1, -1},
         {KIND_TAKE, E::KIND_SHIP, "HIT_BOMB", 0, C::STATE_BOMB_TAKEN, 1, nullptr, -1, -1},
-        {KIND_CLICK, E::KIND_SKELETON, "HIT_SKELETON", 0, -1, 0, "SkeletonBlownUp", C::INVENTORY_BOMB, -1},
+        {KIND_CLICK, E::KIND_SKELETON, "HIT_SKELETON", 0, C::STATE_KEY_BONE_SEARCHED, 1, nullptr, C::INVENTORY_BOMB,
+         -1},
         {KIND_TAKE, E::KIND_SKELETON, "itemBoneKey", 0, C::STATE_KEY_BONE_TAKEN, 1, nullptr, -1, -1},
         {KIND_PUZZLE, E::KIND_SKELETON, "HIT_BOX", 0, -1, 0, "ModelLines", -1, C::HELP_LINES},
         {KIND_TAKE, E::KIND_SKELETON, "itemBoxKey", 0, C::STATE_KEY_SKELETON_TAKEN, 1, nullptr, -1, -1},
@@ -94,13 +94,6 @@ bool Level6Help::checkCustomCondition(const std::string& customCondition) {
     }
     if (customCondition == "ModelMine") {
         return game->getState(C::STATE_MINE_EXPLODED) == 1;
-    }
-    if (customCondition == "SkeletonBlownUp") {
-        // The bone key is taken once the blast has thrown it out, not while the fuse burns.
-        const auto* skeleton = level->elementsList ? dynamic_cast<const elements::ElementSkeleton*>(
-                                                         level->elementsList->findElement(E::KIND_SKELETON))
-                                                   : nullptr;
-        return game->getState(C::STATE_KEY_BONE_SEARCHED) == 1 && (skeleton == nullptr || !skeleton->isBlasting());
     }
     const minigames::ModelShip* ship = level->modelShip.get();
     if (customCondition == "ModelShipKey") {
@@ -212,6 +205,10 @@ void Level6Help::processUnlockPuzzle(int settingsId) {
 core::misc::Vector2 Level6Help::getElementPosition(int elementId, const std::string& positionId) {
     return level->elementsList ? level->elementsList->getElementPosition(elementId, positionId)
                                : core::misc::Vector2{0.0f, 0.0f};
+}
+
+bool Level6Help::isElementPositionShown(int elementId, const std::string& positionId) {
+    return !level->elementsList || level->elementsList->isElementPositionShown(elementId, positionId);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level6

@@ -101,9 +101,9 @@ TEST_F(BeachHelp, CourseFollowsTheSlotsAndPuzzles) {
     EXPECT_FALSE(game->help->isAvailable);
 }
 
-// The bone key's step opens once the blast has thrown the key out: while the fuse burns and the
-// blasts run, the help stays on the bomb, so it never sends the player to a key not yet there.
-TEST_F(BeachHelp, TheBoneKeyIsAskedForOnceItIsOut) {
+// The help's arrow for the bone key waits until the blast has thrown the key out: while the fuse
+// burns and the blasts run, it points at no key not yet there.
+TEST_F(BeachHelp, TheBoneKeysArrowWaitsForTheKey) {
     openBeach(5184, {{C::STATE_BOMB_TAKEN, 1}, {C::STATE_KEY_OCTOPUS_TAKEN, 1}, {C::STATE_KEY_BOAT_TAKEN, 1},
                      {C::STATE_LOCK_12, 1}, {C::STATE_KEY_COCOS_TAKEN, 1}, {C::STATE_NUTS_DROPPED, 3},
                      {C::STATE_KEY_ROCK_TAKEN, 1}, {C::STATE_LAMP_INSERTED, 1}, {C::STATE_LAMP_TAKEN, 1},
@@ -115,15 +115,16 @@ TEST_F(BeachHelp, TheBoneKeyIsAskedForOnceItIsOut) {
     ASSERT_NE(skeleton, nullptr);
     select(C::INVENTORY_BOMB);
     ASSERT_TRUE(tapElement(*skeleton, -166, 475));
-    ASSERT_EQ(slot(C::STATE_KEY_BONE_SEARCHED), 1);
+    ASSERT_EQ(nextHelpStep(), 17);
+    const HelpItem& take = helpStep(17);
     int frames = 0;
-    while (skeleton->isBlasting() && frames < 200) {
-        EXPECT_EQ(nextHelpStep(), 16) << frames << " frames after the bomb's tap";
+    for (; !skeleton->getBoneKey().isActive() && frames < 200; ++frames) {
+        EXPECT_FALSE(game->help->isElementPositionShown(take.elementId, take.positionId))
+            << frames << " frames after the bomb's tap";
         h.frames(1);
-        ++frames;
     }
-    EXPECT_TRUE(skeleton->getBoneKey().isActive()) << "the key is out";
-    EXPECT_EQ(nextHelpStep(), 17);
+    EXPECT_GT(frames, 80) << "the key comes out with the last blast";
+    EXPECT_TRUE(game->help->isElementPositionShown(take.elementId, take.positionId));
 }
 
 // The skips: the three locks, the skulls, the bottle, the colour balls and the lines are solved with

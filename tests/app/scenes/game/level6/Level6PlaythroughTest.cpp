@@ -97,12 +97,6 @@ void addLevel6Actions(HelpPlaythrough& play, GameHarness& h) {
         }
         return p.isDone(step) || p.fail("the octopus key was not taken from its raised leg");
     });
-    // The bomb given to the skeleton blows it up only after its fuse and four blasts: one tap, then
-    // the wait for the bone key to come out.
-    play.setStepAction(16, [](HelpPlaythrough& p, const HelpItem& step) {
-        p.tapUntilDone(step, C::INVENTORY_BOMB, "", 1);
-        return p.waitUntil([&] { return p.isDone(step); }, 120) || p.fail("the bomb did not blow the skeleton up");
-    });
     play.setStepAction(30, [&h](HelpPlaythrough& p, const HelpItem& step) { return moveBarrels(p, h, step, true); });
     // With the ship sunk the key on its flag hangs in the inventory bar's band: it is tapped left of
     // the bar's boxes.

@@ -179,8 +179,6 @@ void ElementSkeleton::updateExplosions() {
             } else {
                 ElementParts::releaseKey(*game, itemBoneKey);
                 keyBoneSearched = true;
-                // The help's bomb step is done only now that the key is out.
-                game->saveState(true);
                 for (int i = 0; i < BONES; ++i) {
                     core::misc::PhysicsObject& bone = bones[static_cast<std::size_t>(i)];
                     const core::misc::Vector3& v = BONES_VECTORS[static_cast<std::size_t>(i)];
@@ -358,6 +356,14 @@ void ElementSkeleton::redraw(core::graphics::GameCanvas& canvas, int layerId) {
             r.explosion->draw(canvas, b + at.x, top + at.y, frame, {1.0f, 1.0f}, 0.0f, {0.5f, 0.5f});
         }
     }
+}
+
+bool ElementSkeleton::isPositionShown(const std::string& id) {
+    // The bone key comes out with the last blast, the box key when the lid jumps.
+    if (id == "itemBoneKey") {
+        return itemBoneKey.isActive();
+    }
+    return id != "itemBoxKey" || itemBoxKey.isActive();
 }
 
 Vector2 ElementSkeleton::getPosition(const std::string& id) {

@@ -61,10 +61,9 @@ public:
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas, int layerId) override;
     core::misc::Vector2 getPosition(const std::string& id) override;
+    bool isPositionShown(const std::string& id) override;
 
     bool isWhole() const { return !keyBoneSearched; }
-    // The bomb's fuse burns or its blasts run: the bone key is still to come out.
-    bool isBlasting() const { return bombTime > 0 || explodeTime > 0; }
     bool isKeyBoneSearched() const { return keyBoneSearched; }
     bool isKeyBoxSearched() const { return keyBoxSearched; }
     int getBombTime() const { return bombTime; }
