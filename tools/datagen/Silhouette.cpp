@@ -26,6 +26,7 @@ constexpr Named NAMES[] = {
     {"drop", Silhouette::Kind::Drop},
     {"cat-head", Silhouette::Kind::CatHead},
     {"dart", Silhouette::Kind::Dart},
+    {"ghost", Silhouette::Kind::Ghost},
     {"eye-open", Silhouette::Kind::EyeOpen},
     {"eye-half", Silhouette::Kind::EyeHalf},
     {"eye-shut", Silhouette::Kind::EyeShut},
@@ -206,6 +207,19 @@ float Silhouette::distance(float x, float y) const {
     case Kind::CatHead:
         return std::min({ellipse(x, y, cx, h * 0.6f, w * 0.5f, h * 0.4f), polygon(x, y, points),
                          polygon(x, y, points2)});
+    case Kind::Ghost: {
+        // A round head on a body whose hem hangs in three scallops.
+        const float head = std::min(cx, h * 0.45f);
+        const float hem = w / 6.0f;
+        const float bodyBottom = h - hem;
+        float d = std::min(ellipse(x, y, cx, head, cx, head),
+                           roundedBox(x, y, cx, (head + bodyBottom) / 2, cx, (bodyBottom - head) / 2, 0.0f));
+        for (int i = 0; i < 3; ++i) {
+            const float dx = x - hem * static_cast<float>(2 * i + 1), dy = y - bodyBottom;
+            d = std::min(d, std::sqrt(dx * dx + dy * dy) - hem);
+        }
+        return d;
+    }
     case Kind::MouthClosed: {
         // a smile: the lower part of an arc
         const float t = std::max(1.5f, std::min(w, h) * 0.12f);
@@ -254,6 +268,10 @@ Silhouette::Box Silhouette::inner() const {
     }
     case Kind::CatHead:
         return {w * 0.5f - w * 0.5f * s, h * 0.6f - h * 0.4f * s, w * 0.5f + w * 0.5f * s, h * 0.6f + h * 0.4f * s};
+    case Kind::Ghost: {
+        const float head = std::min(w * 0.5f, h * 0.45f);
+        return {w * 0.15f, head * (1 - s), w * 0.85f, h - w / 6.0f};
+    }
     default:
         return {0, 0, 0, 0};
     }

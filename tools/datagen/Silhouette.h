@@ -9,7 +9,7 @@ namespace datagen {
 // that a painter gets soft, antialiased edges and outlines of any width from one function.
 class Silhouette {
 public:
-    enum class Kind { Box, Fill, Round, Ellipse, Circle, ArrowLeft, ArrowRight, Triangle, Star, Drop, CatHead, Dart,
+    enum class Kind { Box, Fill, Round, Ellipse, Circle, ArrowLeft, ArrowRight, Triangle, Star, Drop, CatHead, Dart, Ghost,
                       EyeOpen, EyeHalf, EyeShut, Pupil, MouthClosed, MouthHalf, MouthOpen };
 
     // A rectangle in frame pixels.

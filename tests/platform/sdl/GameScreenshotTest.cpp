@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,7 +46,10 @@
 #include "app/scenes/game/level6/minigames/ModelSkullsPuzzle.h"
 #include "app/scenes/game/level7/Level7.h"
 #include "app/scenes/game/level7/Level7Constants.h"
+#include "app/scenes/game/level7/Level7Elements.h"
 #include "app/scenes/game/level7/Level7MiniGames.h"
+#include "app/scenes/game/level7/elements/ElementHand.h"
+#include "app/scenes/game/level7/minigames/ModelRip.h"
 #include "platform/PngImage.h"
 #include "platform/sdl/GlesRenderDevice.h"
 #include "platform/sdl/SdlHost.h"
@@ -303,7 +307,8 @@ Game* graveyardGame(AppComponents& g) {
 } // namespace
 
 // Leaves build/screenshots/level7_*.png: the trap in the graveyard, the dining room with its table,
-// lantern ghosts and chandelier, and the trap switch, tic-tac-toe and knight puzzles open.
+// lantern ghosts and chandelier, the trap switch, tic-tac-toe and knight puzzles open, the pipes, the
+// little ghosts and the hand risen from a grave.
 TEST(GameScreenshot, GraveyardTrapAndDiningRoom) {
     QM_REQUIRE_DISPLAY();
     namespace l7 = com::velk::quillmoor::scenes::game::level7;
@@ -338,6 +343,50 @@ TEST(GameScreenshot, GraveyardTrapAndDiningRoom) {
         {"level7_6_menu", toMenu, onMenu, 5},
         {"level7_7_chandelier", [](AppComponents& g) { openGraveyardAt(g, 4700, WIDTH); },
          [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+        {"level7_7_menu", toMenu, onMenu, 5},
+        {"level7_8_pipe_and_crane", [](AppComponents& g) { openGraveyardAt(g, 3800, WIDTH); },
+         [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+        {"level7_8_menu", toMenu, onMenu, 5},
+        {"level7_9_pipe_and_ghost", [](AppComponents& g) { openGraveyardAt(g, 6250, WIDTH); },
+         [](AppComponents& g) { return graveyardGame(g) != nullptr; }, 60},
+        {"level7_9_menu", toMenu, onMenu, 5},
+        // The hand risen from the second grave (kept there), taken by the mouse and pulled up until its
+        // arm shows. The window's pixels are canvas units here.
+        {"level7_10_hand", [](AppComponents& g) { openGraveyardAt(g, 400, WIDTH); },
+         [finger = std::make_shared<std::optional<com::velk::core::misc::Vector2>>()](AppComponents& g) {
+             Game* game = graveyardGame(g);
+             auto* level = game != nullptr ? dynamic_cast<l7::Level7*>(game->getLevel()) : nullptr;
+             if (level == nullptr || level->modelRip == nullptr) {
+                 return false;
+             }
+             level->modelRip->currentRipId = 1;
+             auto* hand = dynamic_cast<l7::elements::ElementHand*>(
+                 level->elementsList->findElement(l7::Level7Elements::KIND_HAND));
+             if (hand == nullptr || (!finger->has_value() && hand->getHandY() > -60)) {
+                 return false;
+             }
+             SDL_Event e{};
+             if (!finger->has_value()) {
+                 const com::velk::core::misc::Vector2 at = hand->getPosition("HIT_HAND");
+                 *finger = com::velk::core::misc::Vector2{static_cast<float>(game->getDrawX(static_cast<int>(at.x))), at.y};
+                 e.type = SDL_MOUSEBUTTONDOWN;
+                 e.button.button = SDL_BUTTON_LEFT;
+                 e.button.x = static_cast<int>((*finger)->x);
+                 e.button.y = static_cast<int>((*finger)->y);
+                 SDL_PushEvent(&e);
+                 return false;
+             }
+             if (hand->getHandY() > -300) {
+                 (*finger)->y -= 12.0f;
+                 e.type = SDL_MOUSEMOTION;
+                 e.motion.x = static_cast<int>((*finger)->x);
+                 e.motion.y = static_cast<int>((*finger)->y);
+                 SDL_PushEvent(&e);
+                 return false;
+             }
+             return hand->isDragged();
+         },
+         1},
     };
     const std::vector<std::string> names = runTour(dir, "level7_prefs", WIDTH, std::move(stops));
     expectPictures(dir, names);

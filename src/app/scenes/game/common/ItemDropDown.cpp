@@ -1,5 +1,7 @@
 #include "app/scenes/game/common/ItemDropDown.h"
 
+#include <algorithm>
+
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
 
@@ -18,11 +20,13 @@ void ItemDropDown::setup(float startX, float startY, float bottom, float speedX,
     xSpeed = speedX;
     startYSpeed = speedY;
     active = false;
+    settling = false;
 }
 
 void ItemDropDown::setActive(bool mode) {
     active = mode;
     ySpeed = startYSpeed;
+    settling = false;
 }
 
 void ItemDropDown::setActiveFast() {
@@ -47,9 +51,11 @@ bool ItemDropDown::hitTest(int hitX, int hitY, int drawX, int drawY) const {
         return false;
     }
     const auto left = static_cast<float>(static_cast<int>(x + static_cast<float>(drawX) - HIT_SIZE / 2));
-    const auto top = static_cast<float>(static_cast<int>(y + static_cast<float>(drawY) - HIT_SIZE));
+    const float highest = settling ? std::min(y, settleTop) : y;
+    const auto top = static_cast<float>(static_cast<int>(highest + static_cast<float>(drawY) - HIT_SIZE));
+    const float bottom = settling ? std::max(y, bottomY) : y;
     return core::misc::Common::checkPointCollision(static_cast<float>(hitX), static_cast<float>(hitY), left, top,
-                                                   HIT_SIZE, HIT_SIZE);
+                                                   HIT_SIZE, HIT_SIZE + bottom - highest);
 }
 
 void ItemDropDown::update() {
@@ -62,11 +68,20 @@ void ItemDropDown::updatePositions() {
     ySpeed += GRAVITY;
     x += xSpeed;
     y += ySpeed;
+    settleTop = std::min(settleTop, y);
     // Resting items keep landing here too, which holds them on the ground line.
     if (ySpeed > 0.0f && y > bottomY) {
         y = bottomY;
         xSpeed *= BOUNCE;
         ySpeed = -BOUNCE * ySpeed;
+        if (!settling) {
+            settling = true;
+            settleTop = bottomY;
+        }
+        // A bounce that would not lift it a unit is lying still.
+        if (ySpeed * ySpeed < 2.0f * GRAVITY) {
+            settling = false;
+        }
     }
 }
 

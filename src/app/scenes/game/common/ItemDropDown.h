@@ -34,7 +34,9 @@ public:
     // A small hop.
     void jump() override;
     // Whether a tap lies strictly inside the 60 x 60 square standing on the item; (drawX, drawY) is
-    // the element's screen position.
+    // the element's screen position. From its first touch of the ground until it lies still, the
+    // square reaches from the ground up to the highest point of its bounces: a tap is judged where the
+    // finger is let go, and a tap begun on the bouncing item ends on it too.
     bool hitTest(int hitX, int hitY, int drawX, int drawY) const;
     void update() override;
     // One frame of the fall.
@@ -55,6 +57,10 @@ private:
 
     // The ground line, relative to the element.
     float bottomY = 0.0f;
+    // Whether it is bouncing after its first touch of the ground, and the highest its bottom has been
+    // since then.
+    bool settling = false;
+    float settleTop = 0.0f;
 };
 
 } // namespace com::velk::quillmoor::scenes::game::common

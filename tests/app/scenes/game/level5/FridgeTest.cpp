@@ -214,5 +214,34 @@ TEST_F(ShopFridge, EggBox) {
     EXPECT_EQ(log.count("Level 5: the stored egg box taps 9"), 1);
 }
 
+// The whole egg lands and bounces before it lies still. A player's tap pressed on the egg where it is
+// drawn, 20 units above its bottom, at any moment from its first touch of the floor, and let go a few
+// frames later at the same place takes it, though the egg has moved on meanwhile.
+TEST_F(ShopFridge, LandingEggTakenWhereItIsDrawn) {
+    // Frames after the first touch of the floor when the finger goes down, and how long it stays.
+    struct Case {
+        int after;
+        int hold;
+    };
+    for (const Case& c : std::vector<Case>{{0, 6}, {3, 8}, {12, 6}, {20, 10}, {30, 4}}) {
+        SCOPED_TRACE("pressed " + std::to_string(c.after) + " frames after landing, held " +
+                     std::to_string(c.hold));
+        ASSERT_TRUE(openFridge({{C::STATE_EGGS_DROPPED, 4}, {C::STATE_EGG_TAKEN, 0}}));
+        game->inventory->removeItem(C::INVENTORY_EGG);
+        ASSERT_TRUE(tapElement(*fridge, -52, 88));
+        const auto& egg = fridge->getWholeEgg();
+        ASSERT_TRUE(h.runUntil([&] { return egg.getY() >= static_cast<int>(egg.getBottomY()); }, 120));
+        h.frames(c.after);
+        const float x = static_cast<float>(sx(*fridge, egg.getX()));
+        const float y = static_cast<float>(egg.getY() - 20);
+        h.press(x, y);
+        h.frames(c.hold);
+        h.release(x, y);
+        h.frames(1);
+        EXPECT_TRUE(game->inventory->isInventoryItemExist(C::INVENTORY_EGG));
+        EXPECT_EQ(slot(C::STATE_EGG_TAKEN), 1);
+    }
+}
+
 } // namespace
 } // namespace com::velk::testing::level5
