@@ -17,10 +17,13 @@ using quillmoor::managers::SettingsManager;
 using quillmoor::scenes::ScenesCodes;
 using quillmoor::scenes::game::Game;
 
-Game* openLevel(GameHarness& h, int level) {
+Game* openLevel(GameHarness& h, int level, const std::function<void(SettingsManager&)>& prepare) {
     h.start();
     if (!h.runUntil([&] { return h.game().settingsManager != nullptr; }, 300)) {
         return nullptr;
+    }
+    if (prepare) {
+        prepare(*h.game().settingsManager);
     }
     h.game().settingsManager->activeLevel = level;
     h.scenes().setScene(ScenesCodes::SCENE_GAME);

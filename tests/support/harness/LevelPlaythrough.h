@@ -13,6 +13,9 @@
 namespace com::velk::quillmoor::scenes::game {
 class Game;
 }
+namespace com::velk::quillmoor::managers {
+class SettingsManager;
+}
 
 namespace com::velk::testing {
 
@@ -23,8 +26,9 @@ namespace playthrough {
 using Store = std::map<std::string, platform::headless::MemoryPreferences::Value>;
 
 // Launches the game on the harness's store and opens the game scene on the level; null when the
-// level never came to rest.
-quillmoor::scenes::game::Game* openLevel(GameHarness& h, int level);
+// level never came to rest. prepare, when given, writes into the store first, as an earlier game left it.
+quillmoor::scenes::game::Game* openLevel(
+    GameHarness& h, int level, const std::function<void(quillmoor::managers::SettingsManager&)>& prepare = {});
 // Puts a store saved by an earlier game into the harness's preferences, as a restart finds it.
 void restoreStore(GameHarness& h, const Store& store);
 // Runs until the closing story; an empty string when it came and the level counts as completed once

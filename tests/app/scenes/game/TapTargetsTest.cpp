@@ -37,10 +37,8 @@ struct KnownCase {
     int element;
     const char* why;
 };
-const KnownCase KNOWN_CASES[] = {
-    {1, 10, "the stick's tap point lies above the stick at rest"},
-    {2, 6, "the nose is tapped where it hangs, behind the balloon"},
-};
+// No level keeps one now.
+const std::vector<KnownCase> KNOWN_CASES = {};
 
 // The narrowest canvas and a wide one (on which the bar and the buttons stand elsewhere).
 constexpr int CANVAS_WIDTHS[] = {800, 1137};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Level2Fixture.h"
+#include "Level2Solutions.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/ItemInteractive.h"
@@ -44,48 +45,11 @@ protected:
     }
     ModelBall& model() { return *level->modelBall; }
 
-    // A player juggling through the real input path: the finger goes down under the falling ball a
-    // little to the side away from the star it aims at, follows the ball while it is pressed and lifts
-    // once the ball flies up; until only starsLeft stars float or the game has closed. Whether it got
-    // there within maxFrames.
+    // A player juggling through the real input path, until only starsLeft stars float or the game
+    // has closed. Whether it got there within maxFrames.
     bool juggle(BallGame& g, int maxFrames, int starsLeft) {
-        bool down = false;
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (!miniGameOpen() || model().starsTotal <= starsLeft) {
-                if (down) {
-                    h.release(static_cast<float>(cx()), 500.0f);
-                }
-                return true;
-            }
-            const auto& ball = g.getBall();
-            const float c = static_cast<float>(cx());
-            // The nearest star still floating aims the push.
-            float targetX = 0.0f;
-            float best = 1e9f;
-            for (int i = 0; i < BallGame::STARS; ++i) {
-                if (const auto* star = g.getStar(i)) {
-                    const float d = std::abs(star->x - ball.x) + 0.3f * star->y;
-                    if (d < best) {
-                        best = d;
-                        targetX = star->x;
-                    }
-                }
-            }
-            const float side = std::clamp((ball.x - targetX) * 0.25f, -45.0f, 45.0f);
-            const float fingerX = std::clamp(c + ball.x + side, 20.0f, 2.0f * c - 100.0f);
-            if (!down && ball.ySpeed > 0.0f && ball.y > 400.0f) {
-                h.press(fingerX, 500.0f);
-                down = true;
-            } else if (down && ball.ySpeed < -2.0f && ball.y < 470.0f) {
-                h.release(fingerX, 500.0f);
-                down = false;
-            } else if (down) {
-                h.moveTo(fingerX, 500.0f);
-            } else {
-                h.frames(1);
-            }
-        }
-        return false;
+        MiniGamePlay play(h, 2);
+        return solutions::juggle(play, g, maxFrames, starsLeft);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Level2Fixture.h"
+#include "Level2Solutions.h"
 #include "app/scenes/game/level2/Level2Resources.h"
 #include "core/graphics/TexturesAtlas.h"
 #include "app/scenes/game/common/Inventory.h"
@@ -38,26 +39,13 @@ protected:
     }
     // The finger turns the wheel by degrees, going round it 100 from its middle in small steps.
     void turnWheel(float degrees) {
-        const int steps = std::max(2, static_cast<int>(std::abs(degrees) / 10.0f) + 1);
-        const float c = static_cast<float>(cx());
-        auto at = [&](float d, float& x, float& y) {
-            x = c + 100.0f * std::cos(d * 3.14159265f / 180.0f);
-            y = 320.0f + 100.0f * std::sin(d * 3.14159265f / 180.0f);
-        };
-        float x, y;
-        at(0.0f, x, y);
-        h.press(x, y);
-        for (int i = 1; i <= steps; ++i) {
-            at(degrees * static_cast<float>(i) / static_cast<float>(steps), x, y);
-            h.moveTo(x, y);
-        }
-        h.release(x, y);
+        MiniGamePlay play(h, 2);
+        solutions::turnBox1Wheel(play, degrees);
     }
     // A tap on the part lying at the position, then the frames its slide or wobble takes.
     void tapPosition(int position) {
-        const auto p = Box1Game::pointAt(Box1Game::positionAngle(position), Box1Game::PART_DISTANCE);
-        h.tap(p.x, p.y);
-        h.frames(12);
+        MiniGamePlay play(h, 2);
+        solutions::tapBox1Position(play, position);
     }
     ModelBox1& model() { return *level->modelBox1; }
     int placed() const {

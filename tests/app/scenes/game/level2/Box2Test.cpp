@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Level2Fixture.h"
+#include "Level2Solutions.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "app/scenes/game/common/ItemDropDown.h"
 #include "app/scenes/game/common/ItemInteractive.h"
@@ -27,87 +28,7 @@ using Cells = std::array<int, 16>;
 
 constexpr int BOX2_X = 3410;
 
-// The shortest taps from one layout to another, found by searching from both ends at once: a layout is
-// 16 colours of 2 bits; a button turns its block clockwise, so going back turns it three times.
-class TurnSearch {
-public:
-    static std::vector<int> solve(const Cells& from, const Cells& to) {
-        using State = std::uint32_t;
-        struct Step {
-            State previous;
-            int button;
-        };
-        std::unordered_map<State, Step> seenFrom{{encode(from), {0, -1}}};
-        std::unordered_map<State, Step> seenTo{{encode(to), {0, -1}}};
-        std::vector<State> frontFrom{encode(from)};
-        std::vector<State> frontTo{encode(to)};
-        if (frontFrom[0] == frontTo[0]) {
-            return {};
-        }
-        while (!frontFrom.empty() && !frontTo.empty()) {
-            const bool forward = frontFrom.size() <= frontTo.size();
-            auto& front = forward ? frontFrom : frontTo;
-            auto& seen = forward ? seenFrom : seenTo;
-            auto& other = forward ? seenTo : seenFrom;
-            std::vector<State> next;
-            for (State s : front) {
-                for (int b = 0; b < 9; ++b) {
-                    const State t = turn(s, b, forward ? 1 : 3);
-                    if (!seen.emplace(t, Step{s, b}).second) {
-                        continue;
-                    }
-                    if (other.count(t) != 0) {
-                        return path(seenFrom, seenTo, t);
-                    }
-                    next.push_back(t);
-                }
-            }
-            front = std::move(next);
-        }
-        return {-1};
-    }
-
-    static std::uint32_t encode(const Cells& cells) {
-        std::uint32_t s = 0;
-        for (int i = 0; i < 16; ++i) {
-            s |= static_cast<std::uint32_t>(cells[static_cast<std::size_t>(i)] - 1) << (2 * i);
-        }
-        return s;
-    }
-
-private:
-    static int cell(std::uint32_t s, int i) { return static_cast<int>((s >> (2 * i)) & 3u); }
-    static std::uint32_t withCell(std::uint32_t s, int i, int v) {
-        return (s & ~(3u << (2 * i))) | (static_cast<std::uint32_t>(v) << (2 * i));
-    }
-    // Button b = 3 * column + row turns the block with that top-left cell.
-    static std::uint32_t turn(std::uint32_t s, int b, int times) {
-        const int tl = (b % 3) * 4 + b / 3;
-        const int tr = tl + 1;
-        const int bl = tl + 4;
-        const int br = bl + 1;
-        for (int k = 0; k < times; ++k) {
-            const int a = cell(s, tl);
-            const int bb = cell(s, tr);
-            const int c = cell(s, br);
-            const int d = cell(s, bl);
-            s = withCell(withCell(withCell(withCell(s, tr, a), br, bb), bl, c), tl, d);
-        }
-        return s;
-    }
-    template <class Map>
-    static std::vector<int> path(const Map& seenFrom, const Map& seenTo, std::uint32_t meet) {
-        std::vector<int> taps;
-        for (std::uint32_t s = meet; seenFrom.at(s).button >= 0; s = seenFrom.at(s).previous) {
-            taps.push_back(seenFrom.at(s).button);
-        }
-        std::reverse(taps.begin(), taps.end());
-        for (std::uint32_t s = meet; seenTo.at(s).button >= 0; s = seenTo.at(s).previous) {
-            taps.push_back(seenTo.at(s).button);
-        }
-        return taps;
-    }
-};
+using solutions::TurnSearch;
 
 class Box2 : public Level2Fixture {
 protected:
@@ -132,9 +53,8 @@ protected:
     }
     // A tap on button (i, j) through the real input path, and the frames its glide takes.
     void tapButton(int i, int j) {
-        const auto b = Box2Game::getButtonPosition(i, j);
-        h.tap(static_cast<float>(cx()) + b.x, b.y);
-        h.frames(5);
+        MiniGamePlay play(h, 2);
+        solutions::tapBox2Button(play, i, j);
     }
 };
 

@@ -294,7 +294,8 @@ void ElementPinball::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     }
     const Level1Resources& r = *resources;
     if (r.pinball_stick) {
-        r.pinball_stick->draw(canvas, dx + 75.0f, dy + 462.0f, 0, {1.0f, 1.0f}, stickRotation, {0.0f, 0.5f});
+        r.pinball_stick->draw(canvas, dx + STICK_PIVOT_X, dy + STICK_PIVOT_Y, 0, {1.0f, 1.0f}, stickRotation,
+                                 {0.0f, 0.5f});
     }
     if (r.pinball) {
         r.pinball->draw(canvas, dx - 142.0f, dy + 174.0f, 0);
@@ -347,7 +348,11 @@ Vector2 ElementPinball::getPosition(const std::string& id) {
     if (id == "HIT_BALL") {
         hitId = HIT_BALL;
     } else if (id == "HIT_STICK") {
-        hitId = HIT_STICK;
+        // A point on the drawn lever, inside its grip circle, so the hint shows what to take hold of.
+        const float a = stickRotation * 3.14159265f / 180.0f;
+        point.x += STICK_PIVOT_X + STICK_GRIP * std::cos(a);
+        point.y += STICK_PIVOT_Y + STICK_GRIP * std::sin(a);
+        return point;
     } else if (id == "HIT_ROD") {
         hitId = HIT_ROD;
     } else if (id == "itemKey") {

@@ -44,6 +44,10 @@ public:
     static constexpr float STICK_MAX = 45.0f;
     // Drag length (units down) that turns the lever to 0 degrees.
     static constexpr float STICK_DRAG_BASE = 50.0f;
+    // Where the lever turns, and how far along it a finger takes hold of it.
+    static constexpr float STICK_PIVOT_X = 75.0f;
+    static constexpr float STICK_PIVOT_Y = 462.0f;
+    static constexpr float STICK_GRIP = 34.0f;
     // Below this the ball is in the launch lane.
     static constexpr float LANE_Y = 500.0f;
     static constexpr float LANE_RETURN_Y = 510.0f;

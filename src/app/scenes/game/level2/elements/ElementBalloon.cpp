@@ -202,4 +202,8 @@ Vector2 ElementBalloon::getPosition(const std::string& id) {
     return ElementParts::namedPosition(x, y, hitAreasList, id, {{"HIT_BALLOON", HIT_BALLOON}});
 }
 
+bool ElementBalloon::isPositionShown(const std::string& id) {
+    return id != "itemNose" || itemNose->isActive();
+}
+
 } // namespace com::velk::quillmoor::scenes::game::level2::elements

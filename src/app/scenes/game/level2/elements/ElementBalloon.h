@@ -48,6 +48,8 @@ public:
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas, int layerId) override;
     core::misc::Vector2 getPosition(const std::string& id) override;
+    // The nose is on the balloon's face until the balloon pops and lets it fall.
+    bool isPositionShown(const std::string& id) override;
     // Places the face's parts: they follow the inflation, or fly apart once it has burst.
     void resetPositions();
 

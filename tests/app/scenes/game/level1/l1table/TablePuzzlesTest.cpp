@@ -13,6 +13,7 @@
 #include "app/scenes/game/level1/minigames/ModelTableBox1.h"
 #include "app/scenes/game/level1/minigames/ModelTableBox2.h"
 #include "Level1TableFixture.h"
+#include "app/scenes/game/level1/Level1Solutions.h"
 #include "support/LogCapture.h"
 
 namespace com::velk::testing::l1table {
@@ -127,26 +128,22 @@ TEST_F(Level1TableBox1Test, TapsOnTheGapADiagonalOrDuringASlideDoNothing) {
     EXPECT_EQ(fieldOf(model()), moved);
 }
 
-// Cells to tap, in order, to sort a new board (found by a search).
-const int SOLUTION[][2] = {{2, 3}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 1}, {0, 0}, {1, 0}, {1, 1},
-                           {0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {1, 1}, {0, 1}, {0, 2},
-                           {1, 2}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {3, 1}, {3, 0}, {2, 0}, {2, 1}, {3, 1},
-                           {3, 2}, {3, 3}, {2, 3}, {2, 2}, {2, 1}, {3, 1}, {3, 2}, {3, 3}};
+using level1::solutions::TABLE_BOX1_SOLUTION;
 
 TEST_F(Level1TableBox1Test, SolvingMovesSetTheSlotCloseTheBoxAndDropTheScissors) {
     ASSERT_TRUE(open());
     Box1* box = openBox();
     ASSERT_NE(box, nullptr);
-    const std::size_t last = std::size(SOLUTION) - 1;
+    const std::size_t last = std::size(TABLE_BOX1_SOLUTION) - 1;
     for (std::size_t i = 0; i < last; ++i) {
-        tapCell(SOLUTION[i][0], SOLUTION[i][1]);
+        tapCell(TABLE_BOX1_SOLUTION[i][0], TABLE_BOX1_SOLUTION[i][1]);
         h.frames(5);
     }
     EXPECT_EQ(plays("snd_swap_01"), static_cast<int>(last));
     EXPECT_FALSE(model().gameCompleted);
     EXPECT_EQ(slot(C::STATE_TABLE_BOX1_COMPLETED), 0);
     const int completes = plays("snd_complete");
-    tapCell(SOLUTION[last][0], SOLUTION[last][1]);
+    tapCell(TABLE_BOX1_SOLUTION[last][0], TABLE_BOX1_SOLUTION[last][1]);
     EXPECT_TRUE(model().gameCompleted);
     EXPECT_EQ(slot(C::STATE_TABLE_BOX1_COMPLETED), 1);
     EXPECT_EQ(fieldOf(model()), mg::ModelTableBox1::TARGET_STATE);
@@ -281,128 +278,20 @@ TEST_F(Level1TableBox2Test, ASolvedMazeIgnoresPressesClosesAndDropsTheKey) {
     EXPECT_GE(plays("snd_key_drop_down"), 1);
 }
 
-// A way through the maze found by a search over the groove tables: (plate point?, index, plate rotation).
-struct MazeStep {
-    bool plate;
-    int index;
-    int rotation;
-};
-const MazeStep MAZE_PATH[] = {
-    {false, 0, 90},   {false, 0, 0},    {false, 1, 0},    {false, 2, 0},    {false, 3, 0},    {false, 4, 0},
-    {false, 5, 0},    {false, 6, 0},    {false, 7, 0},    {false, 8, 0},    {false, 9, 0},    {false, 10, 0},
-    {true, 0, 0},     {true, 0, 270},   {false, 22, 270}, {false, 22, 90},  {false, 21, 90},  {false, 20, 90},
-    {false, 19, 90},  {false, 12, 90},  {false, 17, 90},  {false, 16, 90},  {false, 15, 90},  {false, 14, 90},
-    {false, 13, 90},  {false, 18, 90},  {false, 26, 90},  {false, 25, 90},  {false, 27, 90},  {false, 24, 90},
-    {true, 38, 90},   {true, 38, 180},  {false, 127, 180}, {false, 126, 180}, {false, 125, 180}, {false, 124, 180},
-    {false, 122, 180}, {false, 121, 180}, {false, 120, 180}, {false, 119, 180}, {false, 118, 180}, {false, 117, 180},
-    {false, 116, 180}, {false, 106, 180}, {false, 107, 180}, {false, 108, 180}, {false, 109, 180}, {false, 110, 180},
-    {false, 111, 180}, {false, 112, 180}, {false, 113, 180}, {false, 114, 180}, {false, 115, 180}, {false, 123, 180},
-};
-
-class Level1TableBox2SolveTest : public Level1TableBox2Test {
-protected:
-    static core::misc::Vector2 placeOf(const MazeStep& step) {
-        return step.plate ? Box2::placeRotatePoint(step.index, static_cast<float>(step.rotation))
-                          : Box2::STATIC_POINTS[static_cast<std::size_t>(step.index)];
-    }
-    // Which point a probe at c would make the ball target, as the maze scans its tables.
-    static int winner(core::misc::Vector2 c, float rotation, bool& plate) {
-        int found = -1;
-        for (int i = 0; i < Box2::STATIC_POINTS_COUNT; ++i) {
-            const auto& p = Box2::STATIC_POINTS[static_cast<std::size_t>(i)];
-            if (std::hypot(p.x - c.x, p.y - c.y) < Box2::STATIC_REACH) {
-                found = i;
-                plate = false;
-            }
-        }
-        for (int i = 0; i < Box2::ROTATE_POINTS_COUNT; ++i) {
-            const auto p = Box2::placeRotatePoint(i, rotation);
-            if (std::hypot(p.x - c.x, p.y - c.y) < Box2::PLATE_REACH) {
-                found = i;
-                plate = true;
-            }
-        }
-        return found;
-    }
-    // A finger place within one probe step of the ball from which the ball goes to the step's point.
-    static bool fingerFor(const Box2& box, const MazeStep& step, core::misc::Vector2& finger) {
-        const auto& ball = box.getBall();
-        for (int r = 15; r >= 0; --r) {
-            for (int a = 0; a < 72; ++a) {
-                const float t = static_cast<float>(a) * 5.0f * 3.1415927f / 180.0f;
-                const core::misc::Vector2 c{ball.x + static_cast<float>(r) * std::cos(t),
-                                            ball.y + static_cast<float>(r) * std::sin(t)};
-                bool plate = false;
-                if (winner(c, box.getTargetRotation(), plate) == step.index && plate == step.plate) {
-                    // With the finger right there the probe stays on it while the ball moves.
-                    finger = c;
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-    // Turns the plate by a drag around its middle, a little past the wanted quarter so that it snaps there.
-    void turnPlate(const Box2& box, float by) {
-        const auto& ball = box.getBall();
-        float start = 0.0f;
-        for (int a = 0; a < 12; ++a) {
-            start = static_cast<float>(a) * 30.0f;
-            const float rad = start * 3.1415927f / 180.0f;
-            if (std::hypot(120.0f * std::cos(rad) - ball.x, 320.0f + 120.0f * std::sin(rad) - ball.y) > 40.0f) {
-                break;
-            }
-        }
-        const float total = by + (by > 0 ? 2.0f : -2.0f);
-        auto at = [&](float degrees, float& x, float& y) {
-            const float rad = (start + degrees) * 3.1415927f / 180.0f;
-            x = cx() + 120.0f * std::cos(rad);
-            y = 320.0f + 120.0f * std::sin(rad);
-        };
-        float x = 0, y = 0;
-        at(0.0f, x, y);
-        h.press(x, y);
-        for (int i = 1; i <= 8; ++i) {
-            at(total * static_cast<float>(i) / 8.0f, x, y);
-            h.moveTo(x, y);
-        }
-        h.release(x, y);
-        h.frames(40);
-    }
-};
-
-TEST_F(Level1TableBox2SolveTest, TheMazeCanBeSolvedByMouse) {
+TEST_F(Level1TableBox2Test, TheMazeCanBeSolvedByMouse) {
     ASSERT_TRUE(open());
     Box2* box = openBox();
     ASSERT_NE(box, nullptr);
-    bool holding = false;
-    for (std::size_t i = 1; i < std::size(MAZE_PATH) && !level->modelTableBox2->gameCompleted; ++i) {
-        const MazeStep& step = MAZE_PATH[i];
-        SCOPED_TRACE(::testing::Message() << "step " << i);
-        if (step.rotation != MAZE_PATH[i - 1].rotation) {
-            if (holding) {
-                h.release(cx() + box->getBall().x, box->getBall().y);
-                holding = false;
-            }
-            float by = static_cast<float>(step.rotation - MAZE_PATH[i - 1].rotation);
-            by = by > 180.0f ? by - 360.0f : (by < -180.0f ? by + 360.0f : by);
-            turnPlate(*box, by);
-            ASSERT_EQ(static_cast<int>(box->getTargetRotation()) % 360, step.rotation);
-            continue;
-        }
-        if (!holding) {
-            h.press(cx() + box->getBall().x, box->getBall().y);
-            ASSERT_TRUE(box->isBallDragged());
-            holding = true;
-        }
-        core::misc::Vector2 finger{};
-        ASSERT_TRUE(fingerFor(*box, step, finger));
-        h.moveTo(cx() + finger.x, finger.y);
-        h.frames(12);
-        const auto goal = placeOf(step);
-        ASSERT_NEAR(box->getBall().x, goal.x, 0.5f);
-        ASSERT_NEAR(box->getBall().y, goal.y, 0.5f);
-    }
+    MiniGamePlay play(h, 1);
+    const bool solved = level1::solutions::playMaze(
+        play, *box, [&] { return level->modelTableBox2->gameCompleted; },
+        [&](std::size_t i) {
+            const auto goal = level1::solutions::mazePlaceOf(level1::solutions::MAZE_PATH[i]);
+            EXPECT_NEAR(box->getBall().x, goal.x, 0.5f) << "step " << i;
+            EXPECT_NEAR(box->getBall().y, goal.y, 0.5f) << "step " << i;
+            return std::fabs(box->getBall().x - goal.x) <= 0.5f && std::fabs(box->getBall().y - goal.y) <= 0.5f;
+        });
+    EXPECT_TRUE(solved) << play.lastError();
     EXPECT_TRUE(level->modelTableBox2->gameCompleted);
     EXPECT_EQ(slot(C::STATE_TABLE_BOX2_COMPLETED), 1);
     EXPECT_GE(plays("snd_complete"), 1);
@@ -417,35 +306,9 @@ protected:
         tapTable(-42, 314);
         return openGame<Fishing>();
     }
-    // Holds the finger at a canvas point for up to maxFrames, until the condition holds.
-    bool holdUntil(float x, float y, const std::function<bool()>& condition, int maxFrames) {
-        h.moveTo(x, y);
-        for (int i = 0; i < maxFrames; ++i) {
-            if (condition()) {
-                return true;
-            }
-            h.frames(1);
-        }
-        return condition();
-    }
-    // Hooks object i and pulls it to the surface until the rod goes out with it; the fish may knock
-    // it off on the way, so it tries again.
     bool haulOut(Fishing& fishing, int i) {
-        h.press(cx(), 200.0f);
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            const auto& item = fishing.getItem(i);
-            if (!holdUntil(cx() + item.x, item.y, [&] { return fishing.getCatchedItemId() == i; }, 200)) {
-                continue;
-            }
-            if (holdUntil(cx(), 60.0f, [&] { return fishing.getRodOutTime() > 0 || fishing.getCatchedItemId() != i; },
-                          200) &&
-                fishing.getRodOutTime() > 0) {
-                h.release(cx(), 60.0f);
-                return true;
-            }
-        }
-        h.release(cx(), 60.0f);
-        return false;
+        MiniGamePlay play(h, 1);
+        return level1::solutions::haulOut(play, fishing, i);
     }
 };
 
