@@ -52,10 +52,9 @@ protected:
     void pressButton() {
         h.tap(static_cast<float>(cx()) + MiniGameCatcher::BUTTON_X, MiniGameCatcher::BUTTON_Y);
     }
-    // Drops the claw over toy i and returns what it closed on.
-    // The toys in the case that a player cannot see or reach: a toy's disc drawn under the lever's base
-    // or the button (the last two pictures the game draws), or lying further out than a toy's radius
-    // beyond the carriage's travel (sunk into a corner).
+    // The toys in the case that a player cannot see or reach: a toy's disc drawn under the lever's rod,
+    // its base or the button (the last three pictures the game draws), or lying further out than a
+    // toy's radius beyond the carriage's travel (sunk into a corner).
     std::string hiddenOrAway(MiniGameCatcher& claw) {
         const auto quads = drawn([&](core::graphics::GameCanvas& canvas) { claw.redraw(canvas); });
         const core::graphics::TextureSettings* toys =
@@ -75,12 +74,13 @@ protected:
             const Drawn& toy = quads[static_cast<std::size_t>(i) + 1];
             const float cx = toy.left + toy.width / 2.0f;
             const float cy = toy.top + toy.height / 2.0f;
-            for (std::size_t c = quads.size() - 2; c < quads.size(); ++c) {
-                const Drawn& control = quads[c];
+            const char* const under[] = {" under the lever's rod", " under the lever's base", " under the button"};
+            for (std::size_t c = 0; c < 3; ++c) {
+                const Drawn& control = quads[quads.size() - 3 + c];
                 const float nx = std::clamp(cx, control.left, control.left + control.width);
                 const float ny = std::clamp(cy, control.top, control.top + control.height);
                 if (std::hypot(cx - nx, cy - ny) < radius) {
-                    found += " toy " + std::to_string(i) + (c + 1 == quads.size() ? " under the button" : " under the lever's base");
+                    found += " toy " + std::to_string(i) + under[c];
                 }
             }
             if (std::fabs(claw.getItem(i).viewX) > MiniGameCatcher::CLAW_REACH + MiniGameCatcher::ITEM_RADIUS + 1.0f) {
@@ -90,6 +90,7 @@ protected:
         }
         return found;
     }
+    // Drops the claw over toy i and returns what it closed on.
     int dropOver(MiniGameCatcher& claw, int i) {
         steerTo(claw, claw.getItem(i).x);
         pressButton();
@@ -200,8 +201,8 @@ TEST_F(ShopClawGame, SkipDuringHold) {
 }
 
 // A player who steers the carriage with the lever over the wanted toy's drawn centre, presses the
-// button and waits for the case to settle, until the game is won: no toy lies under the button or
-// beyond the carriage's travel, and the eight take at most a dozen drops, without closing and
+// button and waits for the case to settle, until the game is won: no toy lies under the lever or the
+// button or beyond the carriage's travel, and the eight take at most a dozen drops, without closing and
 // reopening the case.
 TEST_F(ShopClawGame, PlayerOverTheWantedToyWinsInFewDrops) {
     MiniGameCatcher* claw = openClaw(0);
