@@ -37,9 +37,8 @@ struct KnownCase {
     int element;
     const char* why;
 };
-const KnownCase KNOWN_CASES[] = {
-    {6, 14, "the bone key is tapped on the skeleton's body before it falls"},
-};
+// No level keeps one now.
+const std::vector<KnownCase> KNOWN_CASES = {};
 
 // The narrowest canvas and a wide one (on which the bar and the buttons stand elsewhere).
 constexpr int CANVAS_WIDTHS[] = {800, 1137};

@@ -26,7 +26,7 @@ std::string SLevelResources::atlasFailedMessage(const std::string& url) const {
     return "Level " + std::to_string(levelNumber) + ": the atlas " + url + " did not load, the level cannot start";
 }
 
-void SLevelResources::loadLevel(std::initializer_list<const char*> atlasUrls, std::span<const ArmatureFile> armatures) {
+void SLevelResources::loadLevel(std::span<const char* const> atlasUrls, std::span<const ArmatureFile> armatures) {
     for (const ArmatureFile& armature : armatures) {
         *armature.loader = makeAnimationLoader();
     }
@@ -53,7 +53,7 @@ bool SLevelResources::soundsAndLoadersDone(std::span<const ArmatureFile> armatur
     return true;
 }
 
-void SLevelResources::destroyLevel(std::initializer_list<std::shared_ptr<TexturesAtlas>*> atlases,
+void SLevelResources::destroyLevel(std::span<std::shared_ptr<TexturesAtlas>* const> atlases,
                                    std::span<const ArmatureFile> armatures) {
     if (destroyed) {
         return;
@@ -70,7 +70,7 @@ void SLevelResources::destroyLevel(std::initializer_list<std::shared_ptr<Texture
 }
 
 void SLevelResources::keepAtlas(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas,
-                                std::initializer_list<AtlasField> fields) {
+                                std::span<const AtlasField> fields) {
     if (destroyed) {
         return;
     }

@@ -78,12 +78,12 @@ protected:
     };
     // The whole of a level's load: a loader for each armature, the atlases in the order given, the sound
     // library, then the armatures' reads in the order given.
-    void loadLevel(std::initializer_list<const char*> atlasUrls, std::span<const ArmatureFile> armatures);
+    void loadLevel(std::span<const char* const> atlasUrls, std::span<const ArmatureFile> armatures);
     // Not destroyed, the sound library in and every armature's read finished, with its data or without.
     bool soundsAndLoadersDone(std::span<const ArmatureFile> armatures) const;
     // Once only: drops the sound library, destroys the level's atlases and lets go of every loader;
     // whatever arrives afterwards is dropped.
-    void destroyLevel(std::initializer_list<std::shared_ptr<core::graphics::TexturesAtlas>*> atlases,
+    void destroyLevel(std::span<std::shared_ptr<core::graphics::TexturesAtlas>* const> atlases,
                       std::span<const ArmatureFile> armatures);
     // One atlas of the level: its url, the field that keeps it and, for the level's own atlases, the
     // cutting of their sprites once it is in.
@@ -95,7 +95,7 @@ protected:
     // Keeps an atlas that arrived in the field its url names and cuts its sprites; once destroyed,
     // whatever arrives is dropped.
     void keepAtlas(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas,
-                   std::initializer_list<AtlasField> fields);
+                   std::span<const AtlasField> fields);
     // Plain parts then three-frame eye and mouth sheets, all cut from the same atlas under their own names.
     static std::vector<PartCut> partsByName(std::initializer_list<const char*> plain,
                                             std::initializer_list<const char*> faces, bool fromCommon);

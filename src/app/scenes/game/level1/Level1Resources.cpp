@@ -16,20 +16,12 @@ namespace com::velk::quillmoor::scenes::game::level1 {
 using core::graphics::SimpleSprite;
 using core::graphics::TexturesAtlas;
 
-Level1Resources::Level1Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 1) {}
+Level1Resources::Level1Resources(managers::ResourcesManager* resources)
+    : LevelFrameResources(resources, SOUNDS_URL, 1, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}},
+                          {{&mouseAnimationLoader, MOUSE_ARMATURE}}) {}
 
 Level1Resources::~Level1Resources() = default;
-
-void Level1Resources::load() {
-    loadLevel({COMMON_ATLAS, LEVEL_ATLAS, MINI_GAMES_ATLAS}, armatures);
-}
-
-void Level1Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    keepAtlas(url, atlas,
-              {{COMMON_ATLAS, &commonAtlas},
-               {MINI_GAMES_ATLAS, &miniGamesAtlas},
-               {LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}});
-}
 
 void Level1Resources::makeSprites() {
     auto cut = [this](const char* name, int cols, int rows) {
@@ -141,10 +133,6 @@ void Level1Resources::makeSprites() {
     vase_particles = cut("vase_particles", 1, 1);
 }
 
-bool Level1Resources::otherLoadsDone() const {
-    return soundsAndLoadersDone(armatures);
-}
-
 bool Level1Resources::initLoaded() {
     // The room's cats are drawn wholly from the common atlas.
     varodAnimationLoader->init("", 1.0f,
@@ -172,10 +160,6 @@ bool Level1Resources::initLoaded() {
                        atlasData1, commonAtlas));
     ready = true;
     return true;
-}
-
-void Level1Resources::destroy() {
-    destroyLevel({&atlasData1, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level1

@@ -3,47 +3,28 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/scenes/game/common/SLevelResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
+#include "app/scenes/game/common/LevelFrameResources.h"
 
 namespace com::velk::quillmoor::scenes::game::level1 {
 
 // The room's atlases, its sound library, the three armatures (Varod, Zuvu, the mouse) and one sprite
 // per picture of the room's own atlas. Ready once everything has arrived; a load that never arrives
 // leaves it waiting.
-class Level1Resources : public common::SLevelResources {
+class Level1Resources : public common::LevelFrameResources {
 public:
-    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level1_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level1_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level1";
-    static constexpr const char* VAROD_ARMATURE = "gameVarod_ske";
-    static constexpr const char* ZUVU_ARMATURE = "gameZuvu_ske";
     static constexpr const char* MOUSE_ARMATURE = "level1Mouse_ske";
 
     explicit Level1Resources(managers::ResourcesManager* resourcesManager);
     ~Level1Resources() override;
 
-    void load() override;
-    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
-    void destroy() override;
-
     std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
-    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
-    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
-    std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
-    std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> mouseAnimationLoader;
 
-    // Frame N pictures inventory item N.
-    std::shared_ptr<core::graphics::SimpleSprite> inventory;
-    std::unique_ptr<core::graphics::SimpleSprite> dd_items;
     std::unique_ptr<core::graphics::SimpleSprite> background;
     std::unique_ptr<core::graphics::SimpleSprite> bush_dirt;
     std::unique_ptr<core::graphics::SimpleSprite> bush_leafs;
@@ -144,16 +125,8 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> vase_particles;
 
 protected:
-    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    bool otherLoadsDone() const override;
     bool initLoaded() override;
     void makeSprites() override;
-
-private:
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[3] = {{&varodAnimationLoader, VAROD_ARMATURE},
-                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
-                                       {&mouseAnimationLoader, MOUSE_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level1

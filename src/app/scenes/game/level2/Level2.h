@@ -3,21 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/game/common/ILevel.h"
-#include "core/misc/Event.h"
+#include "app/scenes/game/common/LevelFrame.h"
 #include "core/misc/Types.h"
-
-namespace com::velk::core::graphics {
-class SimpleSprite;
-}
-namespace com::velk::quillmoor::scenes::game {
-class Game;
-}
 
 namespace com::velk::quillmoor::scenes::game::level2 {
 namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
 class Level2Elements;
+class Level2Help;
 class Level2MiniGames;
 class Level2Resources;
 namespace minigames {
@@ -30,9 +23,8 @@ class ModelTicket;
 }
 
 // The circus: a 5350-unit panorama that wraps around, with the lion's cage and its twelve locks as
-// the goal. Built in two steps: the constructor starts the loads, and once they have all arrived the
-// level builds its parts and tells the game scene it is ready.
-class Level2 : public gc::ILevel {
+// the goal.
+class Level2 : public gc::LevelFrame<Level2, Level2Resources, Level2MiniGames, Level2Help> {
 public:
     static constexpr int START_OFFSET = 500;
     static constexpr int TOTAL_LENGTH = 5350;
@@ -55,27 +47,12 @@ public:
 
     explicit Level2(Game* game);
     ~Level2() override;
-    Level2(const Level2&) = delete;
-    Level2& operator=(const Level2&) = delete;
 
-    void playMusic() override;
-    bool touchElements(int x, int y) override;
-    void update() override;
-    core::misc::Vector2 getElementPosition(int elementId, const std::string& positionId) override;
     void redraw(core::graphics::GameCanvas& canvas) override;
-    void destroy() override;
 
-    // One horizontally repeating strip covering the whole canvas at any scroll position; parralax 1
-    // moves it exactly with the elements.
-    void drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
-                     float parralax);
     // The centre x of a cloud on the screen for the current scroll position.
     int cloudX(const Cloud& cloud) const;
 
-    Game* game;
-    // Declared first so that it goes last: the elements draw with its sprites and armature data.
-    std::unique_ptr<Level2Resources> levelResources;
-    std::unique_ptr<Level2MiniGames> miniGames;
     // Puzzle boards, built before the elements that show them and dropped after them.
     std::unique_ptr<minigames::ModelTicket> modelTicket;
     std::unique_ptr<minigames::ModelElephant> modelElephant;
@@ -86,9 +63,9 @@ public:
     std::unique_ptr<Level2Elements> elementsList;
 
 private:
-    void onLevelResourcesLoaded();
-
-    core::misc::Event<>::Handle resourcesHandle = 0;
+    friend LevelFrame;
+    // The puzzle models, then the elements.
+    void buildParts();
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level2

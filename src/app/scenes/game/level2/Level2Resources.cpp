@@ -16,20 +16,17 @@ using core::graphics::TexturesAtlas;
 using core::graphics::SimpleSprite;
 
 Level2Resources::Level2Resources(managers::ResourcesManager* resources)
-    : SLevelResources(resources, SOUNDS_URL, 2) {}
+    : LevelFrameResources(resources, SOUNDS_URL, 2, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}},
+                          {{&clownAnimationLoader, CLOWN_ARMATURE},
+                           {&elephantAnimationLoader, ELEPHANT_ARMATURE},
+                           {&elephantMgAnimationLoader, ELEPHANT_MG_ARMATURE},
+                           {&lionAnimationLoader, LION_ARMATURE},
+                           {&monkey1AnimationLoader, MONKEY1_ARMATURE},
+                           {&monkey2AnimationLoader, MONKEY2_ARMATURE},
+                           {&monkey2TopAnimationLoader, MONKEY2_TOP_ARMATURE}}) {}
 
 Level2Resources::~Level2Resources() = default;
-
-void Level2Resources::load() {
-    loadLevel({COMMON_ATLAS, LEVEL_ATLAS, MINI_GAMES_ATLAS}, armatures);
-}
-
-void Level2Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    keepAtlas(url, atlas,
-              {{COMMON_ATLAS, &commonAtlas},
-               {MINI_GAMES_ATLAS, &miniGamesAtlas},
-               {LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}});
-}
 
 void Level2Resources::makeSprites() {
     auto cut = [this](const char* name, int cols, int rows) {
@@ -129,10 +126,6 @@ void Level2Resources::makeSprites() {
     scissors_rope_particle = cut("scissors_rope_particle", 1, 1);
 }
 
-bool Level2Resources::otherLoadsDone() const {
-    return soundsAndLoadersDone(armatures);
-}
-
 bool Level2Resources::initLoaded() {
     // The pets' bodies are those of every level; their shadows are the circus's own.
     auto varod = partsByName({"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg", "varod_tail"},
@@ -190,10 +183,6 @@ bool Level2Resources::initLoaded() {
                        atlasData1, commonAtlas));
     ready = true;
     return true;
-}
-
-void Level2Resources::destroy() {
-    destroyLevel({&atlasData1, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level2

@@ -4,28 +4,20 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
-#include "app/scenes/game/common/SLevelResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
+#include "app/scenes/game/common/LevelFrameResources.h"
 
 namespace com::velk::quillmoor::scenes::game::level2 {
 namespace gc = ::com::velk::quillmoor::scenes::game::common;
 
 // The circus's atlases, its sound library, the nine armatures (the pets, the clown, the two
 // elephants, the lion and the three monkeys) and one sprite per picture of the circus's own atlas.
-class Level2Resources : public gc::SLevelResources {
+class Level2Resources : public gc::LevelFrameResources {
 public:
-    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level2_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level2_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level2";
-    static constexpr const char* VAROD_ARMATURE = "gameVarod_ske";
-    static constexpr const char* ZUVU_ARMATURE = "gameZuvu_ske";
     static constexpr const char* CLOWN_ARMATURE = "level2Clown_ske";
     static constexpr const char* ELEPHANT_ARMATURE = "level2Elephant_ske";
     static constexpr const char* ELEPHANT_MG_ARMATURE = "level2Elephant_mg_ske";
@@ -37,16 +29,8 @@ public:
     explicit Level2Resources(managers::ResourcesManager* resourcesManager);
     ~Level2Resources() override;
 
-    void load() override;
-    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
-    void destroy() override;
-
     std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
-    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
-    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
 
-    std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
-    std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> clownAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> elephantAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> elephantMgAnimationLoader;
@@ -55,10 +39,6 @@ public:
     std::unique_ptr<core::graphics::ArmatureLoader> monkey2AnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> monkey2TopAnimationLoader;
 
-    // Frame N pictures inventory item N.
-    std::shared_ptr<core::graphics::SimpleSprite> inventory;
-    // Frame N pictures dropped item N while it falls and lies on the ground.
-    std::unique_ptr<core::graphics::SimpleSprite> dd_items;
     std::unique_ptr<core::graphics::SimpleSprite> aerostat_bag1;
     std::unique_ptr<core::graphics::SimpleSprite> aerostat_bag2;
     std::unique_ptr<core::graphics::SimpleSprite> aerostat_bag3;
@@ -151,22 +131,8 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> scissors_rope_particle;
 
 protected:
-    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    bool otherLoadsDone() const override;
     bool initLoaded() override;
     void makeSprites() override;
-
-private:
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[9] = {{&varodAnimationLoader, VAROD_ARMATURE},
-                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
-                                       {&clownAnimationLoader, CLOWN_ARMATURE},
-                                       {&elephantAnimationLoader, ELEPHANT_ARMATURE},
-                                       {&elephantMgAnimationLoader, ELEPHANT_MG_ARMATURE},
-                                       {&lionAnimationLoader, LION_ARMATURE},
-                                       {&monkey1AnimationLoader, MONKEY1_ARMATURE},
-                                       {&monkey2AnimationLoader, MONKEY2_ARMATURE},
-                                       {&monkey2TopAnimationLoader, MONKEY2_TOP_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level2

@@ -1,11 +1,6 @@
 #include "app/scenes/game/level3/Level3.h"
 
-#include "app/managers/GameSounds.h"
-#include "app/managers/ResourcesManager.h"
-#include "app/scenes/game/Game.h"
-#include "app/scenes/game/common/Inventory.h"
-#include "app/scenes/game/common/SLevelHelp.h"
-#include "app/scenes/game/common/TiledStrip.h"
+#include "app/scenes/game/common/LevelFrameImpl.h"
 #include "app/scenes/game/level3/Level3Elements.h"
 #include "app/scenes/game/level3/Level3Help.h"
 #include "app/scenes/game/level3/Level3MiniGames.h"
@@ -21,27 +16,16 @@
 #include "app/scenes/game/level3/minigames/ModelTableBox1.h"
 #include "app/scenes/game/level3/minigames/ModelTableBox2.h"
 #include "app/scenes/game/level3/minigames/ModelTorch.h"
-#include "core/graphics/SimpleSprite.h"
-#include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level3 {
 
-Level3::Level3(Game* owner) : game(owner) {
-    game->levelXStartOffset = START_OFFSET;
-    levelResources = std::make_unique<Level3Resources>(game->resourcesManager);
-    resourcesHandle = levelResources->addOnResourcesLoaded([this] { onLevelResourcesLoaded(); });
-    levelResources->load();
+Level3::Level3(Game* owner) : LevelFrame(owner, &managers::GameSounds::musicEgypt) {
+    startLoading();
 }
 
-Level3::~Level3() {
-    if (levelResources) {
-        levelResources->removeOnResourcesLoaded(resourcesHandle);
-    }
-}
+Level3::~Level3() = default;
 
-void Level3::onLevelResourcesLoaded() {
-    game->inventory->setItemsSprite(levelResources->inventory);
-    miniGames = std::make_unique<Level3MiniGames>(this);
+void Level3::buildParts() {
     // The puzzle models come next, each reading its stored state, so that the elements built after
     // them show it.
     modelAbacus = std::make_unique<minigames::ModelAbacus>(game);
@@ -64,22 +48,6 @@ void Level3::onLevelResourcesLoaded() {
     for (const Level3Elements::Placement& p : Level3Elements::PLACEMENTS) {
         elementsList->add(p.kind, p.x, p.y);
     }
-    game->totalLength = TOTAL_LENGTH;
-    game->help = std::make_unique<Level3Help>(this);
-    game->onLevelInitialized();
-}
-
-void Level3::playMusic() {
-    const managers::GameSounds* sounds = game->gameSounds;
-    core::sounds::MusicManager* music = game->resourcesManager->musicManager.get();
-    if (sounds == nullptr || music == nullptr) {
-        return;
-    }
-    music->startPlayMusic({"main", "minigame"}, {sounds->musicEgypt, sounds->musicMiniGame}, {1.0f, 0.0f});
-}
-
-bool Level3::touchElements(int x, int y) {
-    return elementsList && elementsList->hitTest(x, y);
 }
 
 void Level3::update() {
@@ -87,30 +55,11 @@ void Level3::update() {
     if (modelMaze) {
         modelMaze->update();
     }
-    if (elementsList) {
-        elementsList->update();
-    }
-}
-
-core::misc::Vector2 Level3::getElementPosition(int elementId, const std::string& positionId) {
-    return elementsList ? elementsList->getElementPosition(elementId, positionId) : core::misc::Vector2{0.0f, 0.0f};
-}
-
-void Level3::redraw(core::graphics::GameCanvas& canvas) {
-    drawTiledBg(canvas, levelResources->background.get(), 0.0f, 1.0f);
-    if (elementsList) {
-        elementsList->redraw(canvas, LAYER_MAIN);
-        elementsList->redraw(canvas, LAYER_FRONT);
-    }
-}
-
-void Level3::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
-                         float parralax) {
-    common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
-}
-
-void Level3::destroy() {
-    levelResources->destroy();
+    LevelFrame::update();
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level3
+
+namespace com::velk::quillmoor::scenes::game {
+template class common::LevelFrame<level3::Level3, level3::Level3Resources, level3::Level3MiniGames, level3::Level3Help>;
+}

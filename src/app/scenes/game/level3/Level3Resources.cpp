@@ -13,20 +13,12 @@ namespace com::velk::quillmoor::scenes::game::level3 {
 using core::graphics::SimpleSprite;
 using core::graphics::TexturesAtlas;
 
-Level3Resources::Level3Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 3) {}
+Level3Resources::Level3Resources(managers::ResourcesManager* resources)
+    : LevelFrameResources(resources, SOUNDS_URL, 3, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}},
+                          {}) {}
 
 Level3Resources::~Level3Resources() = default;
-
-void Level3Resources::load() {
-    loadLevel({COMMON_ATLAS, LEVEL_ATLAS, MINI_GAMES_ATLAS}, armatures);
-}
-
-void Level3Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    keepAtlas(url, atlas,
-              {{COMMON_ATLAS, &commonAtlas},
-               {MINI_GAMES_ATLAS, &miniGamesAtlas},
-               {LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}});
-}
 
 void Level3Resources::makeSprites() {
     auto cut = [this](const char* name, int cols, int rows) {
@@ -123,10 +115,6 @@ void Level3Resources::makeSprites() {
     }
 }
 
-bool Level3Resources::otherLoadsDone() const {
-    return soundsAndLoadersDone(armatures);
-}
-
 bool Level3Resources::initLoaded() {
     // The pets wear this level's hats and cast its shadows; the rest of them is shared by every level.
     auto parts = [](std::initializer_list<const char*> common, std::initializer_list<const char*> faces,
@@ -150,10 +138,6 @@ bool Level3Resources::initLoaded() {
                        atlasData1, commonAtlas));
     ready = true;
     return true;
-}
-
-void Level3Resources::destroy() {
-    destroyLevel({&atlasData1, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level3

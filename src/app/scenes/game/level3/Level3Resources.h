@@ -3,47 +3,27 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/scenes/game/common/SLevelResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
+#include "app/scenes/game/common/LevelFrameResources.h"
 
 namespace com::velk::quillmoor::scenes::game::level3 {
 
 // The Egyptian level's atlases, its sound library, the two pets' armatures and one sprite per picture
 // of the level's own atlas, all cut as soon as that atlas arrives. Ready once everything has arrived;
 // a load that never arrives leaves it waiting.
-class Level3Resources : public common::SLevelResources {
+class Level3Resources : public common::LevelFrameResources {
 public:
-    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level3_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level3_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level3";
-    static constexpr const char* VAROD_ARMATURE = "gameVarod_ske";
-    static constexpr const char* ZUVU_ARMATURE = "gameZuvu_ske";
     static constexpr int BRICKS_COUNT = 3;
 
     explicit Level3Resources(managers::ResourcesManager* resourcesManager);
     ~Level3Resources() override;
 
-    void load() override;
-    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
-    void destroy() override;
-
     std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
-    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
-    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
-    std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
-    std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
 
-    // Frame N pictures inventory item N.
-    std::shared_ptr<core::graphics::SimpleSprite> inventory;
-    // Frame N is the dropped item N.
-    std::unique_ptr<core::graphics::SimpleSprite> dd_items;
     std::unique_ptr<core::graphics::SimpleSprite> abacus_bg;
     std::unique_ptr<core::graphics::SimpleSprite> abacus_lights;
     std::unique_ptr<core::graphics::SimpleSprite> abacus_pawn;
@@ -132,14 +112,8 @@ public:
     std::array<std::unique_ptr<core::graphics::SimpleSprite>, BRICKS_COUNT> brick;
 
 protected:
-    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    bool otherLoadsDone() const override;
     bool initLoaded() override;
     void makeSprites() override;
-
-private:
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[2] = {{&varodAnimationLoader, VAROD_ARMATURE}, {&zuvuAnimationLoader, ZUVU_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level3

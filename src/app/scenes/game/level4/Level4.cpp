@@ -1,11 +1,6 @@
 #include "app/scenes/game/level4/Level4.h"
 
-#include "app/managers/GameSounds.h"
-#include "app/managers/ResourcesManager.h"
-#include "app/scenes/game/Game.h"
-#include "app/scenes/game/common/Inventory.h"
-#include "app/scenes/game/common/SLevelHelp.h"
-#include "app/scenes/game/common/TiledStrip.h"
+#include "app/scenes/game/common/LevelFrameImpl.h"
 #include "app/scenes/game/level4/Level4Elements.h"
 #include "app/scenes/game/level4/Level4Help.h"
 #include "app/scenes/game/level4/Level4MiniGames.h"
@@ -16,106 +11,48 @@
 #include "app/scenes/game/level4/minigames/ModelReverse.h"
 #include "app/scenes/game/level4/minigames/ModelRunner.h"
 #include "core/graphics/SimpleSprite.h"
-#include "core/misc/Common.h"
-#include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level4 {
 
-using core::misc::Common;
-
 namespace {
-// The moon comes round every 3000 units of sky travel, the clouds every 2000.
-constexpr int MOON_TRACK = 3000;
-constexpr int CLOUD_TRACK = 2000;
-constexpr int SKY_PERIOD = 6000;
+// The moon's and the clouds' tracks start as far left of the screen.
 constexpr int SKY_LEFT = 300;
-struct CloudPlace {
-    int along;
-    float y;
-};
-constexpr CloudPlace CLOUDS[] = {{666, 40.0f}, {1332, 30.0f}, {1998, 60.0f}};
-constexpr int MOON_ALONG = 1166;
-constexpr float MOON_Y = 40.0f;
+constexpr game::common::MoonSky::Place MOON = {1166, 40.0f};
+constexpr game::common::MoonSky::Place CLOUDS[] = {{666, 40.0f}, {1332, 30.0f}, {1998, 60.0f}};
 constexpr float BUSH_Y = 405.0f;
 constexpr float GROUND_Y = 509.0f;
 } // namespace
 
-Level4::Level4(Game* owner) : game(owner) {
-    game->levelXStartOffset = START_OFFSET;
-    levelResources = std::make_unique<Level4Resources>(game->resourcesManager);
-    resourcesHandle = levelResources->addOnResourcesLoaded([this] { onLevelResourcesLoaded(); });
-    levelResources->load();
+Level4::Level4(Game* owner)
+    : LevelFrame(owner, &managers::GameSounds::musicPrimal),
+      MoonSky(owner, MOON, SKY_LEFT, CLOUDS, SKY_LEFT) {
+    startLoading();
 }
 
-Level4::~Level4() {
-    if (levelResources) {
-        levelResources->removeOnResourcesLoaded(resourcesHandle);
-    }
-}
+Level4::~Level4() = default;
 
-void Level4::onLevelResourcesLoaded() {
-    game->inventory->setItemsSprite(levelResources->inventory);
-    miniGames = std::make_unique<Level4MiniGames>(this);
+void Level4::buildParts() {
     // The models read their slots now; the elements read the models.
     modelBoxCave = std::make_unique<minigames::ModelBoxCave>(game);
     modelPic = std::make_unique<minigames::ModelPic>(game);
     modelPtero = std::make_unique<minigames::ModelPtero>(game);
     modelReverse = std::make_unique<minigames::ModelReverse>(game);
     modelRunner = std::make_unique<minigames::ModelRunner>(game);
-    // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level4Elements>(this);
     for (const Level4Elements::Placement& p : Level4Elements::PLACEMENTS) {
         elementsList->add(p.kind, p.x, 0);
     }
-    game->totalLength = TOTAL_LENGTH;
-    game->help = std::make_unique<Level4Help>(this);
-    game->onLevelInitialized();
-}
-
-void Level4::playMusic() {
-    const managers::GameSounds* sounds = game->gameSounds;
-    core::sounds::MusicManager* music = game->resourcesManager->musicManager.get();
-    if (sounds == nullptr || music == nullptr) {
-        return;
-    }
-    music->startPlayMusic({"main", "minigame"}, {sounds->musicPrimal, sounds->musicMiniGame}, {1.0f, 0.0f});
-}
-
-bool Level4::touchElements(int x, int y) {
-    return elementsList && elementsList->hitTest(x, y);
 }
 
 void Level4::update() {
-    moonRotation += MOON_SPEED;
-    if (elementsList) {
-        elementsList->update();
-    }
-}
-
-core::misc::Vector2 Level4::getElementPosition(int elementId, const std::string& positionId) {
-    return elementsList ? elementsList->getElementPosition(elementId, positionId) : core::misc::Vector2{0.0f, 0.0f};
-}
-
-int Level4::skyOffset() const {
-    return game::common::TiledStrip::scrollOffset(game->levelX, SKY_PARRALAX, SKY_PERIOD);
-}
-
-core::misc::Vector2 Level4::moonPosition() const {
-    return {static_cast<float>(Common::mod(skyOffset() + MOON_ALONG, MOON_TRACK) - SKY_LEFT), MOON_Y};
-}
-
-core::misc::Vector2 Level4::cloudPosition(int cloud) const {
-    const CloudPlace& c = CLOUDS[cloud];
-    return {static_cast<float>(Common::mod(skyOffset() + c.along, CLOUD_TRACK) - SKY_LEFT), c.y};
+    turnMoon();
+    LevelFrame::update();
 }
 
 void Level4::redraw(core::graphics::GameCanvas& canvas) {
     const Level4Resources& r = *levelResources;
     drawTiledBg(canvas, r.background.get(), 0.0f, SKY_PARRALAX);
-    if (r.bg_moon) {
-        const core::misc::Vector2 moon = moonPosition();
-        r.bg_moon->draw(canvas, moon.x, moon.y, 0, {1.0f, 1.0f}, moonRotation, {0.5f, 0.5f});
-    }
+    drawMoon(canvas, r.bg_moon.get());
     if (r.bg_cloud) {
         for (int i = 0; i < 3; ++i) {
             const core::misc::Vector2 cloud = cloudPosition(i);
@@ -127,19 +64,11 @@ void Level4::redraw(core::graphics::GameCanvas& canvas) {
     }
     drawTiledBg(canvas, r.bg_bush.get(), BUSH_Y, 1.0f);
     drawTiledBg(canvas, r.bg_ground.get(), GROUND_Y, 1.0f);
-    if (elementsList) {
-        elementsList->redraw(canvas, LAYER_MAIN);
-        elementsList->redraw(canvas, LAYER_FRONT);
-    }
-}
-
-void Level4::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
-                         float parralax) {
-    game::common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
-}
-
-void Level4::destroy() {
-    levelResources->destroy();
+    redrawElements(canvas);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level4
+
+namespace com::velk::quillmoor::scenes::game {
+template class common::LevelFrame<level4::Level4, level4::Level4Resources, level4::Level4MiniGames, level4::Level4Help>;
+}

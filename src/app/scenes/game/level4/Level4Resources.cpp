@@ -80,21 +80,19 @@ const std::vector<Part> PTERO_PARTS = {
 
 } // namespace
 
-Level4Resources::Level4Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 4) {}
+Level4Resources::Level4Resources(managers::ResourcesManager* resources)
+    : LevelFrameResources(resources, SOUNDS_URL, 4, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
+                           {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}},
+                          {{&dinoAnimationLoader, DINO_ARMATURE},
+                           {&mammaAnimationLoader, MAMMA_ARMATURE},
+                           {&kidAnimationLoader, KID_ARMATURE},
+                           {&rexAnimationLoader, REX_ARMATURE},
+                           {&runnerAnimationLoader, RUNNER_ARMATURE},
+                           {&mammothAnimationLoader, MAMMOTH_ARMATURE},
+                           {&pteroAnimationLoader, PTERO_ARMATURE}}) {}
 
 Level4Resources::~Level4Resources() = default;
-
-void Level4Resources::load() {
-    loadLevel({COMMON_ATLAS, LEVEL_ATLAS_1, LEVEL_ATLAS_2, MINI_GAMES_ATLAS}, armatures);
-}
-
-void Level4Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    keepAtlas(url, atlas,
-              {{COMMON_ATLAS, &commonAtlas},
-               {MINI_GAMES_ATLAS, &miniGamesAtlas},
-               {LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
-               {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}});
-}
 
 void Level4Resources::makeSprites1() {
     bg_bush = cut(atlasData1, "bg_bush", 1, 1);
@@ -180,10 +178,6 @@ void Level4Resources::makeSprites2() {
     pic_base = cut(atlasData2, "pic_base", 1, 1);
 }
 
-bool Level4Resources::otherLoadsDone() const {
-    return soundsAndLoadersDone(armatures);
-}
-
 bool Level4Resources::initLoaded() {
     const std::vector<Part>* tables[9] = {&VAROD_PARTS,  &ZUVU_PARTS,   &DINO_PARTS,
                                           &MAMMA_PARTS,  &KID_PARTS,    &REX_PARTS,
@@ -195,10 +189,6 @@ bool Level4Resources::initLoaded() {
     }
     ready = true;
     return true;
-}
-
-void Level4Resources::destroy() {
-    destroyLevel({&atlasData1, &atlasData2, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level4

@@ -2,29 +2,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/scenes/game/common/SLevelResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
+#include "app/scenes/game/common/LevelFrameResources.h"
 
 namespace com::velk::quillmoor::scenes::game::level4 {
 
 // The valley's four atlases, its sound library, the nine armatures (the two cats and the seven
 // creatures) and one sprite per picture of the valley's own atlases. Ready once everything has
 // arrived, whatever the order; a load that never arrives leaves it waiting.
-class Level4Resources : public game::common::SLevelResources {
+class Level4Resources : public game::common::LevelFrameResources {
 public:
-    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS_1 = "level4_0/images";
     static constexpr const char* LEVEL_ATLAS_2 = "level4_1/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level4_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level4";
-    static constexpr const char* VAROD_ARMATURE = "gameVarod_ske";
-    static constexpr const char* ZUVU_ARMATURE = "gameZuvu_ske";
     static constexpr const char* DINO_ARMATURE = "level4Dino_ske";
     static constexpr const char* MAMMA_ARMATURE = "level4Mamma_ske";
     static constexpr const char* KID_ARMATURE = "level4Kid_ske";
@@ -36,16 +28,8 @@ public:
     explicit Level4Resources(managers::ResourcesManager* resourcesManager);
     ~Level4Resources() override;
 
-    void load() override;
-    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
-    void destroy() override;
-
     std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
     std::shared_ptr<core::graphics::TexturesAtlas> atlasData2;
-    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
-    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
-    std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
-    std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> dinoAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> mammaAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> kidAnimationLoader;
@@ -54,10 +38,6 @@ public:
     std::unique_ptr<core::graphics::ArmatureLoader> mammothAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> pteroAnimationLoader;
 
-    // Frame N pictures inventory item N.
-    std::shared_ptr<core::graphics::SimpleSprite> inventory;
-    // Frame N is dropped item N.
-    std::unique_ptr<core::graphics::SimpleSprite> dd_items;
     std::unique_ptr<core::graphics::SimpleSprite> bg_bush;
     std::unique_ptr<core::graphics::SimpleSprite> bg_cloud;
     std::unique_ptr<core::graphics::SimpleSprite> bg_ground;
@@ -136,20 +116,11 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> pic_base;
 
 protected:
-    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    bool otherLoadsDone() const override;
     bool initLoaded() override;
 
 private:
     void makeSprites1();
     void makeSprites2();
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[9] = {
-        {&varodAnimationLoader, VAROD_ARMATURE},     {&zuvuAnimationLoader, ZUVU_ARMATURE},
-        {&dinoAnimationLoader, DINO_ARMATURE},       {&mammaAnimationLoader, MAMMA_ARMATURE},
-        {&kidAnimationLoader, KID_ARMATURE},         {&rexAnimationLoader, REX_ARMATURE},
-        {&runnerAnimationLoader, RUNNER_ARMATURE},   {&mammothAnimationLoader, MAMMOTH_ARMATURE},
-        {&pteroAnimationLoader, PTERO_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level4

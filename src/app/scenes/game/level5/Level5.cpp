@@ -1,11 +1,6 @@
 #include "app/scenes/game/level5/Level5.h"
 
-#include "app/managers/GameSounds.h"
-#include "app/managers/ResourcesManager.h"
-#include "app/scenes/game/Game.h"
-#include "app/scenes/game/common/Inventory.h"
-#include "app/scenes/game/common/SLevelHelp.h"
-#include "app/scenes/game/common/TiledStrip.h"
+#include "app/scenes/game/common/LevelFrameImpl.h"
 #include "app/scenes/game/level5/Level5Elements.h"
 #include "app/scenes/game/level5/Level5Help.h"
 #include "app/scenes/game/level5/Level5MiniGames.h"
@@ -17,26 +12,16 @@
 #include "app/scenes/game/level5/minigames/ModelCoin.h"
 #include "app/scenes/game/level5/minigames/ModelPig.h"
 #include "app/scenes/game/level5/minigames/ModelPrinter.h"
-#include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level5 {
 
-Level5::Level5(Game* owner) : game(owner) {
-    game->levelXStartOffset = START_OFFSET;
-    levelResources = std::make_unique<Level5Resources>(game->resourcesManager);
-    resourcesHandle = levelResources->addOnResourcesLoaded([this] { onLevelResourcesLoaded(); });
-    levelResources->load();
+Level5::Level5(Game* owner) : LevelFrame(owner, &managers::GameSounds::musicRoom) {
+    startLoading();
 }
 
-Level5::~Level5() {
-    if (levelResources) {
-        levelResources->removeOnResourcesLoaded(resourcesHandle);
-    }
-}
+Level5::~Level5() = default;
 
-void Level5::onLevelResourcesLoaded() {
-    game->inventory->setItemsSprite(levelResources->inventory);
-    miniGames = std::make_unique<Level5MiniGames>(this);
+void Level5::buildParts() {
     modelCart = std::make_unique<minigames::ModelCart>(game);
     modelCatcher = std::make_unique<minigames::ModelCatcher>(game);
     modelCoin = std::make_unique<minigames::ModelCoin>(game, modelCatcher.get());
@@ -48,49 +33,10 @@ void Level5::onLevelResourcesLoaded() {
     for (const Level5Elements::Placement& p : Level5Elements::PLACEMENTS) {
         elementsList->add(p.kind, p.x, 0);
     }
-    game->totalLength = TOTAL_LENGTH;
-    game->help = std::make_unique<Level5Help>(this);
-    game->onLevelInitialized();
-}
-
-void Level5::playMusic() {
-    const managers::GameSounds* sounds = game->gameSounds;
-    core::sounds::MusicManager* music = game->resourcesManager->musicManager.get();
-    if (sounds == nullptr || music == nullptr) {
-        return;
-    }
-    music->startPlayMusic({"main", "minigame"}, {sounds->musicRoom, sounds->musicMiniGame}, {1.0f, 0.0f});
-}
-
-bool Level5::touchElements(int x, int y) {
-    return elementsList && elementsList->hitTest(x, y);
-}
-
-void Level5::update() {
-    if (elementsList) {
-        elementsList->update();
-    }
-}
-
-core::misc::Vector2 Level5::getElementPosition(int elementId, const std::string& positionId) {
-    return elementsList ? elementsList->getElementPosition(elementId, positionId) : core::misc::Vector2{0.0f, 0.0f};
-}
-
-void Level5::redraw(core::graphics::GameCanvas& canvas) {
-    drawTiledBg(canvas, levelResources->background.get(), 0.0f, 1.0f);
-    if (elementsList) {
-        elementsList->redraw(canvas, LAYER_MAIN);
-        elementsList->redraw(canvas, LAYER_FRONT);
-    }
-}
-
-void Level5::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
-                         float parralax) {
-    common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
-}
-
-void Level5::destroy() {
-    levelResources->destroy();
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level5
+
+namespace com::velk::quillmoor::scenes::game {
+template class common::LevelFrame<level5::Level5, level5::Level5Resources, level5::Level5MiniGames, level5::Level5Help>;
+}

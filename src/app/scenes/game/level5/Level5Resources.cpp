@@ -57,20 +57,12 @@ const std::vector<Part> PIG_PARTS = {
 
 } // namespace
 
-Level5Resources::Level5Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 5) {}
+Level5Resources::Level5Resources(managers::ResourcesManager* resources)
+    : LevelFrameResources(resources, SOUNDS_URL, 5, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}},
+                          {{&cashierAnimationLoader, CASHIER_ARMATURE}, {&pigAnimationLoader, PIG_ARMATURE}}) {}
 
 Level5Resources::~Level5Resources() = default;
-
-void Level5Resources::load() {
-    loadLevel({COMMON_ATLAS, LEVEL_ATLAS, MINI_GAMES_ATLAS}, armatures);
-}
-
-void Level5Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    keepAtlas(url, atlas,
-              {{COMMON_ATLAS, &commonAtlas},
-               {MINI_GAMES_ATLAS, &miniGamesAtlas},
-               {LEVEL_ATLAS, &atlasData1, [this] { makeSprites(); }}});
-}
 
 void Level5Resources::makeSprites() {
     auto cut = [this](const std::string& name, int cols, int rows) {
@@ -189,10 +181,6 @@ void Level5Resources::makeSprites() {
     gloves = cut("gloves", 1, 1);
 }
 
-bool Level5Resources::otherLoadsDone() const {
-    return soundsAndLoadersDone(armatures);
-}
-
 bool Level5Resources::initLoaded() {
     const std::vector<Part>* tables[4] = {&VAROD_PARTS, &ZUVU_PARTS, &CASHIER_PARTS, &PIG_PARTS};
     for (int i = 0; i < 4; ++i) {
@@ -202,10 +190,6 @@ bool Level5Resources::initLoaded() {
     }
     ready = true;
     return true;
-}
-
-void Level5Resources::destroy() {
-    destroyLevel({&atlasData1, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level5

@@ -3,28 +3,20 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/scenes/game/common/SLevelResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
+#include "app/scenes/game/common/LevelFrameResources.h"
 
 namespace com::velk::quillmoor::scenes::game::level5 {
 
 // The shop's atlases, its sound library, the four armatures (Varod, Zuvu, the cashier, the pig) and
 // one sprite per picture of the shop's own atlas. Ready once all eight loads have arrived; a load that
 // never arrives leaves it waiting.
-class Level5Resources : public common::SLevelResources {
+class Level5Resources : public common::LevelFrameResources {
 public:
-    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level5_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level5_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level5";
-    static constexpr const char* VAROD_ARMATURE = "gameVarod_ske";
-    static constexpr const char* ZUVU_ARMATURE = "gameZuvu_ske";
     static constexpr const char* CASHIER_ARMATURE = "level5Cashier_ske";
     static constexpr const char* PIG_ARMATURE = "level5Pig_ske";
     static constexpr int CART_ITEMS = 12;
@@ -32,25 +24,14 @@ public:
     explicit Level5Resources(managers::ResourcesManager* resourcesManager);
     ~Level5Resources() override;
 
-    void load() override;
-    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
-    void destroy() override;
-
     std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
-    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
-    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
-    std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
-    std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> cashierAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> pigAnimationLoader;
 
-    // Frame N pictures inventory item N.
-    std::shared_ptr<core::graphics::SimpleSprite> inventory;
     // Index = cart item id - 1.
     std::array<std::unique_ptr<core::graphics::SimpleSprite>, CART_ITEMS> cart_items;
     std::array<std::unique_ptr<core::graphics::SimpleSprite>, 3> nuts;
     std::array<std::unique_ptr<core::graphics::SimpleSprite>, 3> nuts_inside;
-    std::unique_ptr<core::graphics::SimpleSprite> dd_items;
     std::unique_ptr<core::graphics::SimpleSprite> background;
     std::unique_ptr<core::graphics::SimpleSprite> bag;
     std::unique_ptr<core::graphics::SimpleSprite> cart_base;
@@ -153,17 +134,8 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> gloves;
 
 protected:
-    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    bool otherLoadsDone() const override;
     bool initLoaded() override;
     void makeSprites() override;
-
-private:
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[4] = {{&varodAnimationLoader, VAROD_ARMATURE},
-                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
-                                       {&cashierAnimationLoader, CASHIER_ARMATURE},
-                                       {&pigAnimationLoader, PIG_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level5

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "app/managers/GameSounds.h"
-#include "app/managers/ResourcesManager.h"
-#include "app/scenes/game/Game.h"
-#include "app/scenes/game/common/Inventory.h"
+#include "app/scenes/game/common/LevelFrameImpl.h"
 #include "app/scenes/game/common/TiledStrip.h"
 #include "app/scenes/game/level6/Level6Elements.h"
 #include "app/scenes/game/level6/Level6Help.h"
@@ -20,7 +17,6 @@
 #include "app/scenes/game/level6/minigames/ModelSkullsPuzzle.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/misc/Common.h"
-#include "core/sounds/MusicManager.h"
 
 namespace com::velk::quillmoor::scenes::game::level6 {
 
@@ -40,22 +36,13 @@ constexpr CloudPlace CLOUDS[Level6::CLOUDS_COUNT] = {
     {1000, 40.0f, 1.0f, 1.0f}, {1500, 80.0f, 0.8f, 0.8f}, {2000, 60.0f, -0.9f, 0.9f}, {2500, 70.0f, 1.2f, 1.2f}};
 } // namespace
 
-Level6::Level6(Game* owner) : game(owner) {
-    game->levelXStartOffset = START_OFFSET;
-    levelResources = std::make_unique<Level6Resources>(game->resourcesManager);
-    resourcesHandle = levelResources->addOnResourcesLoaded([this] { onLevelResourcesLoaded(); });
-    levelResources->load();
+Level6::Level6(Game* owner) : LevelFrame(owner, &managers::GameSounds::musicStreet) {
+    startLoading();
 }
 
-Level6::~Level6() {
-    if (levelResources) {
-        levelResources->removeOnResourcesLoaded(resourcesHandle);
-    }
-}
+Level6::~Level6() = default;
 
-void Level6::onLevelResourcesLoaded() {
-    game->inventory->setItemsSprite(levelResources->inventory);
-    miniGames = std::make_unique<Level6MiniGames>(this);
+void Level6::buildParts() {
     // The models read their slots before the elements that show them are built.
     modelSkullsPuzzle = std::make_unique<minigames::ModelSkullsPuzzle>(game);
     modelBottle = std::make_unique<minigames::ModelBottle>(game);
@@ -64,37 +51,14 @@ void Level6::onLevelResourcesLoaded() {
     modelMine = std::make_unique<minigames::ModelMine>(game);
     modelShip = std::make_unique<minigames::ModelShip>(game);
     modelRod = std::make_unique<minigames::ModelRod>(game);
-    // No element constructor may work out a drawn x: the length is set only after them.
     elementsList = std::make_unique<Level6Elements>(this);
     elementsList->addAll();
-    game->totalLength = TOTAL_LENGTH;
-    game->help = std::make_unique<Level6Help>(this);
-    game->onLevelInitialized();
-}
-
-void Level6::playMusic() {
-    const managers::GameSounds* sounds = game->gameSounds;
-    core::sounds::MusicManager* music = game->resourcesManager->musicManager.get();
-    if (sounds == nullptr || music == nullptr) {
-        return;
-    }
-    music->startPlayMusic({"main", "minigame"}, {sounds->musicStreet, sounds->musicMiniGame}, {1.0f, 0.0f});
-}
-
-bool Level6::touchElements(int x, int y) {
-    return elementsList && elementsList->hitTest(x, y);
 }
 
 void Level6::update() {
     waterTime += WATER_SPEED;
     waterOffset = std::cos(waterTime) * WATER_AMPLITUDE;
-    if (elementsList) {
-        elementsList->update();
-    }
-}
-
-core::misc::Vector2 Level6::getElementPosition(int elementId, const std::string& positionId) {
-    return elementsList ? elementsList->getElementPosition(elementId, positionId) : core::misc::Vector2{0.0f, 0.0f};
+    LevelFrame::update();
 }
 
 core::misc::Vector2 Level6::cloudPosition(int cloud) const {
@@ -116,20 +80,12 @@ void Level6::redraw(core::graphics::GameCanvas& canvas) {
             r.bg_cloud->draw(canvas, at.x, at.y, 0, cloudScale(i), 0.0f, {0.5f, 0.5f});
         }
     }
-    if (elementsList) {
-        elementsList->redraw(canvas, LAYER_MAIN);
-        elementsList->redraw(canvas, LAYER_FRONT);
-    }
+    redrawElements(canvas);
     drawTiledBg(canvas, r.bg_water.get(), waterOffset + WATER_Y, WATER_PARRALAX);
 }
 
-void Level6::drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
-                         float parralax) {
-    game::common::TiledStrip::draw(canvas, sprite, game->levelX, y, parralax);
-}
-
-void Level6::destroy() {
-    levelResources->destroy();
-}
-
 } // namespace com::velk::quillmoor::scenes::game::level6
+
+namespace com::velk::quillmoor::scenes::game {
+template class common::LevelFrame<level6::Level6, level6::Level6Resources, level6::Level6MiniGames, level6::Level6Help>;
+}

@@ -3,16 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/game/common/ILevel.h"
-#include "core/misc/Event.h"
+#include "app/scenes/game/common/LevelFrame.h"
 #include "core/misc/Types.h"
-
-namespace com::velk::core::graphics {
-class SimpleSprite;
-}
-namespace com::velk::quillmoor::scenes::game {
-class Game;
-}
 
 namespace com::velk::quillmoor::scenes::game::level6 {
 
@@ -27,14 +19,14 @@ class ModelSkullsPuzzle;
 } // namespace minigames
 
 class Level6Elements;
+class Level6Help;
 class Level6MiniGames;
 class Level6Resources;
 
 // The beach and the sea: a 7968-unit panorama that wraps around, the sky and four clouds behind,
 // and a bobbing strip of sea in front of every element; the buried treasure chest with its thirteen
-// locks is the goal. Built in two steps: the constructor starts the loads, and once they have all
-// arrived the level builds its parts and tells the game scene it is ready.
-class Level6 : public game::common::ILevel {
+// locks is the goal.
+class Level6 : public game::common::LevelFrame<Level6, Level6Resources, Level6MiniGames, Level6Help> {
 public:
     static constexpr int START_OFFSET = 500;
     static constexpr int TOTAL_LENGTH = 7968;
@@ -49,26 +41,14 @@ public:
 
     explicit Level6(Game* game);
     ~Level6() override;
-    Level6(const Level6&) = delete;
-    Level6& operator=(const Level6&) = delete;
 
-    void playMusic() override;
-    bool touchElements(int x, int y) override;
     void update() override;
-    core::misc::Vector2 getElementPosition(int elementId, const std::string& positionId) override;
     void redraw(core::graphics::GameCanvas& canvas) override;
-    void destroy() override;
 
-    void drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
-                     float parralax);
     // Where a cloud stands at the level's scroll position, and its scale (a negative x mirrors it).
     core::misc::Vector2 cloudPosition(int cloud) const;
     core::misc::Vector2 cloudScale(int cloud) const;
 
-    Game* game;
-    // Declared first so that it goes last: the elements draw with its sprites and armature data.
-    std::unique_ptr<Level6Resources> levelResources;
-    std::unique_ptr<Level6MiniGames> miniGames;
     std::unique_ptr<minigames::ModelSkullsPuzzle> modelSkullsPuzzle;
     std::unique_ptr<minigames::ModelBottle> modelBottle;
     std::unique_ptr<minigames::ModelColorBalls> modelColorBalls;
@@ -82,9 +62,9 @@ public:
     float waterOffset = 0.0f;
 
 private:
-    void onLevelResourcesLoaded();
-
-    core::misc::Event<>::Handle resourcesHandle = 0;
+    friend LevelFrame;
+    // The puzzle models, then the elements.
+    void buildParts();
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level6

@@ -65,21 +65,17 @@ const std::vector<Part> WHALE_PARTS = {
 
 } // namespace
 
-Level6Resources::Level6Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 6) {}
+Level6Resources::Level6Resources(managers::ResourcesManager* resources)
+    : LevelFrameResources(resources, SOUNDS_URL, 6, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
+                           {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}},
+                          {{&birdAnimationLoader, BIRD_ARMATURE},
+                           {&monkeyAnimationLoader, MONKEY_ARMATURE},
+                           {&octopusAnimationLoader, OCTOPUS_ARMATURE},
+                           {&skeletonAnimationLoader, SKELETON_ARMATURE},
+                           {&whaleAnimationLoader, WHALE_ARMATURE}}) {}
 
 Level6Resources::~Level6Resources() = default;
-
-void Level6Resources::load() {
-    loadLevel({COMMON_ATLAS, LEVEL_ATLAS_1, LEVEL_ATLAS_2, MINI_GAMES_ATLAS}, armatures);
-}
-
-void Level6Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    keepAtlas(url, atlas,
-              {{COMMON_ATLAS, &commonAtlas},
-               {MINI_GAMES_ATLAS, &miniGamesAtlas},
-               {LEVEL_ATLAS_1, &atlasData1, [this] { makeSprites1(); }},
-               {LEVEL_ATLAS_2, &atlasData2, [this] { makeSprites2(); }}});
-}
 
 void Level6Resources::makeSprites1() {
     background = cut(resourcesManager->commonAtlas, "background", 1, 1);
@@ -224,10 +220,6 @@ void Level6Resources::makeSprites2() {
     rock_nose = cut(atlasData2, "rock_nose", 1, 1);
 }
 
-bool Level6Resources::otherLoadsDone() const {
-    return soundsAndLoadersDone(armatures);
-}
-
 bool Level6Resources::initLoaded() {
     // The skeleton's hand point is a marker; the bomb picture is what the skeleton draws there.
     std::vector<Part> skeletonParts = {
@@ -248,10 +240,6 @@ bool Level6Resources::initLoaded() {
     }
     ready = true;
     return true;
-}
-
-void Level6Resources::destroy() {
-    destroyLevel({&atlasData1, &atlasData2, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level6

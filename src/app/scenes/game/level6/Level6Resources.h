@@ -2,29 +2,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/scenes/game/common/SLevelResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
+#include "app/scenes/game/common/LevelFrameResources.h"
 
 namespace com::velk::quillmoor::scenes::game::level6 {
 
 // The beach's four atlases, its sound library, the seven armatures (the two cats and the five
 // creatures) and one sprite per picture of the beach's own atlases. Ready once everything has
 // arrived, whatever the order; a load that never arrives leaves it waiting.
-class Level6Resources : public game::common::SLevelResources {
+class Level6Resources : public game::common::LevelFrameResources {
 public:
-    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS_1 = "level6_0/images";
     static constexpr const char* LEVEL_ATLAS_2 = "level6_1/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level6_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level6";
-    static constexpr const char* VAROD_ARMATURE = "gameVarod_ske";
-    static constexpr const char* ZUVU_ARMATURE = "gameZuvu_ske";
     static constexpr const char* BIRD_ARMATURE = "level6Bird_ske";
     static constexpr const char* MONKEY_ARMATURE = "level6Monkey_ske";
     static constexpr const char* OCTOPUS_ARMATURE = "level6Octopus_ske";
@@ -37,26 +29,14 @@ public:
     explicit Level6Resources(managers::ResourcesManager* resourcesManager);
     ~Level6Resources() override;
 
-    void load() override;
-    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
-    void destroy() override;
-
     std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
     std::shared_ptr<core::graphics::TexturesAtlas> atlasData2;
-    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
-    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
-    std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
-    std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> birdAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> monkeyAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> octopusAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> skeletonAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> whaleAnimationLoader;
 
-    // Frame N pictures inventory item N.
-    std::shared_ptr<core::graphics::SimpleSprite> inventory;
-    // Frame N is dropped item N.
-    std::unique_ptr<core::graphics::SimpleSprite> dd_items;
     // The game's own sky picture, from the application's common atlas.
     std::unique_ptr<core::graphics::SimpleSprite> background;
     std::unique_ptr<core::graphics::SimpleSprite> beacon_base;
@@ -195,21 +175,11 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> rock_nose;
 
 protected:
-    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    bool otherLoadsDone() const override;
     bool initLoaded() override;
 
 private:
     void makeSprites1();
     void makeSprites2();
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[LOADERS_COUNT] = {{&varodAnimationLoader, VAROD_ARMATURE},
-                                                   {&zuvuAnimationLoader, ZUVU_ARMATURE},
-                                                   {&birdAnimationLoader, BIRD_ARMATURE},
-                                                   {&monkeyAnimationLoader, MONKEY_ARMATURE},
-                                                   {&octopusAnimationLoader, OCTOPUS_ARMATURE},
-                                                   {&skeletonAnimationLoader, SKELETON_ARMATURE},
-                                                   {&whaleAnimationLoader, WHALE_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level6

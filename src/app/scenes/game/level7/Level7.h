@@ -3,20 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/game/common/ILevel.h"
-#include "core/misc/Event.h"
+#include "app/scenes/game/common/LevelFrame.h"
+#include "app/scenes/game/common/MoonSky.h"
 #include "core/misc/Types.h"
-
-namespace com::velk::core::graphics {
-class SimpleSprite;
-}
-namespace com::velk::quillmoor::scenes::game {
-class Game;
-}
 
 namespace com::velk::quillmoor::scenes::game::level7 {
 
 class Level7Elements;
+class Level7Help;
 class Level7MiniGames;
 class Level7Resources;
 namespace minigames {
@@ -29,43 +23,22 @@ class ModelWindow;
 } // namespace minigames
 
 // The night graveyard and the haunted house: a 6960-unit panorama that wraps around, a turning moon
-// and clouds drifting behind the bushes, and the trap with its locks as the goal. Built in two steps:
-// the constructor starts the loads, and once they have all arrived the level builds its parts and
-// tells the game scene it is ready.
-class Level7 : public game::common::ILevel {
+// and clouds drifting behind the bushes, and the trap with its locks as the goal.
+class Level7 : public game::common::LevelFrame<Level7, Level7Resources, Level7MiniGames, Level7Help>,
+               public game::common::MoonSky {
 public:
     static constexpr int START_OFFSET = 800;
     static constexpr int TOTAL_LENGTH = 6960;
-    // Degrees a frame; the angle wraps at a full turn.
-    static constexpr float MOON_SPEED = 0.1f;
-    // The sky, the moon and the clouds move slower than the ground.
-    static constexpr float SKY_PARRALAX = 0.8f;
     static constexpr float BUSH_Y = 435.0f;
     static constexpr float GROUND_Y = 517.0f;
     static constexpr int CLOUDS_COUNT = 4;
 
     explicit Level7(Game* game);
     ~Level7() override;
-    Level7(const Level7&) = delete;
-    Level7& operator=(const Level7&) = delete;
 
-    void playMusic() override;
-    bool touchElements(int x, int y) override;
     void update() override;
-    core::misc::Vector2 getElementPosition(int elementId, const std::string& positionId) override;
     void redraw(core::graphics::GameCanvas& canvas) override;
-    void destroy() override;
 
-    void drawTiledBg(core::graphics::GameCanvas& canvas, const core::graphics::SimpleSprite* sprite, float y,
-                     float parralax);
-    // Where the moon and each cloud stand at the level's scroll position.
-    core::misc::Vector2 moonPosition() const;
-    core::misc::Vector2 cloudPosition(int cloud) const;
-
-    Game* game;
-    // Declared first so that it goes last: the elements draw with its sprites and armature data.
-    std::unique_ptr<Level7Resources> levelResources;
-    std::unique_ptr<Level7MiniGames> miniGames;
     std::unique_ptr<minigames::ModelWindow> modelWindow;
     std::unique_ptr<minigames::ModelRip> modelRip;
     std::unique_ptr<minigames::ModelTicTacToe> modelTicTacToe;
@@ -74,14 +47,11 @@ public:
     // Built after the puzzle models.
     std::unique_ptr<minigames::ModelSlimer> modelSlimer;
     std::unique_ptr<Level7Elements> elementsList;
-    float moonRotation = 0.0f;
 
 private:
-    void onLevelResourcesLoaded();
-    // trunc(-levelX * SKY_PARRALAX) within a period both tracks share.
-    int skyOffset() const;
-
-    core::misc::Event<>::Handle resourcesHandle = 0;
+    friend LevelFrame;
+    // The puzzle models, then the elements.
+    void buildParts();
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level7

@@ -62,20 +62,12 @@ const std::vector<Part> SKELETON_PARTS = {
 
 } // namespace
 
-Level7Resources::Level7Resources(managers::ResourcesManager* resources) : SLevelResources(resources, SOUNDS_URL, 7) {}
+Level7Resources::Level7Resources(managers::ResourcesManager* resources)
+    : LevelFrameResources(resources, SOUNDS_URL, 7, MINI_GAMES_ATLAS,
+                          {{LEVEL_ATLAS, &atlasData1, [this] { makeLevelSprites(); }}},
+                          {{&ghostAnimationLoader, GHOST_ARMATURE}, {&skeletonAnimationLoader, SKELETON_ARMATURE}}) {}
 
 Level7Resources::~Level7Resources() = default;
-
-void Level7Resources::load() {
-    loadLevel({COMMON_ATLAS, LEVEL_ATLAS, MINI_GAMES_ATLAS}, armatures);
-}
-
-void Level7Resources::atlasArrived(const std::string& url, const std::shared_ptr<TexturesAtlas>& atlas) {
-    keepAtlas(url, atlas,
-              {{COMMON_ATLAS, &commonAtlas},
-               {MINI_GAMES_ATLAS, &miniGamesAtlas},
-               {LEVEL_ATLAS, &atlasData1, [this] { makeLevelSprites(); }}});
-}
 
 void Level7Resources::makeLevelSprites() {
     inventory = std::make_shared<SimpleSprite>(atlasData1, "level7_inventory", 7, 3);
@@ -204,10 +196,6 @@ void Level7Resources::makeLevelSprites() {
     window_wolf_eye = cut(atlasData1, "window_wolf_eye", 1, 3);
 }
 
-bool Level7Resources::otherLoadsDone() const {
-    return soundsAndLoadersDone(armatures);
-}
-
 bool Level7Resources::initLoaded() {
     const std::vector<Part>* tables[4] = {&VAROD_PARTS, &ZUVU_PARTS, &GHOST_PARTS, &SKELETON_PARTS};
     for (int i = 0; i < 4; ++i) {
@@ -223,10 +211,6 @@ bool Level7Resources::initLoaded() {
     }
     ready = true;
     return true;
-}
-
-void Level7Resources::destroy() {
-    destroyLevel({&atlasData1, &commonAtlas, &miniGamesAtlas}, armatures);
 }
 
 } // namespace com::velk::quillmoor::scenes::game::level7

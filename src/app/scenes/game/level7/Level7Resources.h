@@ -2,50 +2,30 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/scenes/game/common/SLevelResources.h"
-
-namespace com::velk::core::graphics {
-class ArmatureLoader;
-class SimpleSprite;
-class TexturesAtlas;
-} // namespace com::velk::core::graphics
+#include "app/scenes/game/common/LevelFrameResources.h"
 
 namespace com::velk::quillmoor::scenes::game::level7 {
 
 // The graveyard's three atlases, its sound library, the four armatures (the two cats, the big ghost
 // and the skeleton) and one sprite per picture of the level's atlas. Ready once everything has
 // arrived, whatever the order; a load that never arrives leaves it waiting.
-class Level7Resources : public game::common::SLevelResources {
+class Level7Resources : public game::common::LevelFrameResources {
 public:
-    static constexpr const char* COMMON_ATLAS = "level_common/images";
     static constexpr const char* LEVEL_ATLAS = "level7_0/images";
     static constexpr const char* MINI_GAMES_ATLAS = "level7_miniGames/images";
     static constexpr const char* SOUNDS_URL = "Sounds/level7";
-    static constexpr const char* VAROD_ARMATURE = "gameVarod_ske";
-    static constexpr const char* ZUVU_ARMATURE = "gameZuvu_ske";
     static constexpr const char* GHOST_ARMATURE = "level7Ghost_ske";
     static constexpr const char* SKELETON_ARMATURE = "level7Skeleton_ske";
 
     explicit Level7Resources(managers::ResourcesManager* resourcesManager);
     ~Level7Resources() override;
 
-    void load() override;
-    // Lets go of the loads and the library; whatever arrives afterwards is dropped.
-    void destroy() override;
-
     std::shared_ptr<core::graphics::TexturesAtlas> atlasData1;
-    std::shared_ptr<core::graphics::TexturesAtlas> commonAtlas;
-    std::shared_ptr<core::graphics::TexturesAtlas> miniGamesAtlas;
-    std::unique_ptr<core::graphics::ArmatureLoader> varodAnimationLoader;
-    std::unique_ptr<core::graphics::ArmatureLoader> zuvuAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> ghostAnimationLoader;
     std::unique_ptr<core::graphics::ArmatureLoader> skeletonAnimationLoader;
 
-    // Frame N pictures inventory item N.
-    std::shared_ptr<core::graphics::SimpleSprite> inventory;
-    // Frame N is dropped item N.
-    std::unique_ptr<core::graphics::SimpleSprite> dd_items;
     std::unique_ptr<core::graphics::SimpleSprite> background;
     std::unique_ptr<core::graphics::SimpleSprite> barrel;
     std::unique_ptr<core::graphics::SimpleSprite> barrel_shadow;
@@ -170,17 +150,10 @@ public:
     std::unique_ptr<core::graphics::SimpleSprite> window_wolf_eye;
 
 protected:
-    void atlasArrived(const std::string& url, const std::shared_ptr<core::graphics::TexturesAtlas>& atlas) override;
-    bool otherLoadsDone() const override;
     bool initLoaded() override;
 
 private:
     void makeLevelSprites();
-    // Each loader with its file, in loading order.
-    const ArmatureFile armatures[4] = {{&varodAnimationLoader, VAROD_ARMATURE},
-                                       {&zuvuAnimationLoader, ZUVU_ARMATURE},
-                                       {&ghostAnimationLoader, GHOST_ARMATURE},
-                                       {&skeletonAnimationLoader, SKELETON_ARMATURE}};
 };
 
 } // namespace com::velk::quillmoor::scenes::game::level7

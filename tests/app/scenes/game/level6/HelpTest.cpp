@@ -8,6 +8,7 @@
 #include "Level6Fixture.h"
 #include "app/scenes/game/common/SLevelHelp.h"
 #include "app/scenes/game/level6/Level6Help.h"
+#include "app/scenes/game/level6/elements/ElementSkeleton.h"
 #include "app/scenes/game/level6/minigames/ModelBottle.h"
 #include "app/scenes/game/level6/minigames/ModelColorBalls.h"
 #include "app/scenes/game/level6/minigames/ModelLines.h"
@@ -98,6 +99,32 @@ TEST_F(BeachHelp, CourseFollowsTheSlotsAndPuzzles) {
     }
     EXPECT_FALSE(level->modelBottle->gameCompleted);
     EXPECT_FALSE(game->help->isAvailable);
+}
+
+// The help's arrow for the bone key waits until the blast has thrown the key out: while the fuse
+// burns and the blasts run, it points at no key not yet there.
+TEST_F(BeachHelp, TheBoneKeysArrowWaitsForTheKey) {
+    openBeach(5184, {{C::STATE_BOMB_TAKEN, 1}, {C::STATE_KEY_OCTOPUS_TAKEN, 1}, {C::STATE_KEY_BOAT_TAKEN, 1},
+                     {C::STATE_LOCK_12, 1}, {C::STATE_KEY_COCOS_TAKEN, 1}, {C::STATE_NUTS_DROPPED, 3},
+                     {C::STATE_KEY_ROCK_TAKEN, 1}, {C::STATE_LAMP_INSERTED, 1}, {C::STATE_LAMP_TAKEN, 1},
+                     {C::STATE_LAMP_ROTATE_COUNT, 3}, {C::STATE_TREASURE_SEARCHED, 1}, {C::STATE_SHOVEL_TAKEN, 1}});
+    level->modelSkullsPuzzle->setGameComplete();
+    level->modelColorBalls->setGameComplete();
+    ASSERT_EQ(nextHelpStep(), 16);
+    auto* skeleton = element<l6::elements::ElementSkeleton>(Kinds::KIND_SKELETON);
+    ASSERT_NE(skeleton, nullptr);
+    select(C::INVENTORY_BOMB);
+    ASSERT_TRUE(tapElement(*skeleton, -166, 475));
+    ASSERT_EQ(nextHelpStep(), 17);
+    const HelpItem& take = helpStep(17);
+    int frames = 0;
+    for (; !skeleton->getBoneKey().isActive() && frames < 200; ++frames) {
+        EXPECT_FALSE(game->help->isElementPositionShown(take.elementId, take.positionId))
+            << frames << " frames after the bomb's tap";
+        h.frames(1);
+    }
+    EXPECT_GT(frames, 80) << "the key comes out with the last blast";
+    EXPECT_TRUE(game->help->isElementPositionShown(take.elementId, take.positionId));
 }
 
 // The skips: the three locks, the skulls, the bottle, the colour balls and the lines are solved with

@@ -358,6 +358,14 @@ void ElementSkeleton::redraw(core::graphics::GameCanvas& canvas, int layerId) {
     }
 }
 
+bool ElementSkeleton::isPositionShown(const std::string& id) {
+    // The bone key comes out with the last blast, the box key when the lid jumps.
+    if (id == "itemBoneKey") {
+        return itemBoneKey.isActive();
+    }
+    return id != "itemBoxKey" || itemBoxKey.isActive();
+}
+
 Vector2 ElementSkeleton::getPosition(const std::string& id) {
     Vector2 p{static_cast<float>(x), static_cast<float>(y)};
     if (id == "HIT_ROD") {

@@ -61,6 +61,7 @@ public:
     void update() override;
     void redraw(core::graphics::GameCanvas& canvas, int layerId) override;
     core::misc::Vector2 getPosition(const std::string& id) override;
+    bool isPositionShown(const std::string& id) override;
 
     bool isWhole() const { return !keyBoneSearched; }
     bool isKeyBoneSearched() const { return keyBoneSearched; }
