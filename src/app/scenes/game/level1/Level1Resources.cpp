@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/managers/ResourcesManager.h"
+#include "app/scenes/game/common/CatParts.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
@@ -135,17 +136,8 @@ void Level1Resources::makeSprites() {
 
 bool Level1Resources::initLoaded() {
     // The room's cats are drawn wholly from the common atlas.
-    varodAnimationLoader->init("", 1.0f,
-                               makePartsTable(partsByName({"varod_body", "varod_eye_point", "varod_hand", "varod_head",
-                                                           "varod_leg", "varod_shadow", "varod_tail"},
-                                                          {"varod_eye", "varod_mouth"}, true),
-                                              atlasData1, commonAtlas));
-    zuvuAnimationLoader->init("", 1.0f,
-                              makePartsTable(partsByName({"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand",
-                                                          "zuvu_head", "zuvu_leg1", "zuvu_leg2", "zuvu_shadow",
-                                                          "zuvu_tail"},
-                                                         {"zuvu_eye", "zuvu_mouth"}, true),
-                                             atlasData1, commonAtlas));
+    varodAnimationLoader->init("", 1.0f, makePartsTable(game::common::varodParts(), atlasData1, commonAtlas));
+    zuvuAnimationLoader->init("", 1.0f, makePartsTable(game::common::zuvuParts(true), atlasData1, commonAtlas));
     // The mouse's head carries the mouth: three frames of the full height.
     mouseAnimationLoader->init(
         "", 1.0f,

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/scenes/game/common/CatParts.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
@@ -128,15 +129,10 @@ void Level2Resources::makeSprites() {
 
 bool Level2Resources::initLoaded() {
     // The pets' bodies are those of every level; their shadows are the circus's own.
-    auto varod = partsByName({"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg", "varod_tail"},
-                       {"varod_eye", "varod_mouth"}, true);
-    varod.push_back({.name = "varod_shadow"});
-    varodAnimationLoader->init("", 1.0f, makePartsTable(varod, atlasData1, commonAtlas));
-    auto zuvu = partsByName({"zuvu_bant", "zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1", "zuvu_leg2",
-                       "zuvu_tail"},
-                      {"zuvu_eye", "zuvu_mouth"}, true);
-    zuvu.push_back({.name = "zuvu_shadow"});
-    zuvuAnimationLoader->init("", 1.0f, makePartsTable(zuvu, atlasData1, commonAtlas));
+    varodAnimationLoader->init(
+        "", 1.0f, makePartsTable(game::common::varodParts({"varod_shadow"}), atlasData1, commonAtlas));
+    zuvuAnimationLoader->init(
+        "", 1.0f, makePartsTable(game::common::zuvuParts(true, {"zuvu_shadow"}), atlasData1, commonAtlas));
 
     auto clown = partsByName({"clown_body", "clown_eye_point", "clown_hand", "clown_hat", "clown_head", "clown_leg",
                         "clown_key", "clown_shadow"},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/game/common/CatParts.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
@@ -117,25 +118,11 @@ void Level3Resources::makeSprites() {
 
 bool Level3Resources::initLoaded() {
     // The pets wear this level's hats and cast its shadows; the rest of them is shared by every level.
-    auto parts = [](std::initializer_list<const char*> common, std::initializer_list<const char*> faces,
-                    std::initializer_list<const char*> own) {
-        std::vector<PartCut> cuts = partsByName(common, faces, true);
-        for (const char* name : own) {
-            cuts.push_back({.name = name});
-        }
-        return cuts;
-    };
     varodAnimationLoader->init(
-        "", 1.0f,
-        makePartsTable(parts({"varod_body", "varod_eye_point", "varod_hand", "varod_head", "varod_leg", "varod_tail"},
-                             {"varod_eye", "varod_mouth"}, {"varod_shadow", "varod_hat"}),
-                       atlasData1, commonAtlas));
+        "", 1.0f, makePartsTable(game::common::varodParts({"varod_shadow"}, {"varod_hat"}), atlasData1, commonAtlas));
     zuvuAnimationLoader->init(
         "", 1.0f,
-        makePartsTable(parts({"zuvu_body", "zuvu_eye_point", "zuvu_hand", "zuvu_head", "zuvu_leg1", "zuvu_leg2",
-                              "zuvu_tail"},
-                             {"zuvu_eye", "zuvu_mouth"}, {"zuvu_shadow", "zuvu_hat"}),
-                       atlasData1, commonAtlas));
+        makePartsTable(game::common::zuvuParts(false, {"zuvu_shadow"}, {"zuvu_hat"}), atlasData1, commonAtlas));
     ready = true;
     return true;
 }

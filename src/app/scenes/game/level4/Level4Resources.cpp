@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/managers/ResourcesManager.h"
+#include "app/scenes/game/common/CatParts.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
@@ -18,29 +19,9 @@ using Part = game::common::SLevelResources::PartCut;
 
 // Part tables, by image name. The cats' heads, eyes, pupils, mouths and tails are the common ones;
 // their bodies, legs and shadows are the valley's own.
-const std::vector<Part> VAROD_PARTS = {
-    {.name = "varod_body"},
-    {.name = "varod_eye", .eyeSheet = true, .fromCommon = true},
-    {.name = "varod_eye_point", .fromCommon = true},
-    {.name = "varod_hand"},
-    {.name = "varod_head", .fromCommon = true},
-    {.name = "varod_leg"},
-    {.name = "varod_mouth", .eyeSheet = true, .fromCommon = true},
-    {.name = "varod_shadow"},
-    {.name = "varod_tail", .fromCommon = true},
-};
-const std::vector<Part> ZUVU_PARTS = {
-    {.name = "zuvu_body"},
-    {.name = "zuvu_eye", .eyeSheet = true, .fromCommon = true},
-    {.name = "zuvu_eye_point", .fromCommon = true},
-    {.name = "zuvu_hand", .fromCommon = true},
-    {.name = "zuvu_head", .fromCommon = true},
-    {.name = "zuvu_leg1", .fromCommon = true},
-    {.name = "zuvu_leg2", .fromCommon = true},
-    {.name = "zuvu_mouth", .eyeSheet = true, .fromCommon = true},
-    {.name = "zuvu_shadow"},
-    {.name = "zuvu_tail", .fromCommon = true},
-};
+const std::vector<Part> VAROD_PARTS =
+    game::common::varodParts({"varod_body", "varod_hand", "varod_leg", "varod_shadow"});
+const std::vector<Part> ZUVU_PARTS = game::common::zuvuParts(false, {"zuvu_body", "zuvu_shadow"});
 const std::vector<Part> DINO_PARTS = {
     {.name = "dino_body"},        {.name = "dino_eye", .eyeSheet = true}, {.name = "dino_eye_point"},
     {.name = "dino_head", .rows = 3}, {.name = "dino_leg1"},              {.name = "dino_leg2"},

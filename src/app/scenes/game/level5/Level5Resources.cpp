@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/game/common/CatParts.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
@@ -17,31 +18,8 @@ namespace {
 using Part = game::common::SLevelResources::PartCut;
 
 // Part tables, by image name. The cats are the common ones, but for the shopping list in Varod's paw.
-const std::vector<Part> VAROD_PARTS = {
-    {.name = "varod_body", .fromCommon = true},
-    {.name = "varod_eye", .eyeSheet = true, .fromCommon = true},
-    {.name = "varod_eye_point", .fromCommon = true},
-    {.name = "varod_hand", .fromCommon = true},
-    {.name = "varod_head", .fromCommon = true},
-    {.name = "varod_leg", .fromCommon = true},
-    {.name = "varod_mouth", .eyeSheet = true, .fromCommon = true},
-    {.name = "varod_shadow", .fromCommon = true},
-    {.name = "varod_tail", .fromCommon = true},
-    {.name = "varod_paper"},
-};
-const std::vector<Part> ZUVU_PARTS = {
-    {.name = "zuvu_bant", .fromCommon = true},
-    {.name = "zuvu_body", .fromCommon = true},
-    {.name = "zuvu_eye", .eyeSheet = true, .fromCommon = true},
-    {.name = "zuvu_eye_point", .fromCommon = true},
-    {.name = "zuvu_hand", .fromCommon = true},
-    {.name = "zuvu_head", .fromCommon = true},
-    {.name = "zuvu_leg1", .fromCommon = true},
-    {.name = "zuvu_leg2", .fromCommon = true},
-    {.name = "zuvu_mouth", .eyeSheet = true, .fromCommon = true},
-    {.name = "zuvu_shadow", .fromCommon = true},
-    {.name = "zuvu_tail", .fromCommon = true},
-};
+const std::vector<Part> VAROD_PARTS = game::common::varodParts({}, {"varod_paper"});
+const std::vector<Part> ZUVU_PARTS = game::common::zuvuParts(true);
 // The mouths are three whole frames (closed, half, open).
 const std::vector<Part> CASHIER_PARTS = {
     {.name = "cashier_body"},      {.name = "cashier_mouth", .rows = 3}, {.name = "cashier_eye", .eyeSheet = true},

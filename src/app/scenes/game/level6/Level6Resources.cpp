@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/managers/ResourcesManager.h"
+#include "app/scenes/game/common/CatParts.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
@@ -18,31 +19,9 @@ using Part = game::common::SLevelResources::PartCut;
 
 // Part tables, by image name. The cats wear the beach's hats; Zuvu also has the beach's body, and
 // both their shadows fall on sand. Backpacks, ropes and the bow are left out, so they are not drawn.
-const std::vector<Part> VAROD_PARTS = {
-    {.name = "varod_hat"},
-    {.name = "varod_body", .fromCommon = true},
-    {.name = "varod_eye", .eyeSheet = true, .fromCommon = true},
-    {.name = "varod_eye_point", .fromCommon = true},
-    {.name = "varod_hand", .fromCommon = true},
-    {.name = "varod_head", .fromCommon = true},
-    {.name = "varod_leg", .fromCommon = true},
-    {.name = "varod_mouth", .eyeSheet = true, .fromCommon = true},
-    {.name = "varod_shadow"},
-    {.name = "varod_tail", .fromCommon = true},
-};
-const std::vector<Part> ZUVU_PARTS = {
-    {.name = "zuvu_hat"},
-    {.name = "zuvu_body"},
-    {.name = "zuvu_eye", .eyeSheet = true, .fromCommon = true},
-    {.name = "zuvu_eye_point", .fromCommon = true},
-    {.name = "zuvu_hand", .fromCommon = true},
-    {.name = "zuvu_head", .fromCommon = true},
-    {.name = "zuvu_leg1", .fromCommon = true},
-    {.name = "zuvu_leg2", .fromCommon = true},
-    {.name = "zuvu_mouth", .eyeSheet = true, .fromCommon = true},
-    {.name = "zuvu_shadow"},
-    {.name = "zuvu_tail", .fromCommon = true},
-};
+const std::vector<Part> VAROD_PARTS = game::common::varodParts({"varod_shadow"}, {"varod_hat"});
+const std::vector<Part> ZUVU_PARTS =
+    game::common::zuvuParts(false, {"zuvu_body", "zuvu_shadow"}, {"zuvu_hat"});
 const std::vector<Part> BIRD_PARTS = {
     {.name = "bird_body"}, {.name = "bird_head", .cols = 2}, {.name = "bird_wing"},
     {.name = "bird_leg"},  {.name = "bird_shadow"},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/managers/ResourcesManager.h"
+#include "app/scenes/game/common/CatParts.h"
 #include "core/graphics/ArmatureLoader.h"
 #include "core/graphics/SimpleSprite.h"
 #include "core/graphics/TexturesAtlas.h"
@@ -18,35 +19,10 @@ using Part = game::common::SLevelResources::PartCut;
 
 // Part tables, by image name. In the graveyard the cats wear backpacks: bodies, hats and backpacks
 // are the level's own, heads, eyes, mouths and tails (and Zuvu's hands and legs) the common ones.
-const std::vector<Part> VAROD_PARTS = {
-    {.name = "varod_hat"},
-    {.name = "varod_body"},
-    {.name = "varod_eye", .eyeSheet = true, .fromCommon = true},
-    {.name = "varod_eye_point", .fromCommon = true},
-    {.name = "varod_hand"},
-    {.name = "varod_head", .fromCommon = true},
-    {.name = "varod_leg"},
-    {.name = "varod_mouth", .eyeSheet = true, .fromCommon = true},
-    {.name = "varod_shadow"},
-    {.name = "varod_tail", .fromCommon = true},
-    {.name = "varod_backpack"},
-    {.name = "varod_backpack_ropes"},
-};
-const std::vector<Part> ZUVU_PARTS = {
-    {.name = "zuvu_hat"},
-    {.name = "zuvu_body"},
-    {.name = "zuvu_eye", .eyeSheet = true, .fromCommon = true},
-    {.name = "zuvu_eye_point", .fromCommon = true},
-    {.name = "zuvu_hand", .fromCommon = true},
-    {.name = "zuvu_head", .fromCommon = true},
-    {.name = "zuvu_leg1", .fromCommon = true},
-    {.name = "zuvu_leg2", .fromCommon = true},
-    {.name = "zuvu_mouth", .eyeSheet = true, .fromCommon = true},
-    {.name = "zuvu_shadow"},
-    {.name = "zuvu_tail", .fromCommon = true},
-    {.name = "zuvu_backpack"},
-    {.name = "zuvu_backpack_ropes"},
-};
+const std::vector<Part> VAROD_PARTS = game::common::varodParts(
+    {"varod_body", "varod_hand", "varod_leg", "varod_shadow"}, {"varod_hat", "varod_backpack", "varod_backpack_ropes"});
+const std::vector<Part> ZUVU_PARTS = game::common::zuvuParts(
+    false, {"zuvu_body", "zuvu_shadow"}, {"zuvu_hat", "zuvu_backpack", "zuvu_backpack_ropes"});
 // The body's two frames are the shut and the open mouth.
 const std::vector<Part> GHOST_PARTS = {
     {.name = "ghost_body", .rows = 2},

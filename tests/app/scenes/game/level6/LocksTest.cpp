@@ -149,8 +149,11 @@ TEST_F(ChestLocks, TheWindowKeypadClosesOnTimeWhateverIsTapped) {
     int openFrames = 0;
     while (miniGameOpen() && openFrames < 80) {
         typeKey(5);
-        EXPECT_EQ(lock->getEnteredCode(), entry);
         openFrames += 2;
+        // The lock is gone once it has closed.
+        if (miniGameOpen()) {
+            EXPECT_EQ(lock->getEnteredCode(), entry);
+        }
     }
     EXPECT_FALSE(miniGameOpen());
     EXPECT_NEAR(openFrames, 51, 3);
