@@ -171,6 +171,37 @@ Game* level1Game(AppComponents& g) {
     return game != nullptr && game->isLevelReady() ? game : nullptr;
 }
 
+// The settled game scene's level as the level class L, or null.
+template <typename L>
+L* levelAs(AppComponents& g) {
+    Game* game = level1Game(g);
+    return game != nullptr ? dynamic_cast<L*>(game->getLevel()) : nullptr;
+}
+
+// Steps that the level tours share. Leaving for the chapter menu stores where the level stood; the
+// next opening then finds its own place.
+void toMenu(AppComponents& g) {
+    scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS);
+}
+
+bool onMenu(AppComponents& g) {
+    return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS);
+}
+
+void closePuzzle(AppComponents& g) {
+    level1Game(g)->closeMiniGame();
+}
+
+template <typename L>
+bool puzzleOpenIn(AppComponents& g) {
+    return levelAs<L>(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
+}
+
+template <typename L>
+bool puzzleClosedIn(AppComponents& g) {
+    return levelAs<L>(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
+}
+
 void goTo(AppComponents& g, int code) {
     if (g.gameManager.settingsManager) {
         g.gameManager.settingsManager->activeLevel = 1;
@@ -319,9 +350,6 @@ TEST(GameScreenshot, GraveyardTrapAndDiningRoom) {
             dynamic_cast<l7::Level7*>(graveyardGame(g)->getLevel())->miniGames->openGame(id);
         };
     };
-    // Leaving for the chapter menu stores where the level stood; the next opening then finds its own place.
-    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
-    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
     auto puzzleOpen = [](AppComponents& g) {
         Game* game = graveyardGame(g);
         return game != nullptr && game->getMiniGameManager()->isActive();
@@ -402,8 +430,7 @@ void openBeachAt(AppComponents& g, int levelX, int canvasWidth) {
 }
 
 l6::Level6* beach(AppComponents& g) {
-    Game* game = level1Game(g);
-    return game != nullptr ? dynamic_cast<l6::Level6*>(game->getLevel()) : nullptr;
+    return levelAs<l6::Level6>(g);
 }
 
 } // namespace
@@ -419,23 +446,16 @@ TEST(GameScreenshot, BeachNearTheSea) {
     auto puzzle = [](int id) {
         return [id](AppComponents& g) { beach(g)->miniGames->openGame(id); };
     };
-    auto puzzleOpen = [](AppComponents& g) {
-        return beach(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
-    };
-    auto puzzleClosed = [](AppComponents& g) {
-        return beach(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
-    };
-    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
-    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
-    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto puzzleOpen = &puzzleOpenIn<l6::Level6>;
+    auto puzzleClosed = &puzzleClosedIn<l6::Level6>;
     auto onBeach = [](AppComponents& g) { return beach(g) != nullptr; };
     std::vector<Tour::Stop> stops = {
         {"level6_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
         {"level6_1_bottle_and_boat", [](AppComponents& g) { openBeachAt(g, 2930, WIDTH); }, onBeach, 60},
         {"level6_2_bottle", puzzle(l6::Level6Constants::MINI_GAME_BOTTLE), puzzleOpen, 20},
-        {"level6_2_closed", close, puzzleClosed, 5},
+        {"level6_2_closed", closePuzzle, puzzleClosed, 5},
         {"level6_3_colour_balls", puzzle(l6::Level6Constants::MINI_GAME_COLOR_BALLS), puzzleOpen, 20},
-        {"level6_3_closed", close, puzzleClosed, 5},
+        {"level6_3_closed", closePuzzle, puzzleClosed, 5},
         // The bottle emptied by the help's skip: the paper floats beside it and shows its code.
         {"level6_4_paper_out", [](AppComponents& g) { beach(g)->modelBottle->setGameComplete(); }, onBeach, 60},
         {"level6_5_code", puzzle(l6::Level6Constants::MINI_GAME_BOTTLE_PAPER), puzzleOpen, 20},
@@ -469,13 +489,13 @@ TEST(GameScreenshot, BeachNearTheSea) {
          },
          onBeach, 60},
         {"level6_9_elock12", puzzle(l6::Level6Constants::MINI_GAME_ELOCK_12), puzzleOpen, 20},
-        {"level6_9_closed", close, puzzleClosed, 5},
+        {"level6_9_closed", closePuzzle, puzzleClosed, 5},
         {"level6_10_lock10", puzzle(l6::Level6Constants::MINI_GAME_CODE_LOCK_10), puzzleOpen, 20},
-        {"level6_10_closed", close, puzzleClosed, 5},
+        {"level6_10_closed", closePuzzle, puzzleClosed, 5},
         {"level6_11_lock11", puzzle(l6::Level6Constants::MINI_GAME_LOCK_11), puzzleOpen, 20},
-        {"level6_11_closed", close, puzzleClosed, 5},
+        {"level6_11_closed", closePuzzle, puzzleClosed, 5},
         {"level6_12_skulls", puzzle(l6::Level6Constants::MINI_GAME_SKULLS_PUZZLE), puzzleOpen, 20},
-        {"level6_12_closed", close, puzzleClosed, 5},
+        {"level6_12_closed", closePuzzle, puzzleClosed, 5},
         // Solved by the help's skip: three whole skulls.
         {"level6_13_skulls_solved",
          [](AppComponents& g) {
@@ -493,8 +513,7 @@ namespace {
 namespace l3 = com::velk::quillmoor::scenes::game::level3;
 
 l3::Level3* hall(AppComponents& g) {
-    Game* game = level1Game(g);
-    return game != nullptr ? dynamic_cast<l3::Level3*>(game->getLevel()) : nullptr;
+    return levelAs<l3::Level3>(g);
 }
 
 } // namespace
@@ -510,15 +529,8 @@ TEST(GameScreenshot, EgyptianHall) {
     auto puzzle = [](int id) {
         return [id](AppComponents& g) { hall(g)->miniGames->openGame(id); };
     };
-    auto puzzleOpen = [](AppComponents& g) {
-        return hall(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
-    };
-    auto puzzleClosed = [](AppComponents& g) {
-        return hall(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
-    };
-    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
-    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
-    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto puzzleOpen = &puzzleOpenIn<l3::Level3>;
+    auto puzzleClosed = &puzzleClosedIn<l3::Level3>;
     auto inHall = [](AppComponents& g) { return hall(g) != nullptr; };
     std::vector<Tour::Stop> stops = {
         {"level3_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
@@ -530,7 +542,7 @@ TEST(GameScreenshot, EgyptianHall) {
         {"level3_3_menu", toMenu, onMenu, 5},
         {"level3_4_vase_and_mummy", at(4110), inHall, 60},
         {"level3_5_chess", puzzle(l3::Level3Constants::MINI_GAME_CHESS), puzzleOpen, 20},
-        {"level3_5_closed", close, puzzleClosed, 5},
+        {"level3_5_closed", closePuzzle, puzzleClosed, 5},
         {"level3_6_code_lock", puzzle(l3::Level3Constants::MINI_GAME_CODE_LOCK_11), puzzleOpen, 20},
         {"level3_6_menu", toMenu, onMenu, 5},
         // The book solved by the help's skip: its light and key float over the table beside brick 4.
@@ -558,8 +570,6 @@ TEST(GameScreenshot, LockGatesAndTheirKeys) {
             level1Game(g)->inventory->addItem(id);
         }
     };
-    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
-    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
     std::vector<Tour::Stop> stops = {
         {"gate_0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
         {"gate_2_cage", [](AppComponents& g) { openLevelAt(g, 2, 520, WIDTH); }, inLevel(2), 60},
@@ -596,8 +606,7 @@ void openValleyAt(AppComponents& g, int levelX, int canvasWidth, const std::vect
 }
 
 l4::Level4* valley(AppComponents& g) {
-    Game* game = level1Game(g);
-    return game != nullptr ? dynamic_cast<l4::Level4*>(game->getLevel()) : nullptr;
+    return levelAs<l4::Level4>(g);
 }
 
 // The valley's views a player must read without words, at one canvas width.
@@ -605,8 +614,6 @@ std::vector<Tour::Stop> valleyStops(int width) {
     using C = l4::Level4Constants;
     const std::string w = std::to_string(width);
     auto onValley = [](AppComponents& g) { return valley(g) != nullptr; };
-    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
-    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
     auto at = [width](int levelX, std::vector<std::pair<int, int>> slots = {}) {
         return [width, levelX, slots](AppComponents& g) { openValleyAt(g, levelX, width, slots); };
     };
@@ -679,8 +686,7 @@ void openShopAt(AppComponents& g, int levelX, int canvasWidth, const std::vector
 }
 
 l5::Level5* shop(AppComponents& g) {
-    Game* game = level1Game(g);
-    return game != nullptr ? dynamic_cast<l5::Level5*>(game->getLevel()) : nullptr;
+    return levelAs<l5::Level5>(g);
 }
 
 } // namespace
@@ -695,15 +701,8 @@ TEST(GameScreenshot, ShopCartListClawAndSportBox) {
     auto puzzle = [](int id) {
         return [id](AppComponents& g) { shop(g)->miniGames->openGame(id); };
     };
-    auto puzzleOpen = [](AppComponents& g) {
-        return shop(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
-    };
-    auto puzzleClosed = [](AppComponents& g) {
-        return shop(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
-    };
-    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
-    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
-    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto puzzleOpen = &puzzleOpenIn<l5::Level5>;
+    auto puzzleClosed = &puzzleClosedIn<l5::Level5>;
     auto onShop = [](AppComponents& g) { return shop(g) != nullptr; };
     const std::vector<int> full = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     const std::vector<int> half = {1, 3, 5, 6, 9, 12, 0, 0, 0, 0, 0, 0};
@@ -720,7 +719,7 @@ TEST(GameScreenshot, ShopCartListClawAndSportBox) {
         {"level5_1_menu", toMenu, onMenu, 5},
         {"level5_2_list", [half](AppComponents& g) { openShopAt(g, 1700, WIDTH, {}, half); }, onShop, 30},
         {"level5_2_list_open", puzzle(C::MINI_GAME_PAPER), puzzleOpen, 20},
-        {"level5_2_closed", close, puzzleClosed, 5},
+        {"level5_2_closed", closePuzzle, puzzleClosed, 5},
         {"level5_3_claw", puzzle(C::MINI_GAME_CATCHER), puzzleOpen, 90},
         {"level5_3_menu", toMenu, onMenu, 5},
         {"level5_4_sport_box",
@@ -754,8 +753,7 @@ void openCircusAt(AppComponents& g, int levelX, int canvasWidth, const std::vect
 }
 
 l2::Level2* circus(AppComponents& g) {
-    Game* game = level1Game(g);
-    return game != nullptr ? dynamic_cast<l2::Level2*>(game->getLevel()) : nullptr;
+    return levelAs<l2::Level2>(g);
 }
 
 // Leaves build/screenshots/level2_<width>_*.png: what a player must take with the inventory full (the
@@ -773,15 +771,8 @@ void circusTour(int width) {
     auto puzzle = [](int id) {
         return [id](AppComponents& g) { circus(g)->miniGames->openGame(id); };
     };
-    auto puzzleOpen = [](AppComponents& g) {
-        return circus(g) != nullptr && level1Game(g)->getMiniGameManager()->isActive();
-    };
-    auto puzzleClosed = [](AppComponents& g) {
-        return circus(g) != nullptr && !level1Game(g)->getMiniGameManager()->isActive();
-    };
-    auto close = [](AppComponents& g) { level1Game(g)->closeMiniGame(); };
-    auto toMenu = [](AppComponents& g) { scenesOf(g)->setScene(ScenesCodes::SCENE_MENU_CHAPTERS); };
-    auto onMenu = [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_MENU_CHAPTERS); };
+    auto puzzleOpen = &puzzleOpenIn<l2::Level2>;
+    auto puzzleClosed = &puzzleClosedIn<l2::Level2>;
     auto inCircus = [](AppComponents& g) { return circus(g) != nullptr; };
     std::vector<Tour::Stop> stops = {
         {w + "0_title", nullptr, [](AppComponents& g) { return settledOn(g, ScenesCodes::SCENE_INTRO_MAIN); }, 5},
@@ -800,9 +791,9 @@ void circusTour(int width) {
         {w + "5_menu", toMenu, onMenu, 5},
         {w + "6_balloon_face", at(2650, {}), inCircus, 30},
         {w + "7_ticket", puzzle(C::MINI_GAME_TICKET), puzzleOpen, 20},
-        {w + "7_closed", close, puzzleClosed, 5},
+        {w + "7_closed", closePuzzle, puzzleClosed, 5},
         {w + "8_box1", puzzle(C::MINI_GAME_BOX1), puzzleOpen, 20},
-        {w + "8_closed", close, puzzleClosed, 5},
+        {w + "8_closed", closePuzzle, puzzleClosed, 5},
         {w + "9_elephant", puzzle(C::MINI_GAME_ELEPHANT), puzzleOpen, 150},
     };
     const std::vector<std::string> names = runTour(dir, "level2_prefs", width, std::move(stops));
