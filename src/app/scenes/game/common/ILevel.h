@@ -29,6 +29,8 @@ public:
     // One frame; only while no mini-game is open.
     virtual void update() = 0;
     virtual core::misc::Vector2 getElementPosition(int elementId, const std::string& positionId) = 0;
+    // Whether the thing at an element's named point is in sight now (a key not yet let out is not).
+    virtual bool isElementPositionShown(int, const std::string&) { return true; }
     virtual void redraw(core::graphics::GameCanvas& canvas) = 0;
     // Releases the level's resources.
     virtual void destroy() = 0;

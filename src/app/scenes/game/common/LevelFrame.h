@@ -42,6 +42,7 @@ public:
     // The elements' frame; a level with more to move moves it first and then calls this.
     void update() override;
     core::misc::Vector2 getElementPosition(int elementId, const std::string& positionId) override;
+    bool isElementPositionShown(int elementId, const std::string& positionId) override;
     // The backdrop moving with the elements, then the elements; a level with a sky draws its own.
     void redraw(core::graphics::GameCanvas& canvas) override;
     void destroy() override;

@@ -75,6 +75,12 @@ core::misc::Vector2 LevelFrame<Level, Resources, MiniGames, Help>::getElementPos
 }
 
 template <class Level, class Resources, class MiniGames, class Help>
+bool LevelFrame<Level, Resources, MiniGames, Help>::isElementPositionShown(int elementId,
+                                                                          const std::string& positionId) {
+    return !level().elementsList || level().elementsList->isElementPositionShown(elementId, positionId);
+}
+
+template <class Level, class Resources, class MiniGames, class Help>
 void LevelFrame<Level, Resources, MiniGames, Help>::redraw(core::graphics::GameCanvas& canvas) {
     drawTiledBg(canvas, levelResources->background.get(), 0.0f, 1.0f);
     redrawElements(canvas);

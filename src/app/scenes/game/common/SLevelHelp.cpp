@@ -10,6 +10,7 @@
 #include "app/managers/RemoteSettingsManager.h"
 #include "app/managers/ResourcesManager.h"
 #include "app/scenes/game/Game.h"
+#include "app/scenes/game/common/ILevel.h"
 #include "app/scenes/game/common/DrawOwner.h"
 #include "app/scenes/game/common/Inventory.h"
 #include "core/graphics/GameCanvas.h"
@@ -119,8 +120,9 @@ Vector2 SLevelHelp::getElementPosition(int, const std::string&) {
     return {0.0f, 0.0f};
 }
 
-bool SLevelHelp::isElementPositionShown(int, const std::string&) {
-    return true;
+bool SLevelHelp::isElementPositionShown(int elementId, const std::string& positionId) {
+    ILevel* level = game != nullptr ? game->getLevel() : nullptr;
+    return level == nullptr || level->isElementPositionShown(elementId, positionId);
 }
 
 int SLevelHelp::firstOpenStep() {

@@ -89,7 +89,7 @@ public:
     virtual void update();
     // The named point of an element in level coordinates; the base answers (0, 0).
     virtual core::misc::Vector2 getElementPosition(int elementId, const std::string& positionId);
-    // Whether the thing at that point is in sight; the arrows wait for it. The base answers yes.
+    // Whether the thing at that point is in sight, as the level says; the arrows wait for it.
     virtual bool isElementPositionShown(int elementId, const std::string& positionId);
     virtual void redraw(core::graphics::GameCanvas& canvas);
 

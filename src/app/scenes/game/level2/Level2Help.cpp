@@ -174,8 +174,4 @@ core::misc::Vector2 Level2Help::getElementPosition(int elementId, const std::str
                                : core::misc::Vector2{0.0f, 0.0f};
 }
 
-bool Level2Help::isElementPositionShown(int elementId, const std::string& positionId) {
-    return !level->elementsList || level->elementsList->isElementPositionShown(elementId, positionId);
-}
-
 } // namespace com::velk::quillmoor::scenes::game::level2

@@ -142,8 +142,4 @@ core::misc::Vector2 Level4Help::getElementPosition(int elementId, const std::str
                                : core::misc::Vector2{0.0f, 0.0f};
 }
 
-bool Level4Help::isElementPositionShown(int elementId, const std::string& positionId) {
-    return !level->elementsList || level->elementsList->isElementPositionShown(elementId, positionId);
-}
-
 } // namespace com::velk::quillmoor::scenes::game::level4

@@ -18,7 +18,6 @@ public:
     bool checkCustomCondition(const std::string& customCondition) override;
     void processUnlockPuzzle(int settingsId) override;
     core::misc::Vector2 getElementPosition(int elementId, const std::string& positionId) override;
-    bool isElementPositionShown(int elementId, const std::string& positionId) override;
 
     Level4* level;
 };

@@ -21,7 +21,6 @@ public:
     bool checkCustomCondition(const std::string& customCondition) override;
     void processUnlockPuzzle(int settingsId) override;
     core::misc::Vector2 getElementPosition(int elementId, const std::string& positionId) override;
-    bool isElementPositionShown(int elementId, const std::string& positionId) override;
 
     Level6* level;
 };
